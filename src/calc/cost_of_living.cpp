@@ -1,0 +1,1 @@
+#include "calc/cost_of_living.h"

@@ -1,0 +1,1 @@
+#include "catalogue/grade_parameters.h"

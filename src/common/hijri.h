@@ -1,0 +1,25 @@
+#pragma once
+// Dates as the program shows them: the official Saudi (Umm al-Qura) Hijri
+// calendar, computed by ICU.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace hijri {
+
+struct Date {
+    int year = 0;
+    int month = 0; // 1 to 12
+    int day = 0;   // 1 to 30
+};
+
+// The Umm al-Qura date of a Gregorian day.
+Date fromGregorian(QDate day);
+
+// The date line of the toolbar: the Arabic weekday name, " - ", the Hijri
+// date as yyyy/mm/dd in Latin digits, a line break ("\r\n") and the time of
+// day (for example "الأربعاء - 1448/06/26\r\n9:41:05 ص").
+QString dateLine(const QDateTime &now);
+
+} // namespace hijri
