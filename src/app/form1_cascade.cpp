@@ -1,0 +1,242 @@
+// Start-up and the selection cascade of the main window: scale group,
+// category, grade and step, the step table and the grade details.
+
+#include "app/form1.h"
+
+#include "calc/cost_of_living.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/grade_parameters.h"
+#include "catalogue/steps.h"
+#include "common/controls.h"
+#include "common/hijri.h"
+#include "common/numbers.h"
+#include "common/texts.h"
+
+#include <QTimer>
+
+namespace {
+
+// Position of "عام" and of "العسكري" in the scale group list; the window
+// tests these two by position, everything else by code.
+constexpr int GeneralGroupPosition = 0;
+constexpr int MilitaryGroupPosition = 3;
+constexpr int PercentagePanel = 3;
+constexpr int EndOfServicePanel = 4;
+constexpr int OvertimePanel = 5;
+
+QString str(QStringView text) { return text.toString(); }
+
+} // namespace
+
+void Form1::startUp(const QDateTime &now)
+{
+    setFullView(true);
+
+    option1Click(PercentagePanel);
+    Option1[PercentagePanel]->setChecked(true);
+
+    Label9->setCaption(hijri::dateLine(now));
+
+    for (const cat::Entry &group : cat::scaleGroups())
+        Combo3->addEntry(str(group.text), group.code);
+
+    Combo3->selectRow(0);
+
+    for (ui::Frame *frame : {Frame16, Frame2, Frame3, Frame4, Frame7, Frame11})
+        frame->setLeft(-frame->widthTwips());
+
+    const int percent = col::startPercentForHijriYear(hijri::fromGregorian(now.date()).year);
+    Combo12->selectText(QStringLiteral("%1%").arg(percent));
+    CostOfLivingRate = Combo12->code(Combo12->selectedRow()) / 100.0;
+
+    Check1->setText(QLatin1Char('+') + Combo12->currentText());
+    Check1->setChecked(true);
+}
+
+// A scale group was chosen.
+void Form1::combo3Click()
+{
+    Combo1->clearEntries();
+    Label2[15]->setCaption(QStringLiteral("قيمة الساعة"));
+    LoadCategories(groupCode());
+    Combo2->clearEntries();
+    List1->clearEntries();
+    List2->clearEntries();
+    if (Combo1->count() > 0)
+        Combo1->selectRow(0);
+
+    if (groupCode() == cat::code::OldHealthGroup)
+        Label2[15]->setCaption(QStringLiteral("بدل ساعات"));
+    if (groupCode() == cat::code::MilitaryGroup)
+        Label2[15]->setCaption(QStringLiteral("بدل إعاشة"));
+
+    // After the category handler, which still saw the state before.
+    Option1[OvertimePanel]->setEnabled(Combo3->selectedRow() != MilitaryGroupPosition);
+}
+
+// A category was chosen.
+void Form1::combo1Click()
+{
+    Option1[EndOfServicePanel]->setEnabled(categoryCode() == cat::code::Teachers
+                                           || Combo3->selectedRow() == GeneralGroupPosition);
+    LoadGrades(categoryCode());
+
+    const int panel = Option1[CurrentPanel]->isEnabled() ? CurrentPanel : PercentagePanel;
+    option1Click(panel);
+    Option1[panel]->setChecked(true);
+}
+
+void Form1::LoadCategories(int groupCode)
+{
+    for (const cat::Entry &category : cat::categoriesOf(groupCode))
+        Combo1->addEntry(str(category.text), category.code);
+}
+
+void Form1::LoadGrades(qint16 categoryCode)
+{
+    Combo2->clearEntries();
+    for (const cat::Entry &grade : cat::gradesOf(categoryCode))
+        Combo2->addEntry(str(grade.text), grade.code);
+    if (Combo2->count() > 0)
+        Combo2->selectRow(0);
+}
+
+void Form1::LoadGradeParameters(qint16 gradeKey)
+{
+    const auto row = cat::gradeParameters(gradeKey, List1->selectedRow());
+    if (!row)
+        return;
+    Label1[1]->setCaption(row->stepCount);
+    Label1[2]->setCaption(row->firstBasic);
+    Label1[4]->setCaption(row->increment);
+    Label1[5]->setCaption(row->transport);
+    Label1[6]->setCaption(row->domesticPerDiem);
+}
+
+// A grade was chosen: the step table is built and step 1 selected.
+void Form1::combo2Click()
+{
+    for (int i = 0; i <= 8; ++i)
+        if (Label2[i])
+            Label2[i]->setCaption(QString());
+    for (int i = 0; i <= 7; ++i)
+        Label1[i]->setCaption(QString());
+    List1->clearEntries();
+    List2->clearEntries();
+    for (ui::ListBox *list : List3)
+        list->clearEntries();
+
+    LoadGradeParameters(gradeKey());
+
+    steps::Grade grade;
+    grade.groupCode = groupCode();
+    grade.categoryCode = categoryCode();
+    grade.gradeCode = gradeCode();
+    grade.gradeKey = gradeKey();
+    grade.stepCount = static_cast<int>(num::read(Label1[1]->caption()));
+    grade.firstBasic = num::read(Label1[2]->caption());
+    grade.increment = num::read(Label1[4]->caption());
+    grade.transport = num::read(Label1[5]->caption());
+    const std::vector<double> basics = steps::stepBasics(grade);
+    for (int n = 1; n <= int(basics.size()); ++n)
+        appendStepRow(n, basics[n - 1], steps::stepNet(grade.groupCode, basics[n - 1], grade.transport));
+
+    if (List1->count() == 0)
+        return;
+    List1->selectRow(0);
+    List3[0]->selectRow(0);
+}
+
+void Form1::appendStepRow(int step, double basic, double net)
+{
+    const QString basicText = num::plain(basic);
+    const QString netText = num::format0_00(net);
+    const QString shownNet = Check1->isChecked() ? num::format0_00(net + basic * CostOfLivingRate) : netText;
+    List2->addEntry(basicText);
+    List1->addEntry(num::format00(step) + QLatin1Char('\t') + basicText + QLatin1Char('\t') + netText);
+    List3[0]->addEntry(num::format00(step));
+    List3[1]->addEntry(basicText);
+    List3[2]->addEntry(shownNet);
+}
+
+// A step was chosen: the grade details, the rates and every calculator.
+void Form1::list1Click()
+{
+    const int k = List1->selectedRow();
+    for (int i = 0; i <= 8; ++i)
+        if (Label2[i])
+            Label2[i]->setCaption(QString());
+
+    LoadGradeParameters(gradeKey());
+
+    const QString basic = List2->entryText(k);
+    const double B = num::read(basic);
+    const double firstBasic = num::read(List2->entryText(0));
+
+    const QString third = steps::thirdRowValue(categoryCode(), Combo2->selectedRow(), firstBasic, B);
+    Label1[3]->setCaption(third);
+    Label2[2]->setCaption(third);
+
+    Label2[0]->setCaption(QString::number(k + 1));
+    Label2[1]->setCaption(basic);
+    Label2[3]->setCaption(Label1[5]->caption());
+    Label2[4]->setCaption(Label1[4]->caption());
+    Label2[5]->setCaption(Label1[6]->caption());
+    Label2[8]->setCaption(num::plain(steps::retirementDeduction(B)));
+
+    const double transport = num::read(Label1[5]->caption());
+    const double net = steps::detailsNet(groupCode(), B, num::read(third), transport);
+    Label2[7]->setCaption(num::plain(net));
+
+    Label2[19]->setCaption(num::plain(steps::costOfLivingAmount(B, CostOfLivingRate)));
+    Label2[18]->setCaption(num::plain(steps::netWithCostOfLiving(CostOfLivingRate, B, net)));
+
+    setWindowTitle(QStringLiteral(" ") + texts::ProgramTitle.toString() + QStringLiteral(" - ") + Combo1->selectedText()
+                   + QStringLiteral(" (") + Combo2->selectedText() + QStringLiteral(")") + QStringLiteral(" ")
+                   + QStringLiteral(" الدرجة ") + QString::number(k + 1));
+}
+
+// A row of the visible step table was chosen: all four step lists follow.
+void Form1::list3Click(int index)
+{
+    const int row = List3[index]->selectedRow();
+    for (ui::ListBox *list : List3)
+        list->selectRow(row);
+    List1->selectRow(row);
+}
+
+// The net toggle: the net column with or without the cost-of-living
+// allowance. The caption names what the next click does.
+void Form1::check1Click()
+{
+    const int remembered = List3[1]->selectedRow();
+    const QString rate = Combo12->currentText();
+    if (Check1->isChecked()) {
+        Check1->setText(QLatin1Char('-') + rate);
+        Label1[18]->setCaption(QStringLiteral("الصافي ") + QLatin1Char('+') + rate);
+    } else {
+        Check1->setText(QLatin1Char('+') + rate);
+        Label1[18]->setCaption(QStringLiteral("الصافي "));
+    }
+    combo2Click();
+    List3[1]->selectRow(remembered);
+}
+
+// A cost-of-living rate was chosen from the list.
+void Form1::combo12Click()
+{
+    const QString rate = Combo12->currentText();
+    CostOfLivingRate = Combo12->code(Combo12->selectedRow()) / 100.0;
+    Frame12->setTitle(rate + QStringLiteral(" غلاء معيشة"));
+
+    // The net toggle names the new rate; its tick stays as it is.
+    const int remembered = List3[1]->selectedRow();
+    Check1->setText((Check1->isChecked() ? QLatin1Char('-') : QLatin1Char('+')) + rate);
+    if (Check1->isChecked())
+        Label1[18]->setCaption(QStringLiteral("الصافي ") + QLatin1Char('+') + rate);
+    if (Combo2->selectedRow() >= 0)
+        combo2Click();
+    List3[1]->selectRow(remembered);
+    if (List1->selectedRow() >= 0)
+        list1Click();
+}

@@ -1,0 +1,140 @@
+// Panel switching and sliding, the compact view and the hover marks of the
+// main window.
+
+#include "app/form1.h"
+
+#include "common/controls.h"
+#include "common/twips.h"
+
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// A sliding frame moves this far right at each tick.
+constexpr double SlideStep = 300;
+// The calculator panels are centred in the 5000 twips at the window's left.
+constexpr double PanelArea = 5000;
+// The special allowances frame stops once its left edge passes this.
+constexpr double AllowancesStop = 200;
+
+const QColor ButtonColour(241, 244, 252);
+const QColor ButtonHoverColour(226, 238, 252);
+
+void setButtonColour(QWidget *button, const QColor &colour)
+{
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, colour);
+    button->setPalette(palette);
+}
+
+} // namespace
+
+// A panel button was chosen (or start-up and the category handler ask for a
+// panel): every panel leaves the screen and the chosen one slides in.
+void Form1::option1Click(int index)
+{
+    for (ui::Frame *frame : {Frame16, Frame2, Frame3, Frame4, Frame7, Frame8, Frame10, Frame11})
+        frame->setLeft(-frame->widthTwips());
+    CurrentPanel = index;
+    Timer1->start();
+}
+
+void Form1::timer1Tick()
+{
+    ui::Frame *frame = m_panels[CurrentPanel];
+    const double target = (PanelArea - frame->widthTwips()) / 2;
+    const double left = frame->left() + SlideStep;
+    if (left > target) {
+        frame->setLeft(target);
+        Timer1->stop();
+    } else {
+        frame->setLeft(left);
+    }
+}
+
+void Form1::timer2Tick()
+{
+    const double left = Frame9->left() + SlideStep;
+    if (left > AllowancesStop) {
+        Frame9->setLeft(0);
+        Timer2->stop();
+    } else {
+        Frame9->setLeft(left);
+    }
+}
+
+void Form1::setFullView(bool full)
+{
+    auto *command4 = static_cast<QPushButton *>(Command4);
+    command4->setText(full ? QStringLiteral(">>") : QStringLiteral("<<"));
+    setFixedSize(ui::px(full ? FullWidth : CompactWidth), ui::px(Height));
+    Picture4->move(ui::px(full ? 4320 : 0), 0);
+    if (full)
+        Picture4->lower();
+    else
+        Picture4->raise();
+}
+
+void Form1::command4Click()
+{
+    setFullView(static_cast<QPushButton *>(Command4)->text() == QStringLiteral("<<"));
+    centreHorizontally();
+}
+
+void Form1::centreHorizontally()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const int screenWidth = screen->geometry().width();
+    move((screenWidth - frameGeometry().width()) / 2, y());
+}
+
+void Form1::showScaleMark(QWidget *over)
+{
+    QRect mark = over->geometry();
+    if (over == Label30)
+        mark = QRect(mark.x() + ui::px(30), mark.y(), mark.width() + ui::px(30), mark.height());
+    if (over == Label30 || over == Label31) {
+        auto *link = static_cast<ui::Label *>(over);
+        QFont font = link->font();
+        font.setUnderline(true);
+        link->setFont(font);
+        link->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
+    }
+    Shape6->setGeometry(mark);
+    Shape6->raise();
+    Shape6->show();
+}
+
+void Form1::pointerOverScaleBackground()
+{
+    Shape6->hide();
+}
+
+void Form1::pointerOverButton(int index)
+{
+    if (Shape7->isVisible())
+        return;
+    setButtonColour(Option1[index], ButtonHoverColour);
+    Shape7->setGeometry(Option1[index]->geometry());
+    Shape7->raise();
+    Shape7->show();
+}
+
+void Form1::pointerOverBackground()
+{
+    Shape6->hide();
+    for (ui::Label *link : {Label30, Label31}) {
+        QFont font = link->font();
+        font.setUnderline(false);
+        link->setFont(font);
+        link->setStyleSheet(QStringLiteral("color: black;"));
+    }
+    if (Shape7->isVisible()) {
+        for (ui::PushOption *button : Option1)
+            setButtonColour(button, ButtonColour);
+        Shape7->hide();
+    }
+}

@@ -19,7 +19,8 @@ Date fromGregorian(QDate day);
 
 // The date line of the toolbar: the Arabic weekday name, " - ", the Hijri
 // date as yyyy/mm/dd in Latin digits, a line break ("\r\n") and the time of
-// day (for example "الأربعاء - 1448/06/26\r\n9:41:05 ص").
+// day on a twelve-hour clock with "ص" before noon and "م" from noon on (at
+// 9:41:05 in the morning of 16 December 2026: "الأربعاء - 1448/07/07\r\n9:41:05 ص").
 QString dateLine(const QDateTime &now);
 
 } // namespace hijri

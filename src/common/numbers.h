@@ -12,7 +12,9 @@ namespace num {
 // sign, digits and at most one full stop with further digits; reading stops
 // at the first other character. A text without a leading number reads as 0
 // ("", "سيارة"); "500-1500" reads as 500 and "1.2.3" as 1.2. No thousands
-// separators, no exponent. Never returns inf or nan.
+// separators, no exponent ("1e15" reads as 1). Blanks are spaces and tabs.
+// Never returns inf or nan: digits beyond the range of a double read as the
+// largest finite double with their sign, and "-0" reads as 0.
 double read(QStringView text);
 
 // Plain number text: the shortest decimal text with at most 15 significant
@@ -32,7 +34,9 @@ QString format0_00(double value);
 
 // Rounding to 2 decimals as a calculation step: ties go to the even
 // hundredth, decided on the value as written with 15 significant digits
-// (0.125 -> 0.12, 0.375 -> 0.38, 2.675 -> 2.68, 1.005 -> 1).
+// (0.125 -> 0.12, 0.375 -> 0.38, 2.675 -> 2.68, 1.005 -> 1). The result is
+// the double nearest to the rounded decimal; never -0. A value that is not
+// finite counts as 0 here too, as in format0_00 and roundWhole.
 double round2(double value);
 
 // A fraction converted to a whole number: ties go to the even whole number

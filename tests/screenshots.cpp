@@ -1,0 +1,32 @@
+// Saves pictures of the windows as a user sees them, for the README and for
+// looking at a change: tarvelo_screenshots <folder>.
+
+#include "app/form1.h"
+#include "common/appearance.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+static void save(QWidget &window, const QString &folder, const QString &name)
+{
+    QTest::qWait(150);
+    window.grab().save(QDir(folder).filePath(name));
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    ui::setUpApplication(app);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+
+    Form1 window;
+    window.show();
+    QTest::qWaitForWindowExposed(&window);
+    save(window, folder, QStringLiteral("main-window.png"));
+
+    window.findChild<QPushButton *>(QStringLiteral("Command4"))->click();
+    save(window, folder, QStringLiteral("main-window-compact.png"));
+    return 0;
+}

@@ -1,0 +1,274 @@
+#include "common/keyfilter.h"
+#include "common/numbers.h"
+
+#include <QTest>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+// Doubles are compared through their shortest round-trip text so that a
+// result one bit away from the expected double, or -0 instead of 0, fails.
+static QString exact(double value)
+{
+    char buf[32];
+    const auto result = std::to_chars(buf, buf + sizeof buf, value);
+    return QString::fromLatin1(buf, result.ptr - buf);
+}
+
+class TestCoreNumbers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void read_data();
+    void read();
+    void plain_data();
+    void plain();
+    void format00_data();
+    void format00();
+    void format0_00_data();
+    void format0_00();
+    void round2_data();
+    void round2();
+    void roundWhole_data();
+    void roundWhole();
+    void filterKey_data();
+    void filterKey();
+};
+
+void TestCoreNumbers::read_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+
+    const double largest = std::numeric_limits<double>::max();
+
+    QTest::newRow("whole number, 1500") << "1500" << 1500.0;
+    QTest::newRow("decimal, 39.99") << "39.99" << 39.99;
+    QTest::newRow("leading zeros, 007") << "007" << 7.0;
+    QTest::newRow("blanks and sign before, -7.5 then a letter") << " -7.5x" << -7.5;
+    QTest::newRow("tab is a blank") << "\t42" << 42.0;
+    QTest::newRow("plus sign") << "+3" << 3.0;
+    QTest::newRow("fraction without whole digits, .5") << ".5" << 0.5;
+    QTest::newRow("full stop without fraction digits, 5.") << "5." << 5.0;
+    QTest::newRow("negative fraction without whole digits, -.25") << "-.25" << -0.25;
+    QTest::newRow("second full stop ends the number, 1.2.3") << "1.2.3" << 1.2;
+    QTest::newRow("range reads its first bound, 500-1500") << "500-1500" << 500.0;
+    QTest::newRow("no exponent, 1e15") << "1e15" << 1.0;
+    QTest::newRow("no thousands separator, 1,500") << "1,500" << 1.0;
+    QTest::newRow("blank inside ends the number, 12 34") << "12 34" << 12.0;
+    QTest::newRow("blank between sign and digits, - 5") << "- 5" << 0.0;
+    QTest::newRow("two signs, +-5") << "+-5" << 0.0;
+    QTest::newRow("empty text") << "" << 0.0;
+    QTest::newRow("blanks only") << "  \t " << 0.0;
+    QTest::newRow("word, سيارة") << QStringLiteral("سيارة") << 0.0;
+    QTest::newRow("Arabic-Indic digits are not read") << QStringLiteral("١٢") << 0.0;
+    QTest::newRow("lone sign, -") << "-" << 0.0;
+    QTest::newRow("lone full stop") << "." << 0.0;
+    QTest::newRow("negative zero reads as 0") << "-0" << 0.0;
+    QTest::newRow("more than 17 digits round to the nearest double")
+        << "12345678901234567890" << 12345678901234567890.0;
+    QTest::newRow("400 digits stay finite") << QString(400, u'9') << largest;
+    QTest::newRow("400 digits with minus stay finite") << u'-' + QString(400, u'9') << -largest;
+    QTest::newRow("fraction below the smallest double reads 0")
+        << "0." + QString(400, u'0') + u'1' << 0.0;
+}
+
+void TestCoreNumbers::read()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    const double value = num::read(text);
+    QVERIFY(std::isfinite(value));
+    QCOMPARE(exact(value), exact(expected));
+}
+
+void TestCoreNumbers::plain_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    const double inf = std::numeric_limits<double>::infinity();
+
+    QTest::newRow("whole number, 1500") << 1500.0 << "1500";
+    QTest::newRow("decimal, 39.99") << 39.99 << "39.99";
+    QTest::newRow("below one, 0.5") << 0.5 << "0.5";
+    QTest::newRow("net pay of 3670 basic, 3739.7") << 3670 * 0.91 + 400 << "3739.7";
+    QTest::newRow("binary noise dropped, 0.1 + 0.2") << 0.1 + 0.2 << "0.3";
+    QTest::newRow("binary noise dropped, 13.33 * 3") << 13.33 * 3 << "39.99";
+    QTest::newRow("negative, -12.5") << -12.5 << "-12.5";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("15 digits kept") << 123456789.123456 << "123456789.123456";
+    QTest::newRow("16th digit rounds the 15th") << 1234567890.1234567 << "1234567890.12346";
+    QTest::newRow("rounding at 15 digits carries into a new digit")
+        << 999999999999999.9 << "1000000000000000";
+    QTest::newRow("no exponent for large, 1e15") << 1e15 << "1000000000000000";
+    QTest::newRow("no exponent for larger, 1e20") << 1e20 << "100000000000000000000";
+    QTest::newRow("no exponent for small, 1e-7") << 1e-7 << "0.0000001";
+    QTest::newRow("no exponent for small negative, -1.5e-10") << -1.5e-10 << "-0.00000000015";
+    QTest::newRow("infinity") << inf << "0";
+    QTest::newRow("minus infinity") << -inf << "0";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "0";
+}
+
+void TestCoreNumbers::plain()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(num::plain(value), expected);
+}
+
+void TestCoreNumbers::format00_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("one digit padded, 1") << 1 << "01";
+    QTest::newRow("zero padded") << 0 << "00";
+    QTest::newRow("two digits kept, 15") << 15 << "15";
+    QTest::newRow("three digits kept, 120") << 120 << "120";
+    QTest::newRow("negative padded after the sign, -1") << -1 << "-01";
+    QTest::newRow("negative two digits, -15") << -15 << "-15";
+    QTest::newRow("smallest int") << std::numeric_limits<int>::min() << "-2147483648";
+}
+
+void TestCoreNumbers::format00()
+{
+    QFETCH(int, value);
+    QFETCH(QString, expected);
+    QCOMPARE(num::format00(value), expected);
+}
+
+void TestCoreNumbers::format0_00_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("one decimal padded, 3739.7") << 3739.7 << "3739.70";
+    QTest::newRow("whole number, 1500") << 1500.0 << "1500.00";
+    QTest::newRow("zero") << 0.0 << "0.00";
+    QTest::newRow("below a hundredth, 0.004999") << 0.004999 << "0.00";
+    QTest::newRow("tie away from zero below binary, 1.005") << 1.005 << "1.01";
+    QTest::newRow("negative tie away from zero, -1.005") << -1.005 << "-1.01";
+    QTest::newRow("tie away from zero, 2.675") << 2.675 << "2.68";
+    QTest::newRow("tie away from zero not to even, 0.125") << 0.125 << "0.13";
+    QTest::newRow("negative tie not to even, -0.125") << -0.125 << "-0.13";
+    QTest::newRow("tie at half a hundredth, 0.005") << 0.005 << "0.01";
+    QTest::newRow("negative tie at half a hundredth, -0.005") << -0.005 << "-0.01";
+    QTest::newRow("negative rounding to zero, -0.001") << -0.001 << "0.00";
+    QTest::newRow("negative zero") << -0.0 << "0.00";
+    QTest::newRow("tie carries into whole number, 9.995") << 9.995 << "10.00";
+    QTest::newRow("binary noise dropped, 0.1 + 0.2") << 0.1 + 0.2 << "0.30";
+    QTest::newRow("no exponent, 1e20") << 1e20 << "100000000000000000000.00";
+    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "0.00";
+}
+
+void TestCoreNumbers::format0_00()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(num::format0_00(value), expected);
+}
+
+void TestCoreNumbers::round2_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("tie to even hundredth down, 0.125") << 0.125 << 0.12;
+    QTest::newRow("tie to even hundredth up, 0.375") << 0.375 << 0.38;
+    QTest::newRow("tie to even hundredth up, 0.135") << 0.135 << 0.14;
+    QTest::newRow("tie decided on 15 digits not binary, 2.675") << 2.675 << 2.68;
+    QTest::newRow("tie to even hundredth, 1.005") << 1.005 << 1.0;
+    QTest::newRow("tie decided on 15 digits not binary, 1.015") << 1.015 << 1.02;
+    QTest::newRow("negative tie to even hundredth, -0.125") << -0.125 << -0.12;
+    QTest::newRow("tie to zero, 0.005") << 0.005 << 0.0;
+    QTest::newRow("negative tie to zero gives 0 not -0, -0.005") << -0.005 << 0.0;
+    QTest::newRow("tie carries into whole number, 999.995") << 999.995 << 1000.0;
+    QTest::newRow("below tie, 1.2349999") << 1.2349999 << 1.23;
+    QTest::newRow("above tie, 1.23501") << 1.23501 << 1.24;
+    QTest::newRow("retirement deduction of 3670 stays, 330.3") << 3670 * 0.09 << 330.3;
+    QTest::newRow("binary noise dropped, 0.1 + 0.2") << 0.1 + 0.2 << 0.3;
+    QTest::newRow("large value unchanged, 1e20") << 1e20 << 1e20;
+    QTest::newRow("not a number counts as 0") << std::numeric_limits<double>::quiet_NaN() << 0.0;
+}
+
+void TestCoreNumbers::round2()
+{
+    QFETCH(double, value);
+    QFETCH(double, expected);
+    QCOMPARE(exact(num::round2(value)), exact(expected));
+}
+
+void TestCoreNumbers::roundWhole_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+
+    QTest::newRow("tie to even down, 2.5") << 2.5 << 2.0;
+    QTest::newRow("tie to even up, 3.5") << 3.5 << 4.0;
+    QTest::newRow("tie to even zero, 0.5") << 0.5 << 0.0;
+    QTest::newRow("negative tie to even, -2.5") << -2.5 << -2.0;
+    QTest::newRow("negative tie to even, -3.5") << -3.5 << -4.0;
+    QTest::newRow("negative to zero gives 0 not -0, -0.4") << -0.4 << 0.0;
+    QTest::newRow("just above tie, 2.5000001") << 2.5000001 << 3.0;
+    QTest::newRow("tie within 15 digits counts as tie, 3.4999999999999996")
+        << 3.4999999999999996 << 4.0;
+    QTest::newRow("tie within 15 digits counts as tie, 2.5000000000000004")
+        << 2.5000000000000004 << 2.0;
+    QTest::newRow("whole number unchanged, 1500") << 1500.0 << 1500.0;
+}
+
+void TestCoreNumbers::roundWhole()
+{
+    QFETCH(double, value);
+    QFETCH(double, expected);
+    QCOMPARE(exact(num::roundWhole(value)), exact(expected));
+}
+
+void TestCoreNumbers::filterKey_data()
+{
+    QTest::addColumn<QString>("allowed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("cancelled");
+
+    const QString decimals = keys::DecimalNumbers.toString();
+    const QString wholes = keys::WholeNumbers.toString();
+
+    QTest::newRow("decimal field, digit passes") << decimals << int('7') << false;
+    QTest::newRow("decimal field, full stop passes") << decimals << int('.') << false;
+    QTest::newRow("decimal field, backspace passes") << decimals << 8 << false;
+    QTest::newRow("decimal field, letter refused") << decimals << int('a') << true;
+    QTest::newRow("decimal field, comma refused") << decimals << int(',') << true;
+    QTest::newRow("decimal field, minus refused") << decimals << int('-') << true;
+    QTest::newRow("decimal field, Enter refused") << decimals << 13 << true;
+    QTest::newRow("decimal field, Escape refused") << decimals << 27 << true;
+    QTest::newRow("decimal field, Ctrl+C refused") << decimals << 3 << true;
+    QTest::newRow("decimal field, Ctrl+V refused") << decimals << 22 << true;
+    QTest::newRow("decimal field, Arabic-Indic digit refused") << decimals << 0x0663 << true;
+    QTest::newRow("decimal field, code above 16 bits is not its low half")
+        << decimals << 0x1002E << true;
+    QTest::newRow("whole field, digit 0 passes") << wholes << int('0') << false;
+    QTest::newRow("whole field, digit 9 passes") << wholes << int('9') << false;
+    QTest::newRow("whole field, backspace passes") << wholes << 8 << false;
+    QTest::newRow("whole field, full stop refused") << wholes << int('.') << true;
+    QTest::newRow("whole field, letter refused") << wholes << int('a') << true;
+    QTest::newRow("whole field, Enter refused") << wholes << 13 << true;
+    QTest::newRow("whole field, Ctrl+V refused") << wholes << 22 << true;
+}
+
+void TestCoreNumbers::filterKey()
+{
+    QFETCH(QString, allowed);
+    QFETCH(int, key);
+    QFETCH(bool, cancelled);
+
+    int keyCode = key;
+    QCOMPARE(keys::FilterKey(allowed, keyCode), cancelled);
+    QCOMPARE(keyCode, cancelled ? 0 : key);
+}
+
+QTEST_APPLESS_MAIN(TestCoreNumbers)
+#include "tst_core_numbers.moc"
