@@ -1,0 +1,33 @@
+#pragma once
+// Shared by the window tests: the application set up as the program sets it
+// up, and finding controls by their design names.
+
+#include "common/appearance.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+// Like QTEST_MAIN, with the program's own look (right to left, fonts,
+// pictures) in place before the first window is built.
+#define TARVELO_UI_TEST_MAIN(TestClass)                                                            \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        ui::setUpApplication(app);                                                                 \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
+        TestClass test;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+// The control of a window by its design name, such as "Label2(15)"; fails
+// the test when there is none.
+template <typename T = QWidget>
+T *control(QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qWarning("no control named %s", qPrintable(name));
+    return found;
+}

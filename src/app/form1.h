@@ -82,6 +82,7 @@ private:
     void createDetailsPanel();
     void createPanelButtons();
     void createCalculatorPanels();
+    void createPanelFields();
     void connectHandlers();
 
     // form1_cascade.cpp
@@ -138,6 +139,26 @@ public:
     std::array<ui::PushOption *, 8> Option1{};
     std::array<ui::Label *, 25> Label1{};
     std::array<ui::Label *, 21> Label2{};
+    std::array<ui::Label *, 22> Label3{};
+    // Input and result fields of the calculator panels.
+    ui::Field *Text05 = nullptr;
+    ui::Field *Text04 = nullptr;
+    ui::Field *Text10 = nullptr;
+    ui::Field *Text4 = nullptr;
+    ui::Field *Text5 = nullptr;
+    ui::Field *Text6 = nullptr;
+    ui::Field *Text7 = nullptr;
+    ui::Field *Text8 = nullptr;
+    ui::Field *Text9 = nullptr;
+    ui::Field *Text12 = nullptr;
+    ui::Field *Text15 = nullptr;
+    ui::Field *Text16 = nullptr;
+    std::array<ui::Field *, 2> Text11{};
+    std::array<ui::Field *, 4> Text2{};
+    std::array<ui::Field *, 12> TextHsab{};
+    QWidget *Picture1 = nullptr;
+    QWidget *Picture2 = nullptr;
+    QWidget *Picture3 = nullptr;
     ui::Frame *Frame1 = nullptr;
     ui::Frame *Frame5 = nullptr;
     ui::Frame *Frame12 = nullptr;
