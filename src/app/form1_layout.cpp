@@ -116,6 +116,7 @@ void Form1::createScalePanel()
     auto *command4 = new QPushButton(QStringLiteral(">>"), Picture4);
     command4->setObjectName(QStringLiteral("Command4"));
     command4->setToolTip(QStringLiteral("عرض مختصر / كامل"));
+    command4->setLayoutDirection(Qt::LeftToRight); // the arrows point as written
     place(command4, 75, 75, 330, 450);
     Command4 = command4;
 
@@ -174,11 +175,11 @@ void Form1::createScalePanel()
 
     // Selection lists.
     Combo3 = new ui::ListBox(Picture4, QStringLiteral("Combo3"));
-    place(Combo3, 3405, 660, 2220, 1230);
+    place(Combo3, 3405, 660, 2220, 1335);
     Combo1 = new ui::ListBox(Picture4, QStringLiteral("Combo1"));
-    place(Combo1, 3405, 1950, 2220, 1830);
+    place(Combo1, 3405, 2055, 2220, 2085);
     Combo2 = new ui::ListBox(Picture4, QStringLiteral("Combo2"));
-    place(Combo2, 3405, 3840, 2220, 2640);
+    place(Combo2, 3405, 4200, 2220, 2280);
 
     // Step table: step, basic and net columns reading right to left, one
     // scroll bar (on the net column) moving all three.
@@ -202,6 +203,7 @@ void Form1::createScalePanel()
 
         auto *list = new ui::ListBox(Picture4, ui::designName("List3", column.list));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setEntryAlignment(Qt::AlignCenter);
         if (column.list != 2)
             list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         place(list, column.left, 1320, column.width, 5160);

@@ -163,6 +163,7 @@ void ListBox::addEntry(const QString &text, int code)
 {
     auto *item = new QListWidgetItem(text);
     item->setData(Qt::UserRole, code);
+    item->setTextAlignment(m_alignment);
     m_quiet = true;
     addItem(item);
     m_quiet = false;

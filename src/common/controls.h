@@ -100,12 +100,14 @@ public:
     int selectedCode() const { return code(currentRow()); }
     QString selectedText() const { return entryText(currentRow()); }
     void selectRow(int row);
+    void setEntryAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
 
 signals:
     void selected(int row);
 
 private:
     bool m_quiet = false;
+    Qt::Alignment m_alignment = Qt::AlignRight | Qt::AlignVCenter;
 };
 
 // A drop-down list, optionally editable. A choice from the list by the
