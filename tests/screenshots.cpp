@@ -23,7 +23,8 @@ int main(int argc, char *argv[])
 
     Form1 window;
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window))
+        return 1;
     save(window, folder, QStringLiteral("main-window.png"));
 
     window.findChild<QPushButton *>(QStringLiteral("Command4"))->click();
