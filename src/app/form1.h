@@ -29,7 +29,9 @@
 
 #include <array>
 
+class QCheckBox;
 class QFrame;
+class QPushButton;
 class QTimer;
 
 namespace ui {
@@ -82,7 +84,14 @@ private:
     void createDetailsPanel();
     void createPanelButtons();
     void createCalculatorPanels();
-    void createPanelFields();
+    void createPerDiemPanel();
+    void createSettlementPanel();
+    void createPensionPanel();
+    void createPercentagePanel();
+    void createEndOfServicePanel();
+    void createOvertimePanel();
+    void createAdditionsPanel();
+    void createLeavePanel();
     void connectHandlers();
 
     // form1_cascade.cpp
@@ -140,25 +149,60 @@ public:
     std::array<ui::Label *, 25> Label1{};
     std::array<ui::Label *, 21> Label2{};
     std::array<ui::Label *, 22> Label3{};
-    // Input and result fields of the calculator panels.
-    ui::Field *Text05 = nullptr;
-    ui::Field *Text04 = nullptr;
-    ui::Field *Text10 = nullptr;
-    ui::Field *Text4 = nullptr;
-    ui::Field *Text5 = nullptr;
-    ui::Field *Text6 = nullptr;
+    std::array<ui::Label *, 26> Label6{};
+
+    // Per diem panel.
+    ui::DropList *Combo4 = nullptr;
+    // Settlement panel.
+    ui::DropList *Combo5 = nullptr;
+    ui::DropList *Combo9 = nullptr;
+    ui::Label *Label5 = nullptr;
+    // Pension panel.
+    ui::DropList *Combo6 = nullptr;
+    ui::DropList *Combo10 = nullptr;
+    ui::Label *Label7 = nullptr;
+    ui::Label *Label11 = nullptr;
+    // Percentage panel.
     ui::Field *Text7 = nullptr;
     ui::Field *Text8 = nullptr;
     ui::Field *Text9 = nullptr;
+    std::array<ui::Field *, 2> Text11{};
     ui::Field *Text12 = nullptr;
     ui::Field *Text15 = nullptr;
     ui::Field *Text16 = nullptr;
-    std::array<ui::Field *, 2> Text11{};
-    std::array<ui::Field *, 4> Text2{};
-    std::array<ui::Field *, 12> TextHsab{};
+    ui::DropList *Combo11 = nullptr;
+    ui::Label *Label45 = nullptr;
+    // End-of-service panel: general civil service, workers, teachers.
     QWidget *Picture1 = nullptr;
     QWidget *Picture2 = nullptr;
     QWidget *Picture3 = nullptr;
+    ui::Field *Text4 = nullptr;
+    ui::Label *Label24 = nullptr;
+    ui::Label *Label27 = nullptr;
+    ui::Label *Label28 = nullptr;
+    ui::Field *Text05 = nullptr;
+    ui::Field *Text04 = nullptr;
+    ui::Field *Text10 = nullptr;
+    ui::Label *Label027 = nullptr;
+    ui::Label *Label028 = nullptr;
+    ui::Label *Label43 = nullptr;
+    QCheckBox *Check01 = nullptr;
+    ui::DropList *Combo7 = nullptr;
+    ui::Label *Label8 = nullptr;
+    // Overtime panel.
+    std::array<ui::DropList *, 2> Combo8{};
+    std::array<ui::Field *, 4> Text2{};
+    ui::Label *Label34 = nullptr;
+    ui::Label *Label35 = nullptr;
+    QPushButton *Command3 = nullptr;
+    // Additions and deductions panel.
+    std::array<ui::Field *, 12> TextHsab{};
+    ui::Frame *Frame15 = nullptr;
+    ui::Frame *Frame17 = nullptr;
+    // Leave compensation panel.
+    ui::Field *Text5 = nullptr;
+    ui::Field *Text6 = nullptr;
+    ui::Label *Label36 = nullptr;
     ui::Frame *Frame1 = nullptr;
     ui::Frame *Frame5 = nullptr;
     ui::Frame *Frame12 = nullptr;

@@ -5,8 +5,6 @@
 #include "common/controls.h"
 #include "common/twips.h"
 
-#include "common/keyfilter.h"
-
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
@@ -41,14 +39,14 @@ struct PanelFrame {
     double top, width, height;
 };
 constexpr std::array<PanelFrame, 8> PanelFrames{{
-    {"Frame2", u"الانتدابات", 3960, 2655, 2400},
-    {"Frame3", u"تصفية الاستحقاقات", 4320, 2655, 2160},
-    {"Frame4", u"الراتب التقاعدي", 4080, 2655, 2400},
+    {"Frame2", u"الانتدابات", 3960, 2655, 2250},
+    {"Frame3", u"تصفية الاستحقاقات", 4320, 2655, 2040},
+    {"Frame4", u"الراتب التقاعدي", 4080, 2655, 2280},
     {"Frame16", u"", 3480, 3615, 3600},
-    {"Frame7", u"مكافأة نهاية الخدمة", 3720, 2775, 3000},
-    {"Frame8", u"خارج دوام", 3720, 2895, 3300},
-    {"Frame10", u"حسابات على الراتب الأساسي للدرجة المحددة  ", 3360, 3735, 3720},
-    {"Frame11", u"تعويض الإجازات", 4200, 2655, 2040},
+    {"Frame7", u"مكافأة نهاية الخدمة", 3720, 2775, 2880},
+    {"Frame8", u"خارج دوام", 3720, 2895, 3090},
+    {"Frame10", u"حسابات على الراتب الأساسي للدرجة المحددة  ", 3360, 3735, 3765},
+    {"Frame11", u"تعويض الإجازات", 4200, 2655, 2835},
 }};
 
 // The rows of the grade details: heading label, value label, heading text.
@@ -81,7 +79,6 @@ void Form1::createControls()
     createDetailsPanel();
     createPanelButtons();
     createCalculatorPanels();
-    createPanelFields();
 
     Shape7 = new QWidget(this);
     Shape7->setObjectName(QStringLiteral("Shape7"));
@@ -321,6 +318,14 @@ void Form1::createCalculatorPanels()
     Frame8 = m_panels[5];
     Frame10 = m_panels[6];
     Frame11 = m_panels[7];
+    createPerDiemPanel();
+    createSettlementPanel();
+    createPensionPanel();
+    createPercentagePanel();
+    createEndOfServicePanel();
+    createOvertimePanel();
+    createAdditionsPanel();
+    createLeavePanel();
 
     Frame9 = new ui::Frame(this, QStringLiteral("Frame9"), QString(), -5775, 3360, 6390, 3735);
     auto *text1 = new QPlainTextEdit(Frame9);
@@ -333,71 +338,3 @@ void Form1::createCalculatorPanels()
     open->setEnabled(false); // the special allowances text arrives later
 }
 
-// The typed fields of the calculator panels: the keys each accepts and what
-// a click on it does.
-void Form1::createPanelFields()
-{
-    using OnClick = ui::Field::OnClick;
-    const QStringView whole = keys::WholeNumbers;
-    const QStringView decimal = keys::DecimalNumbers;
-
-    // The three end-of-service variants share one place in their panel.
-    QWidget **variants[] = {&Picture1, &Picture2, &Picture3};
-    for (int i = 0; i < 3; ++i) {
-        auto *box = new QWidget(Frame7);
-        box->setObjectName(ui::designName("Picture", i + 1));
-        place(box, 60, 240, 2655, 2700);
-        *variants[i] = box;
-    }
-
-    struct FieldSpec {
-        ui::Field **member;
-        const char *name;
-        int index;
-        QWidget *panel;
-        QStringView keySet;
-        OnClick onClick;
-        bool readOnly;
-        const char16_t *start;
-    };
-    const FieldSpec specs[] = {
-        {&Text05, "Text05", -1, Picture2, whole, OnClick::SelectAll, false, u"0"},
-        {&Text04, "Text04", -1, Picture2, whole, OnClick::SelectAll, false, u"0"},
-        {&Text10, "Text10", -1, Picture2, whole, OnClick::SelectAll, false, u"0"},
-        {&Text4, "Text4", -1, Picture1, decimal, OnClick::Clear, false, u"0"},
-        {&Text5, "Text5", -1, Frame11, decimal, OnClick::Clear, false, u"0"},
-        {&Text6, "Text6", -1, Frame11, {}, OnClick::Nothing, false, u""},
-        {&Text8, "Text8", -1, Frame16, decimal, OnClick::Clear, false, u"0"},
-        {&Text7, "Text7", -1, Frame16, {}, OnClick::SelectAll, true, u""},
-        {&Text9, "Text9", -1, Frame16, decimal, OnClick::Clear, false, u"0"},
-        {&Text15, "Text15", -1, Frame16, {}, OnClick::SelectAll, true, u""},
-        {&Text11[0], "Text11", 0, Frame16, decimal, OnClick::SelectAll, false, u"0"},
-        {&Text11[1], "Text11", 1, Frame16, decimal, OnClick::SelectAll, false, u"0"},
-        {&Text12, "Text12", -1, Frame16, {}, OnClick::SelectAll, true, u""},
-        {&Text16, "Text16", -1, Frame16, {}, OnClick::Nothing, true, u""},
-        {&Text2[0], "Text2", 0, Frame8, decimal, OnClick::SelectAll, false, u"0"},
-        {&Text2[1], "Text2", 1, Frame8, decimal, OnClick::SelectAll, false, u"0"},
-        {&Text2[2], "Text2", 2, Frame8, decimal, OnClick::SelectAll, false, u"0"},
-        {&Text2[3], "Text2", 3, Frame8, decimal, OnClick::SelectAll, false, u"0"},
-    };
-    QHash<QWidget *, int> rowsOf;
-    for (const FieldSpec &spec : specs) {
-        auto *field = new ui::Field(spec.panel, ui::designName(spec.name, spec.index), QString::fromUtf16(spec.start));
-        field->setKeySet(spec.keySet);
-        field->setOnClick(spec.onClick);
-        field->setReadOnly(spec.readOnly);
-        field->setAlignment(Qt::AlignCenter);
-        const int row = rowsOf[spec.panel]++;
-        place(field, 120, 300 + row * 330, 1200, 300);
-        *spec.member = field;
-    }
-    for (int i = 0; i < 12; ++i) {
-        auto *field = new ui::Field(Frame10, ui::designName("TextHsab", i), QStringLiteral("0"));
-        field->setKeySet(decimal);
-        field->setOnClick(OnClick::SelectAll);
-        field->setReadOnly(i >= 7);
-        field->setAlignment(Qt::AlignCenter);
-        place(field, 120 + (i % 2) * 1320, 300 + (i / 2) * 330, 1200, 300);
-        TextHsab[i] = field;
-    }
-}

@@ -3,6 +3,7 @@
 
 #include "app/form1.h"
 
+#include "catalogue/catalogue.h"
 #include "common/controls.h"
 #include "common/twips.h"
 
@@ -38,6 +39,22 @@ void Form1::option1Click(int index)
         frame->setLeft(-frame->widthTwips());
     CurrentPanel = index;
     Timer1->start();
+
+    // The end-of-service variant: general civil service, workers, or
+    // everyone else (teachers).
+    Picture2->hide();
+    Picture1->hide();
+    Picture3->show();
+    if (Combo3->selectedRow() == 0) {
+        Picture1->show();
+        Picture2->hide();
+        Picture3->hide();
+    }
+    if (Combo1->count() > 0 && categoryCode() == cat::code::Workers) {
+        Picture2->show();
+        Picture1->hide();
+        Picture3->hide();
+    }
 }
 
 void Form1::timer1Tick()
