@@ -27,6 +27,15 @@ int main(int argc, char *argv[])
         return 1;
     save(window, folder, QStringLiteral("main-window.png"));
 
+    for (int panel = 0; panel < 8; ++panel) {
+        auto *button = window.findChild<QPushButton *>(QStringLiteral("Option1(%1)").arg(panel));
+        button->click();
+        QTest::qWait(300);
+        save(window, folder, QStringLiteral("panel-%1.png").arg(panel));
+    }
+    window.findChild<QPushButton *>(QStringLiteral("Option1(3)"))->click();
+    QTest::qWait(300);
+
     window.findChild<QPushButton *>(QStringLiteral("Command4"))->click();
     save(window, folder, QStringLiteral("main-window-compact.png"));
     return 0;
