@@ -1,0 +1,55 @@
+#pragma once
+// End-of-service gratuity ("مكافأة نهاية الخدمة") in three variants: the
+// general civil service, the workers under the labour law and the teachers.
+// Amounts in riyals; leave days are paid at a thirtieth of the basic salary.
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace calc {
+
+// General civil service: three basic salaries plus the leave balance. Each
+// figure rounded to 2 decimals.
+struct CivilGratuity {
+    QString gratuity;          // 3 x basic
+    QString leaveCompensation; // basic / 30 x leave days
+    QString total;             // the two together, rounded once
+};
+CivilGratuity civilGratuity(double basic, double leaveDays);
+
+// The total as the panel switch writes it: basic x 3 + basic / 30 x leave
+// days, unrounded.
+QString civilGratuityTotalOnSwitch(double basic, double leaveDays);
+
+// Workers: half a month's wage for each of the first five years and a full
+// month's wage for each year after; a resigned worker gets nothing for the
+// months, nothing below 2 years, a third up to 5 years and two thirds up to
+// 10 years. The leave balance is added at basic / 30 per day.
+struct WorkerService {
+    double wage = 0;      // the wage of the panel's basic salary field
+    double years = 0;     // whole years
+    double months = 0;    // months beyond the years, already capped at 11
+    bool resigned = false;
+    double basic = 0;     // the selected step's basic salary, for the leave days
+    double leaveDays = 0;
+};
+struct WorkerGratuity {
+    QString leaveCompensation; // rounded to 2 decimals
+    QString netEntitlement;    // service part rounded, then the leave added and rounded again
+};
+WorkerGratuity workerGratuity(const WorkerService &service);
+
+// The months field holds at most 11: the text it must be set to when it
+// reads above that, or nothing when it may stay.
+std::optional<QString> cappedWorkerMonths(QStringView monthsText);
+
+// Teachers: a fixed sum per year of service, chosen by the length of service
+// and paid for every year, unrounded.
+struct TeacherGratuity {
+    QString gratuity;
+};
+TeacherGratuity teacherGratuity(double years);
+
+} // namespace calc

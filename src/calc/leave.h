@@ -1,0 +1,16 @@
+#pragma once
+// Leave compensation ("تعويض الإجازات"): untaken leave paid at a thirtieth of
+// the basic salary per day, rounded to 2 decimals. The 180-day ceiling the
+// panel mentions is a note only; every day entered is paid.
+
+#include <QString>
+
+namespace calc {
+
+struct LeaveCompensation {
+    QString amount;
+};
+
+LeaveCompensation leaveCompensation(double basic, double days);
+
+} // namespace calc
