@@ -58,6 +58,7 @@ void Form1::connectHandlers()
             if (chosen)
                 option1Click(i);
         });
+    connectCalculatorHandlers();
     connect(Timer1, &QTimer::timeout, this, &Form1::timer1Tick);
     connect(Timer2, &QTimer::timeout, this, &Form1::timer2Tick);
     connect(static_cast<QPushButton *>(Command4), &QPushButton::clicked, this, &Form1::command4Click);

@@ -108,6 +108,26 @@ private:
     void LoadGradeParameters(qint16 gradeKey);
     void appendStepRow(int step, double basic, double net);
 
+    // form1_calculators.cpp
+    void connectCalculatorHandlers();
+    void LoadAllowanceRates(qint16 categoryCode, qint16 gradeCode, int stepNumber);
+    void combo4Click();
+    void settlementClick();
+    void pensionClick();
+    void text8Change();
+    void text9Change();
+    void combo11Click();
+    void percentageResult();
+    void text16Change();
+    void civilGratuity();
+    void text04Change();
+    void workerGratuity();
+    void combo7Click();
+    void leaveCompensation();
+    void combo8Click();
+    void text2Change(int index);
+    void textHsabChange();
+
     // form1_panels.cpp
     void option1Click(int index);
     void timer1Tick();
@@ -223,4 +243,5 @@ public:
 private:
     std::array<ui::Frame *, 8> m_panels{};
     bool m_centred = false;
+    bool m_additionsRunning = false;
 };

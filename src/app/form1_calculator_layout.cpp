@@ -179,7 +179,7 @@ void Form1::createEndOfServicePanel()
     QWidget **variants[] = {&Picture1, &Picture2, &Picture3};
     for (int i = 0; i < 3; ++i) {
         auto *box = new QWidget(Frame7);
-        box->setObjectName(name("Picture", i + 1));
+        box->setObjectName(QStringLiteral("Picture%1").arg(i + 1)); // Picture1 to Picture3, not a control group
         place(box, 60, 255, 2655, 2550);
         *variants[i] = box;
     }

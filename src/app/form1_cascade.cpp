@@ -26,11 +26,17 @@ constexpr int OvertimePanel = 5;
 
 QString str(QStringView text) { return text.toString(); }
 
+double numberOf(const ui::Field *field) { return num::read(field->value()); }
+double numberOf(const ui::Label *label) { return num::read(label->caption()); }
+
 } // namespace
 
 void Form1::startUp(const QDateTime &now)
 {
     setFullView(true);
+
+    Combo11->fillRange(0, 30);
+    Combo11->selectRow(0);
 
     option1Click(PercentagePanel);
     Option1[PercentagePanel]->setChecked(true);
@@ -40,7 +46,26 @@ void Form1::startUp(const QDateTime &now)
     for (const cat::Entry &group : cat::scaleGroups())
         Combo3->addEntry(str(group.text), group.code);
 
+    for (int row = 0; row < 2; ++row) {
+        Combo8[row]->clearEntries();
+        Combo8[row]->fillRange(0, row == 0 ? 90 : 21);
+        Combo8[row]->selectRow(0);
+    }
+
     Combo3->selectRow(0);
+
+    Combo4->clearEntries();
+    Combo4->fillRange(1, 120);
+    Combo4->selectText(QStringLiteral("1"));
+    Combo5->clearEntries();
+    Combo5->fillRange(1, 24);
+    Combo5->selectText(QStringLiteral("1"));
+    Combo7->fillRange(10, 50);
+
+    for (ui::DropList *months : {Combo9, Combo10}) {
+        months->fillRange(0, 11);
+        months->selectRow(0);
+    }
 
     for (ui::Frame *frame : {Frame16, Frame2, Frame3, Frame4, Frame7, Frame11})
         frame->setLeft(-frame->widthTwips());
@@ -71,7 +96,17 @@ void Form1::combo3Click()
         Label2[15]->setCaption(QStringLiteral("بدل إعاشة"));
 
     // After the category handler, which still saw the state before.
-    Option1[OvertimePanel]->setEnabled(Combo3->selectedRow() != MilitaryGroupPosition);
+    const bool military = Combo3->selectedRow() == MilitaryGroupPosition;
+    Option1[OvertimePanel]->setEnabled(!military);
+
+    // Retirement and settlement years: the military serve 18 to 35 years
+    // for a pension and settle up to 17; everyone else 20 to 40 and 24.
+    Combo6->clearEntries();
+    Combo6->fillRange(military ? 18 : 20, military ? 35 : 40);
+    Combo6->selectText(military ? QStringLiteral("18") : QStringLiteral("20"));
+    Combo5->clearEntries();
+    Combo5->fillRange(1, military ? 17 : 24);
+    Combo5->selectText(QStringLiteral("1"));
 }
 
 // A category was chosen.
@@ -119,6 +154,8 @@ void Form1::combo2Click()
     for (int i = 0; i <= 8; ++i)
         if (Label2[i])
             Label2[i]->setCaption(QString());
+    for (int i = 0; i <= 5; ++i)
+        Label3[i]->setCaption(QString());
     for (int i = 0; i <= 7; ++i)
         Label1[i]->setCaption(QString());
     List1->clearEntries();
@@ -188,12 +225,35 @@ void Form1::list1Click()
     const double net = steps::detailsNet(groupCode(), B, num::read(third), transport);
     Label2[7]->setCaption(num::plain(net));
 
-    Label2[19]->setCaption(num::plain(steps::costOfLivingAmount(B, CostOfLivingRate)));
+    for (int i = 0; i <= 5; ++i) {
+        Label3[i]->setCaption(QString());
+        Label3[i]->tag.clear();
+    }
+    Label027->setCaption(basic);
+    LoadAllowanceRates(categoryCode(), gradeCode(), k + 1);
+
+    combo4Click();
+    settlementClick();
+    pensionClick();
+    text8Change();
+    text9Change();
+    civilGratuity();
+    text2Change(1);
+
+    const QString costOfLiving = num::plain(steps::costOfLivingAmount(B, CostOfLivingRate));
+    Label2[19]->setCaption(costOfLiving);
+    Label2[20]->setCaption(costOfLiving);
     Label2[18]->setCaption(num::plain(steps::netWithCostOfLiving(CostOfLivingRate, B, net)));
+
+    Text6->setValue(basic);
+    leaveCompensation();
 
     setWindowTitle(QStringLiteral(" ") + texts::ProgramTitle.toString() + QStringLiteral(" - ") + Combo1->selectedText()
                    + QStringLiteral(" (") + Combo2->selectedText() + QStringLiteral(")") + QStringLiteral(" ")
                    + QStringLiteral(" الدرجة ") + QString::number(k + 1));
+
+    Label3[14]->setCaption(num::plain(firstBasic));
+    TextHsab[0]->setValue(basic);
 }
 
 // A row of the visible step table was chosen: all four step lists follow.
@@ -203,6 +263,12 @@ void Form1::list3Click(int index)
     for (ui::ListBox *list : List3)
         list->selectRow(row);
     List1->selectRow(row);
+
+    // The percentage panel was computed before the step's net with the
+    // cost-of-living allowance was written: its result catches up here.
+    Text16->setValue(num::plain(numberOf(Text15) + numberOf(Label2[18]) + numberOf(Text7) + numberOf(Text11[0])
+                                - numberOf(Text12) - numberOf(Text11[1])));
+    combo11Click();
 }
 
 // The net toggle: the net column with or without the cost-of-living
@@ -228,6 +294,9 @@ void Form1::combo12Click()
     const QString rate = Combo12->currentText();
     CostOfLivingRate = Combo12->code(Combo12->selectedRow()) / 100.0;
     Frame12->setTitle(rate + QStringLiteral(" غلاء معيشة"));
+    Label45->setCaption(QStringLiteral("الصافي بعدإضافة النسبة +") + rate + QStringLiteral("بدل غلاء"));
+    Label6[25]->setCaption(QStringLiteral("نسبة ") + rate);
+    Label6[24]->setCaption(QStringLiteral("الصافي + ") + rate);
 
     // The net toggle names the new rate; its tick stays as it is.
     const int remembered = List3[1]->selectedRow();
@@ -239,4 +308,5 @@ void Form1::combo12Click()
     List3[1]->selectRow(remembered);
     if (List1->selectedRow() >= 0)
         list1Click();
+    textHsabChange();
 }

@@ -3,7 +3,9 @@
 
 #include "app/form1.h"
 
+#include "calc/end_of_service.h"
 #include "catalogue/catalogue.h"
+#include "common/numbers.h"
 #include "common/controls.h"
 #include "common/twips.h"
 
@@ -50,6 +52,7 @@ void Form1::option1Click(int index)
         Picture2->hide();
         Picture3->hide();
     }
+    Label24->setCaption(calc::civilGratuityTotalOnSwitch(num::read(Label2[1]->caption()), num::read(Text4->value())));
     if (Combo1->count() > 0 && categoryCode() == cat::code::Workers) {
         Picture2->show();
         Picture1->hide();

@@ -1,0 +1,269 @@
+// The calculator panels of the main window: each handler reads its fields,
+// calls the plain calculation and writes the figures back, in the order the
+// panel has always used (some figures are written and read back between
+// steps, and a field written here runs its own change handler).
+
+#include "app/form1.h"
+
+#include "calc/additions.h"
+#include "calc/end_of_service.h"
+#include "calc/leave.h"
+#include "calc/overtime.h"
+#include "calc/pension.h"
+#include "calc/per_diem.h"
+#include "calc/percentage.h"
+#include "calc/settlement.h"
+#include "catalogue/allowance_rates.h"
+#include "catalogue/catalogue.h"
+#include "common/controls.h"
+#include "common/numbers.h"
+
+#include <QCheckBox>
+#include <QScopedValueRollback>
+
+namespace {
+
+double numberOf(const ui::Label *label) { return num::read(label->caption()); }
+double numberOf(const ui::Field *field) { return num::read(field->value()); }
+double numberOf(const ui::DropList *list) { return num::read(list->currentText()); }
+
+} // namespace
+
+void Form1::connectCalculatorHandlers()
+{
+    connect(Combo4, &ui::DropList::selected, this, &Form1::combo4Click);
+    connect(Combo5, &ui::DropList::selected, this, &Form1::settlementClick);
+    connect(Combo9, &ui::DropList::selected, this, &Form1::settlementClick);
+    connect(Combo6, &ui::DropList::selected, this, &Form1::pensionClick);
+    connect(Combo10, &ui::DropList::selected, this, &Form1::pensionClick);
+    connect(Text8, &ui::Field::changed, this, &Form1::text8Change);
+    connect(Text9, &ui::Field::changed, this, &Form1::text9Change);
+    for (ui::Field *fixed : Text11)
+        connect(fixed, &ui::Field::changed, this, &Form1::percentageResult);
+    connect(Combo11, &ui::DropList::selected, this, &Form1::combo11Click);
+    connect(Text16, &ui::Field::changed, this, &Form1::text16Change);
+    connect(Text4, &ui::Field::changed, this, &Form1::civilGratuity);
+    for (ui::Field *input : {Text05, Text10})
+        connect(input, &ui::Field::changed, this, &Form1::workerGratuity);
+    connect(Label027, &ui::Label::changed, this, &Form1::workerGratuity);
+    connect(Check01, &QCheckBox::clicked, this, &Form1::workerGratuity);
+    connect(Text04, &ui::Field::changed, this, &Form1::text04Change);
+    connect(Combo7, &ui::DropList::selected, this, &Form1::combo7Click);
+    connect(Text5, &ui::Field::changed, this, &Form1::leaveCompensation);
+    for (int row = 0; row < 2; ++row)
+        connect(Combo8[row], &ui::DropList::selected, this, &Form1::combo8Click);
+    for (int i = 0; i < 4; ++i)
+        connect(Text2[i], &ui::Field::changed, this, [this, i] { text2Change(i); });
+    for (int i = 0; i < 12; ++i)
+        connect(TextHsab[i], &ui::Field::changed, this, &Form1::textHsabChange);
+    // The percentages of the first step follow a new grade's first step even
+    // when the selected step pays the same basic salary as before.
+    connect(Label3[14], &ui::Label::changed, this, &Form1::textHsabChange);
+}
+
+// ---- Per diem
+
+void Form1::LoadAllowanceRates(qint16 categoryCode, qint16 gradeCode, int stepNumber)
+{
+    if (const auto rates = cat::allowanceRates(categoryCode, gradeCode, stepNumber)) {
+        Label3[0]->setCaption(rates->domesticPerDiem);
+        Label3[1]->setCaption(rates->externalPerDiem);
+        Label3[2]->setCaption(rates->domesticTransport);
+        Label3[3]->setCaption(rates->externalTransport);
+    }
+    for (int i = 0; i <= 3; ++i)
+        Label3[i]->tag = Label3[i]->caption();
+
+    Command2->setEnabled(cat::teacherButtonEnabled(categoryCode, Combo2->selectedRow()));
+}
+
+void Form1::combo4Click()
+{
+    const cat::AllowanceRates dailyRates{Label3[0]->tag, Label3[1]->tag, Label3[2]->tag, Label3[3]->tag};
+    const calc::PerDiem amounts = calc::perDiem(dailyRates, Label3[2]->caption(), numberOf(Combo4));
+    Label3[0]->setCaption(amounts.domesticPerDiem);
+    Label3[2]->setCaption(amounts.domesticTransport);
+    Label3[4]->setCaption(amounts.domesticTotal);
+    Label3[1]->setCaption(amounts.externalPerDiem);
+    Label3[3]->setCaption(amounts.externalTransport);
+    Label3[5]->setCaption(amounts.externalTotal);
+}
+
+// ---- Settlement and pension
+
+void Form1::settlementClick()
+{
+    std::vector<double> basics;
+    basics.reserve(List2->count());
+    for (int row = 0; row < List2->count(); ++row)
+        basics.push_back(num::read(List2->entryText(row)));
+    const auto years = static_cast<int>(numberOf(Combo5));
+    const auto months = static_cast<int>(numberOf(Combo9));
+    Label5->setCaption(calc::settlement(categoryCode(), basics, List1->selectedRow(), years, months).entitlement);
+}
+
+void Form1::pensionClick()
+{
+    Label11->setCaption(QString());
+    Label7->setCaption(QString());
+
+    // At the longest service the months are forced to "0"; choosing that
+    // entry runs this computation once more.
+    if (Combo6->count() > 0 && Combo6->selectedRow() == Combo6->count() - 1) {
+        Combo10->selectRow(0);
+        Combo10->setEnabled(false);
+    } else {
+        Combo10->setEnabled(true);
+    }
+
+    const auto years = static_cast<int>(numberOf(Combo6));
+    const auto months = static_cast<int>(numberOf(Combo10));
+    const calc::Pension result =
+        calc::pension(categoryCode(), numberOf(Label2[1]), years, months, List1->selectedRow() + 1);
+    Label7->setCaption(result.pension);
+    Label11->setCaption(result.warning);
+}
+
+// ---- Percentage allowances
+
+void Form1::text8Change()
+{
+    Text7->setValue(calc::percentValue(num::read(List2->entryText(0)), numberOf(Text8)));
+    percentageResult();
+}
+
+void Form1::text9Change()
+{
+    Text15->setValue(calc::percentValue(numberOf(Label2[1]), numberOf(Text9)));
+    percentageResult();
+}
+
+void Form1::combo11Click()
+{
+    Text12->setValue(calc::absenceDeduction(numberOf(Label2[3]), num::read(List3[1]->selectedText()),
+                                            numberOf(Combo11)));
+    percentageResult();
+}
+
+void Form1::percentageResult()
+{
+    Text16->setValue(calc::percentageNet(numberOf(Text15), numberOf(Label2[18]), numberOf(Text7),
+                                         numberOf(Text11[0]), numberOf(Text12), numberOf(Text11[1])));
+}
+
+// The result never shows more than two decimals: whatever is written into it
+// is written again rounded. The second write changes nothing, so it ends
+// there.
+void Form1::text16Change()
+{
+    Text16->setValue(num::plain(num::round2(numberOf(Text16))));
+}
+
+// ---- End of service
+
+void Form1::civilGratuity()
+{
+    const calc::CivilGratuity gratuity = calc::civilGratuity(numberOf(Label2[1]), numberOf(Text4));
+    Label27->setCaption(gratuity.gratuity);
+    Label28->setCaption(gratuity.leaveCompensation);
+    Label24->setCaption(gratuity.total);
+}
+
+void Form1::text04Change()
+{
+    if (const auto capped = calc::cappedWorkerMonths(Text04->value()))
+        Text04->setValue(*capped);
+    workerGratuity();
+}
+
+void Form1::workerGratuity()
+{
+    calc::WorkerService service;
+    service.wage = numberOf(Label027);
+    service.years = numberOf(Text05);
+    service.months = numberOf(Text04);
+    service.resigned = Check01->isChecked();
+    service.basic = numberOf(Label2[1]);
+    service.leaveDays = numberOf(Text10);
+    const calc::WorkerGratuity gratuity = calc::workerGratuity(service);
+    Label43->setCaption(gratuity.leaveCompensation);
+    Label028->setCaption(gratuity.netEntitlement);
+}
+
+void Form1::combo7Click()
+{
+    if (categoryCode() != cat::code::Teachers)
+        return;
+    Label8->setCaption(calc::teacherGratuity(numberOf(Combo7)).gratuity);
+}
+
+// ---- Leave compensation
+
+void Form1::leaveCompensation()
+{
+    Label36->setCaption(calc::leaveCompensation(numberOf(Text6), numberOf(Text5)).amount);
+}
+
+// ---- Overtime
+
+// A day count was chosen in either row: each row's hours a day follow its
+// days, then both rows are recomputed.
+void Form1::combo8Click()
+{
+    for (int row = 0; row < 2; ++row)
+        Text2[2 * row]->setValue(calc::hoursPerDayForDays(numberOf(Combo8[row]), Text2[2 * row]->value()));
+    text2Change(0);
+    text2Change(2);
+}
+
+void Form1::text2Change(int index)
+{
+    if (index == 0 || index == 2) {
+        ui::Field *hoursPerDay = Text2[index];
+        if (const auto capped = calc::cappedHoursPerDay(hoursPerDay->value()))
+            hoursPerDay->setValue(*capped);
+        Text2[index + 1]->setValue(calc::totalHours(numberOf(Combo8[index / 2]), numberOf(hoursPerDay)));
+    }
+
+    calc::OvertimeInput input;
+    input.ordinaryDays = numberOf(Combo8[0]);
+    input.ordinaryHours = numberOf(Text2[1]);
+    input.holidayDays = numberOf(Combo8[1]);
+    input.holidayHours = numberOf(Text2[3]);
+    input.basic = numberOf(Label2[1]);
+    input.transport = numberOf(Label2[3]);
+    const calc::Overtime overtime = calc::overtime(input);
+    Label34->setCaption(overtime.ordinaryReward);
+    Label35->setCaption(overtime.holidayReward);
+    Label3[19]->setCaption(overtime.reward);
+    Label3[21]->setCaption(overtime.transport);
+    Label3[16]->setCaption(overtime.total);
+}
+
+// ---- Additions and deductions
+
+// Writing an amount field counts as a change of it and would run this once
+// more; that run finds every figure as it is, so it is not repeated.
+void Form1::textHsabChange()
+{
+    if (m_additionsRunning)
+        return;
+    const QScopedValueRollback running(m_additionsRunning, true);
+
+    calc::AdditionsInput input;
+    input.firstStepBasic = numberOf(Label3[14]);
+    input.basic = numberOf(TextHsab[0]);
+    input.costOfLiving = numberOf(Label2[20]);
+    input.firstStepAddPercent = numberOf(TextHsab[1]);
+    input.basicAddPercent = numberOf(TextHsab[2]);
+    input.fixedAddition = numberOf(TextHsab[5]);
+    input.firstStepDeductPercent = numberOf(TextHsab[3]);
+    input.basicDeductPercent = numberOf(TextHsab[4]);
+    input.fixedDeduction = numberOf(TextHsab[6]);
+    const calc::Additions result = calc::additions(input);
+    TextHsab[8]->setValue(result.firstStepAddition);
+    TextHsab[7]->setValue(result.basicAddition);
+    TextHsab[9]->setValue(result.firstStepDeduction);
+    TextHsab[10]->setValue(result.basicDeduction);
+    TextHsab[11]->setValue(result.net);
+}
