@@ -103,6 +103,7 @@ private:
     void list3Click(int index);
     void check1Click();
     void combo12Click();
+    QString rateText() const;
     void LoadCategories(int groupCode);
     void LoadGrades(qint16 categoryCode);
     void LoadGradeParameters(qint16 gradeKey);

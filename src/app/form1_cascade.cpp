@@ -74,7 +74,7 @@ void Form1::startUp(const QDateTime &now)
     Combo12->selectText(QStringLiteral("%1%").arg(percent));
     CostOfLivingRate = Combo12->code(Combo12->selectedRow()) / 100.0;
 
-    Check1->setText(QLatin1Char('+') + Combo12->currentText());
+    Check1->setText(QLatin1Char('+') + rateText());
     Check1->setChecked(true);
 }
 
@@ -276,7 +276,7 @@ void Form1::list3Click(int index)
 void Form1::check1Click()
 {
     const int remembered = List3[1]->selectedRow();
-    const QString rate = Combo12->currentText();
+    const QString rate = rateText();
     if (Check1->isChecked()) {
         Check1->setText(QLatin1Char('-') + rate);
         Label1[18]->setCaption(QStringLiteral("الصافي ") + QLatin1Char('+') + rate);
@@ -288,10 +288,17 @@ void Form1::check1Click()
     List3[1]->selectRow(remembered);
 }
 
+// The rate as chosen from the list; what is typed into the box counts for
+// nothing until a choice is made.
+QString Form1::rateText() const
+{
+    return Combo12->itemText(Combo12->selectedRow());
+}
+
 // A cost-of-living rate was chosen from the list.
 void Form1::combo12Click()
 {
-    const QString rate = Combo12->currentText();
+    const QString rate = rateText();
     CostOfLivingRate = Combo12->code(Combo12->selectedRow()) / 100.0;
     Frame12->setTitle(rate + QStringLiteral(" غلاء معيشة"));
     Label45->setCaption(QStringLiteral("الصافي بعدإضافة النسبة +") + rate + QStringLiteral("بدل غلاء"));
