@@ -1,0 +1,254 @@
+// The calculator panels of the main window: the panel buttons and the slide,
+// the compact view, and the hover mark of the panel buttons.
+
+#include "form1_driver.h"
+
+#include "common/twips.h"
+
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// The place of a calculator panel: centred in the 5000 twips at the
+// window's left.
+double placeOf(const ui::Frame *panel)
+{
+    return (5000 - panel->widthTwips()) / 2;
+}
+
+bool within(const QWidget *container, const QWidget *widget)
+{
+    return widget && (widget == container || container->isAncestorOf(widget));
+}
+
+} // namespace
+
+class TestMainWindowPanels : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void panelButtonBringsInItsOwnPanel_data();
+    void panelButtonBringsInItsOwnPanel();
+    void chosenPanelSlidesInByFixedStepsAndStopsOnItsPlace();
+    void endOfServiceVariantFollowsGroupAndCategory_data();
+    void endOfServiceVariantFollowsGroupAndCategory();
+    void compactViewAndBackRestoresTheFullView();
+    void panelButtonMarkStaysUntilThePointerCrossesTheBackground();
+
+private:
+    ui::PushOption *button(int index) const
+    {
+        return control<ui::PushOption>(m_window.get(), QStringLiteral("Option1(%1)").arg(index));
+    }
+    ui::Frame *frame(const QString &name) const { return control<ui::Frame>(m_window.get(), name); }
+    // Waits until the start-up slide of the percentage panel is over.
+    [[nodiscard]] bool startUpSlideOver() const;
+    std::unique_ptr<Form1> m_window;
+    QList<double> m_path;
+};
+
+void TestMainWindowPanels::init()
+{
+    m_window = drive::openMainWindow(drive::in1448());
+    m_path.clear();
+}
+
+void TestMainWindowPanels::cleanup()
+{
+    m_window.reset();
+}
+
+bool TestMainWindowPanels::startUpSlideOver() const
+{
+    return QTest::qWaitFor([this] { return frame(QStringLiteral("Frame16"))->left() == 692.5; });
+}
+
+void TestMainWindowPanels::panelButtonBringsInItsOwnPanel_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("panel");
+
+    QTest::newRow("secondments") << 0 << QStringLiteral("Frame2");
+    QTest::newRow("settlement") << 1 << QStringLiteral("Frame3");
+    QTest::newRow("retirement") << 2 << QStringLiteral("Frame4");
+    QTest::newRow("end of service") << 4 << QStringLiteral("Frame7");
+    QTest::newRow("overtime") << 5 << QStringLiteral("Frame8");
+    QTest::newRow("additions and deductions") << 6 << QStringLiteral("Frame10");
+    QTest::newRow("leave compensation") << 7 << QStringLiteral("Frame11");
+}
+
+void TestMainWindowPanels::panelButtonBringsInItsOwnPanel()
+{
+    QFETCH(int, index);
+    QFETCH(QString, panel);
+    QVERIFY(startUpSlideOver());
+
+    drive::click(button(index));
+    QVERIFY(button(index)->isChecked());
+    QVERIFY(!button(3)->isChecked());
+    QCOMPARE(m_window->CurrentPanel, index);
+
+    ui::Frame *chosen = frame(panel);
+    QVERIFY(chosen);
+    QTRY_COMPARE(chosen->left(), placeOf(chosen));
+    QVERIFY(chosen->isVisible());
+    for (const char *name : {"Frame2", "Frame3", "Frame4", "Frame16", "Frame7", "Frame8", "Frame10", "Frame11"}) {
+        const ui::Frame *other = frame(QString::fromLatin1(name));
+        if (other != chosen)
+            QVERIFY2(other->left() == -other->widthTwips(), name);
+    }
+}
+
+void TestMainWindowPanels::chosenPanelSlidesInByFixedStepsAndStopsOnItsPlace()
+{
+    QVERIFY(startUpSlideOver());
+    ui::Frame *frame8 = frame(QStringLiteral("Frame8"));
+    auto *timer1 = m_window->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(timer1);
+    // Connected after the window's own tick handler, so it sees the place
+    // each tick leaves the frame at.
+    connect(timer1, &QTimer::timeout, this, [this, frame8] { m_path << frame8->left(); });
+
+    drive::click(button(5));
+    QCOMPARE(frame(QStringLiteral("Frame16"))->left(), -3615.0);
+    QCOMPARE(frame8->left(), -2895.0);
+
+    QTRY_COMPARE(frame8->left(), 1052.5);
+    QTRY_VERIFY(!timer1->isActive());
+    const QList<double> expected{-2595, -2295, -1995, -1695, -1395, -1095, -795,
+                                 -495,  -195,  105,   405,   705,   1005,  1052.5};
+    QCOMPARE(m_path, expected);
+}
+
+void TestMainWindowPanels::endOfServiceVariantFollowsGroupAndCategory_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QStringList>("categories");
+    QTest::addColumn<QString>("variant");
+
+    const QString general = QStringLiteral("عام");
+    const QString workers = QStringLiteral("عمـال");
+    QTest::newRow("general group") << general << QStringList{QStringLiteral("مستخدم")} << QStringLiteral("Picture1");
+    QTest::newRow("workers of the general group") << general << QStringList{workers} << QStringLiteral("Picture2");
+    QTest::newRow("general group again after the workers")
+        << general << QStringList{workers, QStringLiteral("بند 105")} << QStringLiteral("Picture1");
+    QTest::newRow("teachers") << QStringLiteral("تعليم") << QStringList{QStringLiteral("سلم الوظائف التعليمية(المعلمين)")}
+                              << QStringLiteral("Picture3");
+}
+
+void TestMainWindowPanels::endOfServiceVariantFollowsGroupAndCategory()
+{
+    QFETCH(QString, group);
+    QFETCH(QStringList, categories);
+    QFETCH(QString, variant);
+
+    Form1 *w = m_window.get();
+    QVERIFY(drive::clickRow(control<ui::ListBox>(w, QStringLiteral("Combo3")), group));
+    for (const QString &category : categories)
+        QVERIFY(drive::clickRow(control<ui::ListBox>(w, QStringLiteral("Combo1")), category));
+    drive::click(button(4));
+    ui::Frame *frame7 = frame(QStringLiteral("Frame7"));
+    QTRY_COMPARE(frame7->left(), placeOf(frame7));
+    for (const char *name : {"Picture1", "Picture2", "Picture3"}) {
+        const auto *box = control<QWidget>(w, QString::fromLatin1(name));
+        QVERIFY2(box && box->isVisible() == (variant == QLatin1String(name)), name);
+    }
+}
+
+void TestMainWindowPanels::compactViewAndBackRestoresTheFullView()
+{
+    Form1 *w = m_window.get();
+    auto *command4 = control<QPushButton>(w, QStringLiteral("Command4"));
+    auto *picture4 = control<QWidget>(w, QStringLiteral("Picture4"));
+    QVERIFY(command4 && picture4);
+    const QScreen *screen = w->screen();
+    QVERIFY(screen);
+    const auto centredLeft = [&] { return (screen->geometry().width() - w->frameGeometry().width()) / 2; };
+
+    // The additions and deductions panel reaches a little under the scale
+    // panel, which lies behind it in the full view.
+    drive::click(button(6));
+    ui::Frame *frame10 = frame(QStringLiteral("Frame10"));
+    QTRY_COMPARE(frame10->left(), 632.5);
+    const QRect overlap = frame10->geometry() & picture4->geometry();
+    QVERIFY(!overlap.isEmpty());
+    const QPoint underBoth = overlap.center();
+    const QPoint onPanelButton = button(3)->geometry().center();
+    QVERIFY(within(frame10, w->childAt(underBoth)));
+
+    QCOMPARE(command4->text(), QStringLiteral(">>"));
+    const int fullWidth = w->width();
+    const QRect fullPlace = picture4->geometry();
+    QCOMPARE(fullWidth, ui::px(10110));
+    QCOMPARE(fullPlace.topLeft(), QPoint(ui::px(4320), 0));
+
+    drive::click(command4);
+    QCOMPARE(command4->text(), QStringLiteral("<<"));
+    QCOMPARE(w->width(), ui::px(5775));
+    QCOMPARE(picture4->pos(), QPoint(0, 0));
+    QVERIFY(within(picture4, w->childAt(underBoth)));
+    QVERIFY(within(picture4, w->childAt(onPanelButton)));
+    QTRY_COMPARE(w->frameGeometry().x(), centredLeft());
+
+    drive::click(command4);
+    QCOMPARE(command4->text(), QStringLiteral(">>"));
+    QCOMPARE(w->width(), fullWidth);
+    QCOMPARE(picture4->geometry(), fullPlace);
+    QVERIFY(within(frame10, w->childAt(underBoth)));
+    QCOMPARE(w->childAt(onPanelButton), button(3));
+    QTRY_COMPARE(w->frameGeometry().x(), centredLeft());
+}
+
+void TestMainWindowPanels::panelButtonMarkStaysUntilThePointerCrossesTheBackground()
+{
+    Form1 *w = m_window.get();
+    auto *shape7 = control<QWidget>(w, QStringLiteral("Shape7"));
+    QVERIFY(shape7);
+    const QColor plain(241, 244, 252);
+    const QColor marked(226, 238, 252);
+
+    // The strip of window background between the two top buttons (3 above 5).
+    const QPoint background((button(3)->geometry().center().x()),
+                            (button(3)->geometry().bottom() + button(5)->geometry().top() + 1) / 2);
+    QCOMPARE(w->childAt(background), nullptr);
+
+    QTest::mouseMove(w, background);
+    QTRY_VERIFY(!shape7->isVisible());
+
+    QTest::mouseMove(w, button(2)->geometry().center());
+    QTRY_VERIFY(shape7->isVisible());
+    QCOMPARE(shape7->geometry(), button(2)->geometry());
+    QCOMPARE(button(2)->palette().color(QPalette::Button), marked);
+
+    // Straight onto the next button: the mark stays where it is.
+    QTest::mouseMove(w, button(3)->geometry().center());
+    QTRY_VERIFY(button(3)->underMouse());
+    QVERIFY(shape7->isVisible());
+    QCOMPARE(shape7->geometry(), button(2)->geometry());
+    QCOMPARE(button(3)->palette().color(QPalette::Button), plain);
+
+    // Over another control, such as the grade details, it stays as well.
+    auto *frame5 = frame(QStringLiteral("Frame5"));
+    QTest::mouseMove(w, frame5->geometry().center());
+    QTRY_VERIFY(frame5->underMouse());
+    QVERIFY(shape7->isVisible());
+    QCOMPARE(shape7->geometry(), button(2)->geometry());
+
+    // Across the background: the mark goes and every button is plain again.
+    QTest::mouseMove(w, background);
+    QTRY_VERIFY(!shape7->isVisible());
+    for (int i = 0; i < 8; ++i)
+        QVERIFY2(button(i)->palette().color(QPalette::Button) == plain, qPrintable(button(i)->objectName()));
+
+    QTest::mouseMove(w, button(3)->geometry().center());
+    QTRY_VERIFY(shape7->isVisible());
+    QCOMPARE(shape7->geometry(), button(3)->geometry());
+}
+
+TARVELO_UI_TEST_MAIN(TestMainWindowPanels)
+#include "tst_ui_panels.moc"
