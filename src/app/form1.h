@@ -72,6 +72,11 @@ public:
     static constexpr int CompactWidth = 5775;
     static constexpr int Height = 7170;
 
+    // Positions of "عام" and "العسكري" in the scale group list: these two
+    // are tested by position, everything else by code.
+    static constexpr int GeneralGroupPosition = 0;
+    static constexpr int MilitaryGroupPosition = 3;
+
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -349,13 +349,13 @@ void Form1::createAdditionsPanel()
 void Form1::createLeavePanel()
 {
     QWidget *p = Frame11;
-    Label6[17] = caption(p, name("Label6", 17), QStringLiteral("الراتب الأساسي"), 90, 270, 2475, 255, Centre);
-    Text6 = field(p, name("Text6"), QStringLiteral("0"), 600, 525, 1455, 315, {}, OnClick::Nothing);
-    Label6[16] = caption(p, name("Label6", 16), QStringLiteral("عدد أيام الإجازة"), 90, 900, 2475, 255, Centre);
-    Text5 = field(p, name("Text5"), QStringLiteral("0"), 600, 1155, 1455, 315, Decimal, OnClick::Clear);
-    Label6[14] = caption(p, name("Label6", 14), QStringLiteral("مبلغ تعويض الإجازات"), 90, 1530, 2475, 255, Centre);
-    Label36 = figure(p, name("Label36"), 600, 1785, 1455, 330, QStringLiteral("0"));
+    Label6[17] = caption(p, name("Label6", 17), QStringLiteral("الراتب الأساسي"), 90, 240, 2475, 255, Centre);
+    Text6 = field(p, name("Text6"), QStringLiteral("0"), 600, 495, 1455, 315, {}, OnClick::Nothing);
+    Label6[16] = caption(p, name("Label6", 16), QStringLiteral("عدد أيام الإجازة"), 90, 840, 2475, 255, Centre);
+    Text5 = field(p, name("Text5"), QStringLiteral("0"), 600, 1095, 1455, 315, Decimal, OnClick::Clear);
+    Label6[14] = caption(p, name("Label6", 14), QStringLiteral("مبلغ تعويض الإجازات"), 90, 1440, 2475, 255, Centre);
+    Label36 = figure(p, name("Label36"), 600, 1695, 1455, 330, QStringLiteral("0"));
     auto *note = caption(p, name("Label37"), QStringLiteral("يتم تعويض الموظف عن إجازته  بعد انتهاء خدمته كحد أعلى 180يوما"),
-                         90, 2205, 2475, 510, Centre);
+                         90, 2070, 2475, 720, Centre);
     note->setWordWrap(true);
 }

@@ -16,10 +16,6 @@
 
 namespace {
 
-// Position of "عام" and of "العسكري" in the scale group list; the window
-// tests these two by position, everything else by code.
-constexpr int GeneralGroupPosition = 0;
-constexpr int MilitaryGroupPosition = 3;
 constexpr int PercentagePanel = 3;
 constexpr int EndOfServicePanel = 4;
 constexpr int OvertimePanel = 5;

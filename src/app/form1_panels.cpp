@@ -47,7 +47,7 @@ void Form1::option1Click(int index)
     Picture2->hide();
     Picture1->hide();
     Picture3->show();
-    if (Combo3->selectedRow() == 0) {
+    if (Combo3->selectedRow() == GeneralGroupPosition) {
         Picture1->show();
         Picture2->hide();
         Picture3->hide();
