@@ -46,7 +46,7 @@ void Form1::connectCalculatorHandlers()
     for (ui::Field *input : {Text05, Text10})
         connect(input, &ui::Field::changed, this, &Form1::workerGratuity);
     connect(Label027, &ui::Label::changed, this, &Form1::workerGratuity);
-    connect(Check01, &QCheckBox::clicked, this, &Form1::workerGratuity);
+    connect(Check01, &QCheckBox::toggled, this, &Form1::workerGratuity);
     connect(Text04, &ui::Field::changed, this, &Form1::text04Change);
     connect(Combo7, &ui::DropList::selected, this, &Form1::combo7Click);
     connect(Text5, &ui::Field::changed, this, &Form1::leaveCompensation);
