@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 static void save(QWidget &window, const QString &folder, const QString &name)
 {
+    // The picture is read back from the screen, so it shows exactly what the
+    // X server drew.
     QTest::qWait(150);
-    window.grab().save(QDir(folder).filePath(name));
+    window.screen()->grabWindow(window.winId()).save(QDir(folder).filePath(name));
 }
 
 int main(int argc, char *argv[])

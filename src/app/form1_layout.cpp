@@ -110,10 +110,8 @@ void Form1::createScalePanel()
 
     // Toolbar: Command4 at the left end, then the pictures reading right to
     // left Image3, Image5, Image6, Image4, Image7.
-    auto *command4 = new QPushButton(QStringLiteral(">>"), Picture4);
-    command4->setObjectName(QStringLiteral("Command4"));
+    auto *command4 = new ui::LiteralButton(Picture4, QStringLiteral("Command4"), QStringLiteral(">>"));
     command4->setToolTip(QStringLiteral("عرض مختصر / كامل"));
-    command4->setLayoutDirection(Qt::LeftToRight); // the arrows point as written
     place(command4, 75, 75, 330, 450);
     Command4 = command4;
 

@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QSvgRenderer>
 #include <QValidator>
 
@@ -252,6 +254,25 @@ PushOption::PushOption(QWidget *parent, const QString &name, const QString &capt
     setCheckable(true);
     setAutoExclusive(exclusive);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+// ---- LiteralButton
+
+LiteralButton::LiteralButton(QWidget *parent, const QString &name, const QString &caption)
+    : QPushButton(caption, parent)
+{
+    setObjectName(name);
+}
+
+void LiteralButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // Left-to-right marks around the caption keep its characters unmirrored.
+    constexpr QChar LeftToRightMark(0x200E);
+    option.text = LeftToRightMark + option.text + LeftToRightMark;
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 // ---- Frame

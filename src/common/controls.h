@@ -142,6 +142,19 @@ public:
     PushOption(QWidget *parent, const QString &name, const QString &caption, bool exclusive);
 };
 
+// A push button whose caption is drawn left to right exactly as written,
+// such as the arrows ">>" and "<<", which a right-to-left window would
+// otherwise mirror.
+class LiteralButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    LiteralButton(QWidget *parent, const QString &name, const QString &caption);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
 // A frame (with or without a caption) whose left edge is kept in twips, so
 // a panel can wait off screen and slide in by exact steps.
 class Frame : public QGroupBox
