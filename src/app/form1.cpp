@@ -18,6 +18,7 @@ Form1::Form1(const QDateTime &now, QWidget *parent)
     setLayoutDirection(Qt::RightToLeft);
     createControls();
     connectHandlers();
+    connectOutputHandlers();
     startUp(now);
 }
 

@@ -134,6 +134,14 @@ private:
     void text2Change(int index);
     void textHsabChange();
 
+    // form1_output.cpp
+    void connectOutputHandlers();
+    void image5Click();
+    void copyFigure(const QString &text);
+    void command3Click();
+    void command2Click();
+    void placeTeacher(int targetPosition);
+
     // form1_panels.cpp
     void option1Click(int index);
     void timer1Tick();

@@ -125,4 +125,12 @@ double netWithCostOfLiving(double rate, double basic, double net)
     return num::round2(rate * basic + net);
 }
 
+int firstStepNotBelow(const std::vector<double> &basics, double salary)
+{
+    for (int position = 0; position < int(basics.size()); ++position)
+        if (salary <= basics[std::size_t(position)])
+            return position;
+    return -1;
+}
+
 } // namespace steps

@@ -54,4 +54,9 @@ double costOfLivingAmount(double basic, double rate);
 // decimals.
 double netWithCostOfLiving(double rate, double basic, double net);
 
+// The first step whose basic salary is not below the given salary (a
+// teacher moved to another level keeps at least what he earned), as a
+// 0-based position; -1 when every step pays less.
+int firstStepNotBelow(const std::vector<double> &basics, double salary);
+
 } // namespace steps

@@ -1,0 +1,22 @@
+#pragma once
+// Copying figures to the clipboard as plain text.
+
+#include <QString>
+
+class QWidget;
+
+namespace copying {
+
+// Puts the text exactly as shown on the clipboard and confirms it with
+// "تم نسخ" and the copied text.
+void copyFigure(QWidget *parent, const QString &text);
+
+// Puts the text on the clipboard without a message.
+void copyQuietly(const QString &text);
+
+// The overtime summary: six texts separated by tabs, no line break at the
+// end.
+QString overtimeLine(const QString &grade, const QString &basic, const QString &transport,
+                     const QString &reward, const QString &transportAllowance, const QString &total);
+
+} // namespace copying

@@ -1,0 +1,32 @@
+#pragma once
+// The printed page of a grade's step table: a title, a heading line and one
+// line per step, each text with its font size and its place on an A4 page in
+// centimetres. Built first as plain data, so the page can be checked without
+// paper, then painted by the printer.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace print {
+
+struct PageText {
+    QString text;
+    double pointSize = 0;
+    double fromRightCm = 0; // where the right-to-left text starts: its right edge
+    double downCm = 0;      // the top of the text
+};
+
+inline constexpr double PageWidthCm = 21.0;
+inline constexpr double PageHeightCm = 29.7;
+
+// The confirmation asked before printing.
+QString printQuestion(const QString &category, const QString &grade);
+
+// The page: title at 1 cm, headings at 2 cm, step i (from 0) at i + 3 cm;
+// the step, salary and net columns start 2, 4 and 6 cm from the right edge.
+std::vector<PageText> scalePage(const QString &category, const QString &grade, const QString &netHeading,
+                                const QStringList &steps, const QStringList &basics, const QStringList &nets);
+
+} // namespace print
