@@ -50,7 +50,7 @@ bool paint(QPrinter &printer, const std::vector<PageText> &page)
         painter.setFont(pageFont(line.pointSize));
         const double right = pageWidth - line.fromRightCm * dotsPerCm;
         const QRectF box(0, line.downCm * dotsPerCm, right, 2 * dotsPerCm);
-        painter.drawText(box, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, line.text);
+        painter.drawText(box, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine, line.text);
     }
     return painter.end();
 }

@@ -1,0 +1,433 @@
+// What leaves the main window: the printed step table (checked on the PDF
+// a printer receives), figures copied to the X clipboard, and the teacher
+// placed on a new level through the target-level dialog.
+
+#include "form1_driver.h"
+
+#include "common/messages.h"
+#include "dialogs/form5.h"
+#include "output/printing.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using drive::clickRow;
+using drive::clickRowAt;
+
+namespace {
+
+struct Shown {
+    messages::Kind kind;
+    QString text;
+};
+
+// Runs a command and returns what it printed, keeping the event loop
+// turning meanwhile: the clipboard's owner is this very process.
+QString output(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 20000))
+        return QStringLiteral("<%1 did not finish>").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a PDF in reading order: presentation forms folded back to
+// letters and the direction marks of the extraction removed.
+QString pdfText(const QString &path)
+{
+    QString text = output(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).normalized(QString::NormalizationForm_KC);
+    static const QRegularExpression marks(QStringLiteral("[\u200E\u200F\u202A-\u202E]"));
+    return text.remove(marks);
+}
+
+// Right edges, in centimetres from the page's right edge, of the words of
+// the PDF that are written in digits, keyed by the word.
+QMultiMap<QString, double> digitWordsFromRight(const QString &path)
+{
+    const QString boxes = output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<page width="([\d.]+)"|<word xMin="[\d.]+" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([\d.]+)</word>)re"));
+    QMultiMap<QString, double> found;
+    double pageWidth = 0;
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const auto m = match.next();
+        if (!m.captured(1).isEmpty()) {
+            pageWidth = m.captured(1).toDouble();
+            continue;
+        }
+        const double pointsPerCm = 72 / 2.54;
+        found.insert(m.captured(4), (pageWidth - m.captured(3).toDouble()) / pointsPerCm);
+    }
+    return found;
+}
+
+QStringList pdfFilesIn(const QDir &dir)
+{
+    return dir.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+}
+
+} // namespace
+
+class TestMainWindowOutput : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void answeringNoPrintsNothing();
+    void printedPageHoldsTheStepTable_data();
+    void printedPageHoldsTheStepTable();
+    void pageOfAGradeWithoutStepsHasTitleAndHeadingsOnly();
+    void withoutPrinterAPdfIsOffered();
+    void printJobReachesTheDefaultPrinterAsOnePage();
+
+    void figuresCopyAsShown_data();
+    void figuresCopyAsShown();
+    void overtimeLineCopiesWithoutMessage();
+
+    void teacherPlacement_data();
+    void teacherPlacement();
+    void teacherStaysWhenNoStepPaysEnough();
+    void cancelChangesNothing();
+
+private:
+    Form1 *window() const { return m_window.get(); }
+    template <typename T = QWidget>
+    T *find(const QString &name) const { return control<T>(m_window.get(), name); }
+    [[nodiscard]] bool chooseTeacherStep(const QString &level, int step);
+    Form5 *openTargetDialog();
+    QString clipboard() const { return output(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}); }
+
+    std::unique_ptr<Form1> m_window;
+    QList<Shown> m_shown;
+    messages::Answer m_answer = messages::Answer::No;
+};
+
+void TestMainWindowOutput::init()
+{
+    m_shown.clear();
+    m_answer = messages::Answer::No;
+    messages::setResponder([this](messages::Kind kind, const QString &text) {
+        m_shown.append({kind, text});
+        return kind == messages::Kind::Question ? m_answer : messages::Answer::Ok;
+    });
+    m_window = drive::openMainWindow(drive::in1448());
+}
+
+void TestMainWindowOutput::cleanup()
+{
+    m_window.reset();
+    messages::setResponder({});
+}
+
+// ---- Printing
+
+void TestMainWindowOutput::answeringNoPrintsNothing()
+{
+    const QDir pdfs(QDir::home().filePath(QStringLiteral("PDF")));
+    const QStringList before = pdfFilesIn(pdfs);
+
+    QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo2")), QStringLiteral("المرتبة الخامسة")));
+    drive::click(find(QStringLiteral("Image5")));
+
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_shown[0].kind, messages::Kind::Question);
+    QCOMPARE(m_shown[0].text, QStringLiteral("هل تريد طباعة  سلم رواتب موظف رسمي المرتبة الخامسة"));
+    QTest::qWait(1500);
+    QCOMPARE(pdfFilesIn(pdfs), before);
+}
+
+void TestMainWindowOutput::printedPageHoldsTheStepTable_data()
+{
+    QTest::addColumn<bool>("withAllowance");
+    QTest::addColumn<QString>("netHeading");
+    QTest::addColumn<QString>("firstNet");
+
+    // Rank 5 step 1: 3670 x 0.91 + 400 = 3739.70; with 15%: + 550.50.
+    QTest::newRow("net column with the cost-of-living allowance") << true << QStringLiteral("الصافي +15%")
+                                                                  << QStringLiteral("4290.20");
+    QTest::newRow("net column without the allowance") << false << QStringLiteral("الصافي ")
+                                                      << QStringLiteral("3739.70");
+}
+
+void TestMainWindowOutput::printedPageHoldsTheStepTable()
+{
+    QFETCH(bool, withAllowance);
+    QFETCH(QString, netHeading);
+    QFETCH(QString, firstNet);
+
+    QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo2")), QStringLiteral("المرتبة الخامسة")));
+    if (!withAllowance)
+        drive::click(find(QStringLiteral("Check1")));
+    QCOMPARE(find<ui::Label>(QStringLiteral("Label1(18)"))->caption(), netHeading);
+
+    // The page a Yes would print, painted into a PDF instead of on paper.
+    const auto rowsOf = [this](const char *name) { return drive::rows(find<QListWidget>(QString::fromLatin1(name))); };
+    const auto page = print::scalePage(QStringLiteral("موظف رسمي"), QStringLiteral("المرتبة الخامسة"), netHeading,
+                                       rowsOf("List3(0)"), rowsOf("List3(1)"), rowsOf("List3(2)"));
+    QCOMPARE(page.size(), std::size_t(4 + 3 * 15));
+    QCOMPARE(page[0].text, QStringLiteral(" سلم رواتب موظف رسمي (المرتبة الخامسة)"));
+    QCOMPARE(page[0].pointSize, 16.0);
+    QCOMPARE(page[3].text, netHeading);
+    QCOMPARE(page[3].fromRightCm, 6.0);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    QVERIFY(print::paint(pdf, page));
+
+    const QString text = pdfText(path);
+    for (const char16_t *words : {u"سلم رواتب موظف رسمي", u"المرتبة الخامسة", u"الدرجة", u"الراتب", u"الصافي"})
+        QVERIFY2(text.contains(QString::fromUtf16(words)), qPrintable(QString::fromUtf16(words)));
+    QCOMPARE(text.contains(QLatin1Char('%')), withAllowance);
+
+    // Columns start 2, 4 and 6 cm from the right edge, rows 1 cm apart.
+    const auto words = digitWordsFromRight(path);
+    QCOMPARE(words.values(QStringLiteral("01")).size(), 1);
+    QVERIFY(qAbs(words.value(QStringLiteral("01")) - 2) < 0.05);
+    QVERIFY(qAbs(words.value(QStringLiteral("3670")) - 4) < 0.05);
+    const QList<double> fifteens = words.values(QStringLiteral("15"));
+    QVERIFY(std::any_of(fifteens.begin(), fifteens.end(), [](double right) { return qAbs(right - 2) < 0.05; }));
+    QVERIFY(qAbs(words.value(firstNet) - 6) < 0.05);
+}
+
+void TestMainWindowOutput::pageOfAGradeWithoutStepsHasTitleAndHeadingsOnly()
+{
+    const auto page = print::scalePage(QStringLiteral("فئة"), QStringLiteral("مرتبة"), QStringLiteral("الصافي "), {}, {}, {});
+    QCOMPARE(page.size(), std::size_t(4));
+    QCOMPARE(page[1].text, QStringLiteral("الدرجة"));
+    QCOMPARE(page[2].text, QStringLiteral("الراتب"));
+    QCOMPARE(page[1].downCm, 2.0);
+}
+
+void TestMainWindowOutput::withoutPrinterAPdfIsOffered()
+{
+    print::printOn(QPrinterInfo(), window(), print::scalePage({}, {}, {}, {}, {}, {}));
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_shown[0].kind, messages::Kind::Question);
+    QVERIFY(m_shown[0].text.contains(QStringLiteral("PDF")));
+}
+
+// The whole way through a real CUPS queue whose default printer writes PDF
+// files into ~/PDF (set up by ./scripts/printer-setup).
+void TestMainWindowOutput::printJobReachesTheDefaultPrinterAsOnePage()
+{
+    QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "no default printer: run ./scripts/printer-setup");
+    const QDir pdfs(QDir::home().filePath(QStringLiteral("PDF")));
+    const QDateTime sent = QDateTime::currentDateTime().addSecs(-1);
+
+    QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo3")), QStringLiteral("تعليم")));
+    m_answer = messages::Answer::Yes;
+    drive::click(find(QStringLiteral("Image5")));
+    QCOMPARE(m_shown.size(), 1);
+
+    // The queue writes the job under the document's name, so a new job may
+    // replace an earlier file: what counts is a file written since.
+    QString written;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            for (const QFileInfo &file : pdfs.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+                if (file.lastModified() >= sent)
+                    written = file.filePath();
+            return !written.isEmpty();
+        },
+        60000));
+    QTest::qWait(500); // the backend finishes writing
+    const QString info = output(QStringLiteral("pdfinfo"), {written});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
+    // The teachers' first level has 25 steps, the longest table: its last
+    // row stands 27 cm down, still on the one A4 page.
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral(R"(Page size:\s+595(\.\d+)? x 84[12])"))), qPrintable(info));
+}
+
+// ---- Copying
+
+void TestMainWindowOutput::figuresCopyAsShown_data()
+{
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<QString>("copied");
+
+    QTest::newRow("details basic on a double-click") << QString() << QStringLiteral("Label2(1)") << true
+                                                     << QStringLiteral("1725");
+    QTest::newRow("a figure with two decimals keeps them") << QString() << QStringLiteral("Label2(8)") << true
+                                                           << QStringLiteral("155.25");
+    QTest::newRow("a heading of the per diem grid copies its text") << QString() << QStringLiteral("Label3(10)")
+                                                                    << true << QStringLiteral("المجموع");
+    QTest::newRow("general civil service total on a single click") << QString() << QStringLiteral("Label24") << false
+                                                                    << QStringLiteral("5175");
+    QTest::newRow("an additions field") << QString() << QStringLiteral("TextHsab(0)") << true
+                                        << QStringLiteral("1725");
+    QTest::newRow("an empty figure copies empty text") << QStringLiteral("طبيب اخصائي") << QStringLiteral("Label2(5)")
+                                                      << true << QString();
+}
+
+void TestMainWindowOutput::figuresCopyAsShown()
+{
+    QFETCH(QString, grade);
+    QFETCH(QString, name);
+    QFETCH(bool, doubleClick);
+    QFETCH(QString, copied);
+
+    if (!grade.isEmpty()) {
+        QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo3")), QStringLiteral("السلم الصحي القديم")));
+        QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo1")), grade));
+        QVERIFY(clickRowAt(find<QListWidget>(QStringLiteral("Combo2")), 2));
+    }
+    if (name == QStringLiteral("Label24")) // its panel must be on screen to be clicked
+        drive::click(find(QStringLiteral("Option1(4)")));
+    if (name == QStringLiteral("TextHsab(0)"))
+        drive::click(find(QStringLiteral("Option1(6)")));
+    QTest::qWait(100);
+
+    QWidget *figure = find(name);
+    QVERIFY(figure);
+    if (doubleClick)
+        QTest::mouseDClick(figure, Qt::LeftButton);
+    else
+        QTest::mouseClick(figure, Qt::LeftButton);
+
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_shown[0].kind, messages::Kind::Information);
+    QCOMPARE(m_shown[0].text, QStringLiteral("تم نسخ\r\n") + copied);
+    QCOMPARE(clipboard(), copied);
+}
+
+void TestMainWindowOutput::overtimeLineCopiesWithoutMessage()
+{
+    QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo2")), QStringLiteral("المرتبة الخامسة")));
+    drive::click(find(QStringLiteral("Option1(5)")));
+    QTest::qWait(100);
+    QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("Combo8(0)")), QStringLiteral("10")));
+    drive::click(find(QStringLiteral("Command3")));
+
+    // 10 days at 1 hour: 10 x 3670 / 155 = 236.77; transport 10 x 400 / 30 = 133.33.
+    QVERIFY(m_shown.isEmpty());
+    QCOMPARE(clipboard(), QStringLiteral("المرتبة الخامسة\t3670\t400\t236.77\t133.33\t370.1"));
+}
+
+// ---- Teacher placement
+
+bool TestMainWindowOutput::chooseTeacherStep(const QString &level, int step)
+{
+    return clickRow(find<QListWidget>(QStringLiteral("Combo3")), QStringLiteral("تعليم"))
+           && clickRow(find<QListWidget>(QStringLiteral("Combo2")), level)
+           && clickRowAt(find<QListWidget>(QStringLiteral("List3(0)")), step - 1);
+}
+
+Form5 *TestMainWindowOutput::openTargetDialog()
+{
+    auto *button = find<QPushButton>(QStringLiteral("Command2"));
+    if (!button || !button->isEnabled())
+        return nullptr;
+    drive::click(button);
+    auto *dialog = window()->findChild<Form5 *>();
+    if (dialog && !QTest::qWaitForWindowExposed(dialog))
+        return nullptr;
+    return dialog;
+}
+
+void TestMainWindowOutput::teacherPlacement_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QString>("newLevel");
+    QTest::addColumn<int>("newStep");
+
+    // Level 2 step 12 pays 4650 + 12 x 315 + 40 = 8470; level 3 steps 6 to 8
+    // pay 7800, 8175, 8550.
+    QTest::newRow("second level step 12 to the third lands on step 8")
+        << QStringLiteral("المستوى الثاني") << 12 << 1 << QStringLiteral("Option1(1)")
+        << QStringLiteral("المستوى الثالث") << 8;
+    QTest::newRow("the same level places on the same step")
+        << QStringLiteral("المستوى الثاني") << 12 << 0 << QStringLiteral("Option1(1)")
+        << QStringLiteral("المستوى الثاني") << 12;
+    QTest::newRow("a first step that already pays enough")
+        << QStringLiteral("المستوى الثاني") << 1 << 1 << QStringLiteral("Option1(1)")
+        << QStringLiteral("المستوى الثالث") << 1;
+    // Level 5 proposes the sixth level through the hidden option; step 3
+    // pays 7885, the sixth level starts at 8050.
+    QTest::newRow("from the fifth level the sixth is proposed")
+        << QStringLiteral(" المستوى الخامس") << 3 << 4 << QStringLiteral("Option1(4)")
+        << QStringLiteral("المستوى السادس") << 1;
+    // Level 4 step 10 pays 6580 + 10 x 440 + 15 = 10995; level 2 reaches it
+    // at step 20: 4650 + 20 x 315 + 40 = 10990 < 10995, step 21 = 11305.
+    QTest::newRow("a lower level picks the first step not below")
+        << QStringLiteral("المستوى الرابع") << 10 << 0 << QStringLiteral("Option1(3)")
+        << QStringLiteral("المستوى الثاني") << 21;
+}
+
+void TestMainWindowOutput::teacherPlacement()
+{
+    QFETCH(QString, level);
+    QFETCH(int, step);
+    QFETCH(int, option);
+    QFETCH(QString, proposed);
+    QFETCH(QString, newLevel);
+    QFETCH(int, newStep);
+
+    QVERIFY(chooseTeacherStep(level, step));
+    Form5 *dialog = openTargetDialog();
+    QVERIFY(dialog);
+    QVERIFY(control<QRadioButton>(dialog, proposed)->isChecked());
+    auto *target = control<QRadioButton>(dialog, QStringLiteral("Option1(%1)").arg(option));
+    if (target->isVisible())
+        drive::click(target);
+    drive::click(control<QPushButton>(dialog, QStringLiteral("Command1")));
+    QTRY_VERIFY(window()->findChild<Form5 *>() == nullptr || !window()->findChild<Form5 *>()->isVisible());
+
+    QCOMPARE(drive::chosenText(find<QListWidget>(QStringLiteral("Combo2"))), newLevel);
+    QCOMPARE(find<QListWidget>(QStringLiteral("List1"))->currentRow(), newStep - 1);
+    QCOMPARE(drive::chosenRow(find<QListWidget>(QStringLiteral("List3(0)"))), newStep - 1);
+    QCOMPARE(find<ui::Label>(QStringLiteral("Label2(0)"))->caption(), QString::number(newStep));
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_shown[0].text, level + QStringLiteral(" ، الدرجة : ") + QString::number(step) + QStringLiteral("\r\n")
+                                  + QStringLiteral("بعد تحسين المستوى ينتقل إلى ") + QStringLiteral("\r\n") + newLevel
+                                  + QStringLiteral(" ، الدرجة : ") + QString::number(newStep));
+}
+
+// Level 5 step 24 pays 7005 + 24 x 440 + 40 = 17605; the second level tops
+// out at 4650 + 25 x 315 + 40 = 12565.
+void TestMainWindowOutput::teacherStaysWhenNoStepPaysEnough()
+{
+    QVERIFY(chooseTeacherStep(QStringLiteral(" المستوى الخامس"), 24));
+    Form5 *dialog = openTargetDialog();
+    QVERIFY(dialog);
+    drive::click(control<QRadioButton>(dialog, QStringLiteral("Option1(0)")));
+    drive::click(control<QPushButton>(dialog, QStringLiteral("Command1")));
+
+    QCOMPARE(m_shown.size(), 1);
+    QVERIFY(m_shown[0].text.startsWith(QStringLiteral(" المستوى الخامس ، الدرجة : 24\r\n")));
+    QCOMPARE(drive::chosenText(find<QListWidget>(QStringLiteral("Combo2"))), QStringLiteral(" المستوى الخامس"));
+    QCOMPARE(find<QListWidget>(QStringLiteral("List1"))->currentRow(), 23);
+    QCOMPARE(find<ui::Label>(QStringLiteral("Label2(1)"))->caption(), QStringLiteral("17605"));
+}
+
+void TestMainWindowOutput::cancelChangesNothing()
+{
+    QVERIFY(chooseTeacherStep(QStringLiteral("المستوى الثالث"), 5));
+    Form5 *dialog = openTargetDialog();
+    QVERIFY(dialog);
+    drive::click(control<QPushButton>(dialog, QStringLiteral("Command2")));
+    QTRY_VERIFY(window()->findChild<Form5 *>() == nullptr || !window()->findChild<Form5 *>()->isVisible());
+
+    QVERIFY(m_shown.isEmpty());
+    QCOMPARE(drive::chosenText(find<QListWidget>(QStringLiteral("Combo2"))), QStringLiteral("المستوى الثالث"));
+    QCOMPARE(find<QListWidget>(QStringLiteral("List1"))->currentRow(), 4);
+}
+
+TARVELO_UI_TEST_MAIN(TestMainWindowOutput)
+#include "tst_ui_output.moc"
