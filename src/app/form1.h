@@ -31,6 +31,7 @@
 
 class QCheckBox;
 class QFrame;
+class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
@@ -146,6 +147,7 @@ private:
     void option1Click(int index);
     void timer1Tick();
     void timer2Tick();
+    void image2Click(int index);
     void command4Click();
     void setFullView(bool full);
     void centreHorizontally();
@@ -246,6 +248,8 @@ public:
     ui::Frame *Frame7 = nullptr;
     ui::Frame *Frame8 = nullptr;
     ui::Frame *Frame9 = nullptr;
+    QPlainTextEdit *Text1 = nullptr;
+    std::array<ui::Picture *, 2> Image2{};
     ui::Frame *Frame10 = nullptr;
     ui::Frame *Frame11 = nullptr;
     ui::Frame *Frame16 = nullptr;

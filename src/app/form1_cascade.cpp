@@ -4,6 +4,7 @@
 #include "app/form1.h"
 
 #include "calc/cost_of_living.h"
+#include "catalogue/allowance_text.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/grade_parameters.h"
 #include "catalogue/steps.h"
@@ -12,6 +13,7 @@
 #include "common/numbers.h"
 #include "common/texts.h"
 
+#include <QPlainTextEdit>
 #include <QTimer>
 
 namespace {
@@ -160,6 +162,9 @@ void Form1::combo2Click()
         list->clearEntries();
 
     LoadGradeParameters(gradeKey());
+    // The text keeps the program's "\r\n" line breaks; the box breaks lines
+    // at "\n".
+    Text1->setPlainText(cat::BuildAllowanceText(gradeKey()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     steps::Grade grade;
     grade.groupCode = groupCode();

@@ -325,14 +325,18 @@ void Form1::createCalculatorPanels()
     createAdditionsPanel();
     createLeavePanel();
 
+    // The special allowances panel: its open and close pictures share one
+    // place on the visible strip; the one in front takes the click.
     Frame9 = new ui::Frame(this, QStringLiteral("Frame9"), QString(), -5775, 3360, 6390, 3735);
-    auto *text1 = new QPlainTextEdit(Frame9);
-    text1->setObjectName(QStringLiteral("Text1"));
-    text1->setReadOnly(true);
-    place(text1, 90, 90, 5640, 3555);
-    auto *open = new ui::Picture(Frame9, QStringLiteral("Image2(1)"), QStringLiteral(":/icons/open.svg"),
-                                 QStringLiteral("فتح البدلات والمكافآت"));
-    place(open, 5850, 1620, 450, 450);
-    open->setEnabled(false); // the special allowances text arrives later
+    Text1 = new QPlainTextEdit(Frame9);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    place(Text1, 90, 90, 5640, 3555);
+    Image2[0] = new ui::Picture(Frame9, QStringLiteral("Image2(0)"), QStringLiteral(":/icons/close.svg"), QString());
+    Image2[1] = new ui::Picture(Frame9, QStringLiteral("Image2(1)"), QStringLiteral(":/icons/open.svg"),
+                                QStringLiteral("فتح البدلات والمكافآت"));
+    for (ui::Picture *picture : Image2)
+        place(picture, 5850, 1620, 450, 450);
 }
 

@@ -84,6 +84,20 @@ void Form1::timer2Tick()
     }
 }
 
+// The special allowances panel: opening sends the open picture behind the
+// close picture and slides the panel in; closing puts it back at once.
+void Form1::image2Click(int index)
+{
+    if (index == 1) {
+        Image2[1]->stackUnder(Image2[0]);
+        Frame9->raise();
+        Timer2->start();
+    } else {
+        Image2[0]->stackUnder(Image2[1]);
+        Frame9->setLeft(-5800);
+    }
+}
+
 void Form1::setFullView(bool full)
 {
     auto *command4 = static_cast<QPushButton *>(Command4);
