@@ -3,6 +3,8 @@
 
 #include "form1_driver.h"
 
+#include <QPlainTextEdit>
+
 #include "common/twips.h"
 
 #include <QScreen>
@@ -39,6 +41,7 @@ private slots:
     void endOfServiceVariantFollowsGroupAndCategory();
     void compactViewAndBackRestoresTheFullView();
     void panelButtonMarkStaysUntilThePointerCrossesTheBackground();
+    void allowancesPanelTogglesThroughOnePlace();
 
 private:
     ui::PushOption *button(int index) const
@@ -248,6 +251,46 @@ void TestMainWindowPanels::panelButtonMarkStaysUntilThePointerCrossesTheBackgrou
     QTest::mouseMove(w, button(3)->geometry().center());
     QTRY_VERIFY(shape7->isVisible());
     QCOMPARE(shape7->geometry(), button(3)->geometry());
+}
+
+// The open and close pictures share one place; whichever is in front takes
+// the click there.
+void TestMainWindowPanels::allowancesPanelTogglesThroughOnePlace()
+{
+    Form1 *w = m_window.get();
+    ui::Frame *panel = frame(QStringLiteral("Frame9"));
+    auto *text = control<QPlainTextEdit>(w, QStringLiteral("Text1"));
+    QCOMPARE(panel->left(), -5775.0);
+    QVERIFY(text->toPlainText().isEmpty()); // "المرتبة الاولى" has no special allowances
+
+    QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), QStringLiteral("السلم الصحي القديم")));
+    QVERIFY(text->toPlainText().startsWith(QStringLiteral("* بدل التفرع وفرق ساعات العمل 70% من أول مربوط المستوى\n")));
+
+    const QPoint place = control<QWidget>(w, QStringLiteral("Image2(1)"))->geometry().center();
+    const auto clickThePlace = [&]() -> QString {
+        QWidget *front = panel->childAt(place);
+        if (!front)
+            return QStringLiteral("<nothing>");
+        drive::click(front);
+        return front->objectName();
+    };
+
+    QCOMPARE(clickThePlace(), QStringLiteral("Image2(1)"));
+    QTRY_COMPARE(panel->left(), 0.0);
+    QCOMPARE(clickThePlace(), QStringLiteral("Image2(0)"));
+    QCOMPARE(panel->left(), -5800.0);
+    QCOMPARE(panel->childAt(place)->objectName(), QStringLiteral("Image2(1)"));
+
+    // Opening again slides from -5800 by 300 twips a tick to 0.
+    QList<double> lefts;
+    auto *timer2 = w->findChild<QTimer *>(QStringLiteral("Timer2"));
+    connect(timer2, &QTimer::timeout, this, [&] { lefts << panel->left(); });
+    QCOMPARE(clickThePlace(), QStringLiteral("Image2(1)"));
+    QTRY_COMPARE(panel->left(), 0.0);
+    QCOMPARE(lefts.size(), 21);
+    QCOMPARE(lefts.first(), -5500.0);
+    QCOMPARE(lefts.at(19), 200.0); // not yet past 200: one more tick
+    QCOMPARE(lefts.last(), 0.0);
 }
 
 TARVELO_UI_TEST_MAIN(TestMainWindowPanels)
