@@ -6,6 +6,8 @@
 #include "common/controls.h"
 #include "ui_support.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDateTime>
 #include <QListWidget>
 #include <QStringList>
@@ -85,6 +87,39 @@ inline QString chosenText(const QListWidget *list)
 inline void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Chooses the entry with exactly this text from a drop-down list as the
+// user does with the keyboard: F4 opens the list, the arrow keys move to the
+// entry and Enter takes it. Only the entry taken is chosen; the entries
+// passed on the way are not. False when there is no such entry or the
+// choice did not take.
+[[nodiscard]] inline bool chooseEntry(QComboBox *list, const QString &text)
+{
+    if (!list)
+        return false;
+    const int row = list->findText(text, Qt::MatchExactly);
+    if (row < 0)
+        return false;
+    QTest::keyClick(list, Qt::Key_F4);
+    QAbstractItemView *view = list->view();
+    if (!QTest::qWaitForWindowExposed(view->window()))
+        return false;
+    int at = view->currentIndex().isValid() ? view->currentIndex().row() : -1;
+    if (at < 0) {
+        QTest::keyClick(view, Qt::Key_Home);
+        at = view->currentIndex().row();
+    }
+    for (; at < row; ++at)
+        QTest::keyClick(view, Qt::Key_Down);
+    for (; at > row; --at)
+        QTest::keyClick(view, Qt::Key_Up);
+    if (view->currentIndex().row() != row)
+        return false;
+    QTest::keyClick(view, Qt::Key_Return);
+    if (!QTest::qWaitFor([view] { return !view->window()->isVisible(); }))
+        return false;
+    return list->currentIndex() == row;
 }
 
 } // namespace drive
