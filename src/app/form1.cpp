@@ -3,6 +3,10 @@
 #include "catalogue/catalogue.h"
 #include "common/controls.h"
 #include "common/twips.h"
+#include "dialogs/form2.h"
+#include "dialogs/form4.h"
+#include "dialogs/links.h"
+#include "misc/form3.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -65,12 +69,43 @@ void Form1::connectHandlers()
     connect(static_cast<QPushButton *>(Command4), &QPushButton::clicked, this, &Form1::command4Click);
     connect(Image3, &ui::Picture::clicked, qApp, &QApplication::closeAllWindows);
 
+    // The further-scales window is made afresh at each opening and hides
+    // this window while it is open; it closes by itself, and this window
+    // then shows again as it was left.
+    const auto openFurtherScales = [this](bool healthScale) {
+        hide();
+        auto *form3 = new Form3(rateText(), CostOfLivingRate);
+        connect(form3, &Form3::closed, this, &QWidget::show);
+        form3->show();
+        if (healthScale)
+            form3->selectHealthScale();
+    };
+    connect(Label30, &ui::Label::clicked, this, [openFurtherScales] { openFurtherScales(false); });
+    connect(Image8, &ui::Picture::clicked, this, [openFurtherScales] { openFurtherScales(true); });
+
+    // The about window hides this window while it is open and shows it
+    // again when it closes; the incentives window is modal over it.
+    connect(Image4, &ui::Picture::clicked, this, [this] {
+        Shape6->hide();
+        auto *form2 = new Form2;
+        connect(form2, &Form2::closed, this, &QWidget::show);
+        connect(this, &QObject::destroyed, form2, &QObject::deleteLater);
+        form2->show();
+        hide();
+    });
+    connect(Image6, &ui::Picture::clicked, this, [this] {
+        Shape6->hide();
+        links::startSystemCalculator();
+    });
+    connect(Image7, &ui::Picture::clicked, this, [this] {
+        Shape6->hide();
+        links::openLink(links::DownloadPageLink);
+    });
+    connect(Label31, &ui::Label::clicked, this, [this] { Form4::open(this); });
+
     // Actions that arrive with their windows are shown but cannot be used
     // yet.
-    for (QWidget *later : {static_cast<QWidget *>(Image4), static_cast<QWidget *>(Image5),
-                           static_cast<QWidget *>(Image6), static_cast<QWidget *>(Image7),
-                           static_cast<QWidget *>(Image8), static_cast<QWidget *>(Label30),
-                           static_cast<QWidget *>(Label31)})
+    for (QWidget *later : {static_cast<QWidget *>(Image5)})
         later->setEnabled(false);
 }
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -24,6 +25,17 @@ QString designName(const char *name, int index)
 void place(QWidget *widget, double left, double top, double width, double height)
 {
     widget->setGeometry(twipsRect(left, top, width, height));
+}
+
+QString shownText(QStringView text)
+{
+    QString shown = text.toString();
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    static const QRegularExpression blanksBeforeBreak(QStringLiteral(" +(?=\n)"));
+    shown.remove(blanksBeforeBreak);
+    while (shown.endsWith(QLatin1Char('\n')))
+        shown.chop(1);
+    return shown;
 }
 
 // ---- Label
@@ -198,8 +210,13 @@ DropList::DropList(QWidget *parent, const QString &name, bool editable)
     setEditable(editable);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(12);
-    if (editable)
+    if (editable) {
         lineEdit()->setMaxLength(Field::MaxTypedLength);
+        // Typing never chooses: left alone, the box would take a typed text
+        // that matches an entry as a choice on Enter or on leaving the box.
+        disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+        disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    }
     connect(this, &QComboBox::activated, this, &DropList::selected);
 }
 
@@ -300,6 +317,14 @@ Picture::Picture(QWidget *parent, const QString &name, const QString &resource, 
     setToolTip(tooltip);
     setCursor(Qt::PointingHandCursor);
     setAlignment(Qt::AlignCenter);
+}
+
+void Picture::setResource(const QString &resource)
+{
+    if (resource == m_resource)
+        return;
+    m_resource = resource;
+    render();
 }
 
 void Picture::render()

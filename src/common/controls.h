@@ -181,6 +181,10 @@ class Picture : public QLabel
 public:
     Picture(QWidget *parent, const QString &name, const QString &resource, const QString &tooltip);
 
+    // The picture shown, as the path of its SVG resource.
+    QString resource() const { return m_resource; }
+    void setResource(const QString &resource);
+
 signals:
     void clicked();
 
@@ -196,5 +200,12 @@ private:
 
 // Places a widget at a rectangle given in twips.
 void place(QWidget *widget, double left, double top, double width, double height);
+
+// A text with the program's "\r\n" line breaks as a label shows it: Qt's
+// "\n" for each break, and no blanks at the end of a line or a break at the
+// end of the text, which are invisible anyway. Qt draws a carriage return as
+// a blank, and a blank before a break in a right-to-left line pushes the
+// line past the label's edge.
+QString shownText(QStringView text);
 
 } // namespace ui

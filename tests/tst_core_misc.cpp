@@ -1,0 +1,289 @@
+// The further scales: every body, category and grade finds its figures with
+// the number of steps the published scales give; the health scale's
+// full-time allowances; the reward list entries; and the additions and
+// deductions calculator with its nested recomputation.
+
+#include "misc/misc_calculator.h"
+#include "misc/misc_tables.h"
+
+#include "further_scales_steps.h"
+
+#include <QTest>
+
+#include <map>
+
+using misc::MiscScaleParameters;
+
+namespace {
+
+misc::ScaleLookup lookupNamed(const QString &name)
+{
+    static const std::map<QString, misc::ScaleLookup> lookups{
+        {QStringLiteral("post"), misc::LoadPostScale},
+        {QStringLiteral("royal commission"), misc::LoadRoyalCommissionScale},
+        {QStringLiteral("kiswa factory"), misc::LoadKiswaFactoryScale},
+        {QStringLiteral("review board"), misc::LoadReviewBoardScale},
+        {QStringLiteral("tourism"), misc::LoadTourismScale},
+        {QStringLiteral("health"), misc::LoadHealthScale},
+    };
+    return lookups.at(name);
+}
+
+// The figures of a record in declaration order, the first salary as a number.
+QList<int> figures(const MiscScaleParameters &r)
+{
+    return {r.StepCount, r.FirstSalary.toInt(), r.Increment, r.Transport, r.InternalPerDiem,
+            r.InternalPerDiemTransport, r.ExternalPerDiem, r.ExternalPerDiemTransport, r.FullTimeAllowance};
+}
+
+} // namespace
+
+class TestFurtherScales : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void walkFindsEveryGradeWithItsStepCount();
+    void lookups_data();
+    void lookups();
+    void healthFullTimeAllowanceIsShareOfFirstSalary();
+    void rewardEntries_data();
+    void rewardEntries();
+    void calculator_data();
+    void calculator();
+};
+
+// Every body lists its categories, every category its grades, and every
+// grade's key finds its row in its own body's lookup, with the stated number
+// of steps, and in no other body's.
+void TestFurtherScales::walkFindsEveryGradeWithItsStepCount()
+{
+    QList<int> bodyCodes;
+    for (const misc::Body &body : misc::bodies())
+        bodyCodes << body.code;
+    QCOMPARE(bodyCodes, stated::bodies());
+
+    const QList<stated::CategoryGrades> all = stated::furtherScales();
+    for (int bodyCode : stated::bodies()) {
+        const std::vector<misc::Entry> categories = misc::categoriesOf(bodyCode);
+        int statedCategories = 0;
+        for (const stated::CategoryGrades &grades : all)
+            statedCategories += grades.body == bodyCode;
+        QCOMPARE(int(categories.size()), statedCategories);
+        for (int i = 0; i < int(categories.size()); ++i)
+            QCOMPARE(categories[i].code, i + 1);
+    }
+
+    int keys = 0;
+    for (const stated::CategoryGrades &stated : all) {
+        const QByteArray where = QByteArray::number(stated.body) + '/' + QByteArray::number(stated.category);
+        const std::vector<misc::Entry> grades = misc::gradesOf(stated.body, stated.category);
+        QVERIFY2(int(grades.size()) == stated.steps.size(), where);
+        const misc::ScaleLookup own = misc::lookupOf(stated.body);
+        QVERIFY2((own == nullptr) == (stated.body == misc::body::Rewards), where);
+
+        for (int i = 0; i < int(grades.size()); ++i) {
+            const misc::Entry &grade = grades[i];
+            const QByteArray what = where + ' ' + grade.text.toUtf8();
+            if (!own) {
+                // A reward's code is its amount, the digits its entry ends in.
+                QVERIFY2(grade.text.endsWith(QLatin1Char(' ') + QString::number(grade.code)), what);
+                continue;
+            }
+            const QString key = misc::lookupKey(stated.body, stated.category, grade.code);
+            MiscScaleParameters record;
+            own(key, record);
+            ++keys;
+            QVERIFY2(record.StepCount == stated.steps[i], what);
+            QVERIFY2(record.FirstSalary.toInt() > 0 && record.Increment > 0, what);
+            for (const misc::Body &other : misc::bodies()) {
+                if (other.lookup && other.lookup != own) {
+                    MiscScaleParameters untouched;
+                    other.lookup(key, untouched);
+                    QVERIFY2(untouched == MiscScaleParameters{},
+                             what + " answered by body " + QByteArray::number(other.code));
+                }
+            }
+        }
+    }
+    QCOMPARE(keys, 15 + 4 + 5 + 17 + 10 + 7 + 12 + 11 * 7);
+}
+
+void TestFurtherScales::lookups_data()
+{
+    QTest::addColumn<QString>("lookup");
+    QTest::addColumn<QString>("key");
+    // steps, first salary, increment, transport, internal per diem and its
+    // transport, external per diem and its transport, full-time allowance
+    QTest::addColumn<QList<int>>("figures");
+
+    const QList<int> none{0, 0, 0, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("post employees 47") << "post" << "6147" << QList<int>{16, 10155, 485, 600, 600, 0, 0, 0, 0};
+    QTest::newRow("post employees 51") << "post" << "6151" << QList<int>{12, 17595, 760, 600, 800, 0, 0, 0, 0};
+    QTest::newRow("post workers 61") << "post" << "6261" << QList<int>{15, 1485, 105, 400, 150, 0, 0, 0, 0};
+    QTest::newRow("post staff 19") << "post" << "6319" << QList<int>{18, 2620, 180, 400, 150, 0, 0, 0, 0};
+    QTest::newRow("post staff 20") << "post" << "6320" << QList<int>{20, 3295, 180, 400, 150, 0, 0, 0, 0};
+    QTest::newRow("royal commission 17")
+        << "royal commission" << "7117" << QList<int>{17, 20321, 1292, 600, 600, 150, 900, 300, 0};
+    QTest::newRow("royal commission 1 is not 11")
+        << "royal commission" << "711" << QList<int>{17, 2823, 264, 400, 150, 50, 300, 100, 0};
+    QTest::newRow("kiswa tenth rank")
+        << "kiswa factory" << "11110" << QList<int>{15, 8205, 345, 400, 263, 0, 394, 0, 0};
+    QTest::newRow("review board member (أ)")
+        << "review board" << "1012" << QList<int>{10, 2935, 165, 400, 150, 0, 0, 0, 0};
+    QTest::newRow("review board chairman (ب) paid alike")
+        << "review board" << "1013" << QList<int>{10, 2935, 165, 400, 150, 0, 0, 0, 0};
+    QTest::newRow("tourism 61, no transport")
+        << "tourism" << "2152" << QList<int>{7, 25070, 1505, 0, 800, 0, 1200, 0, 0};
+    QTest::newRow("tourism grade text 11 has code 2")
+        << "tourism" << "2142" << QList<int>{10, 17710, 1065, 0, 700, 0, 1050, 0, 0};
+    QTest::newRow("health registrar level 2") << "health" << "322" << QList<int>{4, 11650, 535, 600, 0, 0, 0, 0, 7572};
+    QTest::newRow("health assistant level 7") << "health" << "3117" << QList<int>{4, 11380, 485, 600, 0, 0, 0, 0, 2276};
+    QTest::newRow("leading zero matches nothing") << "post" << "06137" << none;
+    QTest::newRow("trailing blank matches nothing") << "post" << "6137 " << none;
+    QTest::newRow("another body's key") << "post" << "711" << none;
+    QTest::newRow("no eighth health level") << "health" << "318" << none;
+}
+
+void TestFurtherScales::lookups()
+{
+    QFETCH(QString, lookup);
+    QFETCH(QString, key);
+    QFETCH(QList<int>, figures);
+
+    MiscScaleParameters record;
+    lookupNamed(lookup)(key, record);
+    QCOMPARE(::figures(record), figures);
+    if (figures.first() == 0)
+        QCOMPARE(record.FirstSalary, QStringLiteral("0"));
+}
+
+// The full-time allowance of each health level is a share of its first
+// salary rounded to the riyal, halves to the even riyal.
+void TestFurtherScales::healthFullTimeAllowanceIsShareOfFirstSalary()
+{
+    const int physicians[7] = {70, 65, 60, 55, 50, 45, 40};
+    const int pharmacists[7] = {45, 40, 35, 30, 25, 20, 20};
+    int halves = 0;
+    for (int category = 1; category <= 11; ++category) {
+        for (int level = 1; level <= 7; ++level) {
+            MiscScaleParameters record;
+            misc::LoadHealthScale(misc::lookupKey(misc::body::Health, category, level), record);
+            const int percent = category <= 3 ? physicians[level - 1] : category <= 6 ? pharmacists[level - 1] : 20;
+            const int hundredths = record.FirstSalary.toInt() * percent;
+            int riyals = hundredths / 100;
+            const int rest = hundredths % 100;
+            halves += rest == 50;
+            if (rest > 50 || (rest == 50 && riyals % 2 == 1))
+                ++riyals;
+            QVERIFY2(record.FullTimeAllowance == riyals,
+                     qPrintable(QStringLiteral("category %1 level %2").arg(category).arg(level)));
+        }
+    }
+    QVERIFY(halves > 0); // the rule for halves is put to the test
+}
+
+void TestFurtherScales::rewardEntries_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+
+    // An entry as the list shows it: title, blanks, amount.
+    const auto entry = [](const char16_t *title, int blanks, int amount) {
+        return QString::fromUtf16(title) + QString(blanks, QLatin1Char(' ')) + QString::number(amount);
+    };
+    QTest::newRow("first imam title") << 1 << 0 << entry(u"إمام جامع (أ)", 8, 3970) << 3970;
+    QTest::newRow("muezzin of a mosque") << 1 << 6 << entry(u"مؤذن مسجد", 10, 1210) << 1210;
+    QTest::newRow("servant of a mosque, the same amount") << 1 << 7 << entry(u"خادم جامع", 12, 1210) << 1210;
+    QTest::newRow("khuwaya chief, blanks at both ends") << 2 << 0 << entry(u" رئيس الخويا ", 26, 14085) << 14085;
+    QTest::newRow("title run together, fewest blanks")
+        << 2 << 10 << entry(u" مساعدرئيس الخويا بالغربيه ", 7, 2900) << 2900;
+    QTest::newRow("last khuwaya title") << 2 << 21 << entry(u" مجاهد عادي ", 27, 1080) << 1080;
+}
+
+// A reward entry is its title, its blanks and its amount, coded by the amount.
+void TestFurtherScales::rewardEntries()
+{
+    QFETCH(int, category);
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+
+    const std::vector<misc::Entry> grades = misc::gradesOf(misc::body::Rewards, category);
+    QVERIFY(row < int(grades.size()));
+    QCOMPARE(grades[row].text, text);
+    QCOMPARE(grades[row].code, code);
+}
+
+void TestFurtherScales::calculator_data()
+{
+    QTest::addColumn<QString>("basic");
+    QTest::addColumn<QString>("firstSalary");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<QStringList>("entered");   // fields 1 to 6
+    QTest::addColumn<QStringList>("before");    // fields 7 to 11 as they stood
+    QTest::addColumn<QString>("costOfLiving");
+    QTest::addColumn<QStringList>("amounts");   // fields 7 to 10
+    QTest::addColumn<QString>("result");
+
+    const QStringList zeros{"0", "0", "0", "0", "0", "0"};
+    const QStringList fresh{"0", "0", "0", "0", "0"};
+    QTest::newRow("imam reward with its cost of living")
+        << "3970" << "3970" << 0.15 << zeros << fresh << "595.5" << QStringList{"0", "0", "0", "0"} << "4565.5";
+    QTest::newRow("10% of the first salary on health step 3")
+        << "14200" << "13000" << 0.15 << QStringList{"10", "0", "0", "0", "0", "0"} << fresh << "2130"
+        << QStringList{"0", "1300", "0", "0"} << "17630";
+    QTest::newRow("and 9% of the basic salary deducted")
+        << "14200" << "13000" << 0.15 << QStringList{"10", "0", "0", "9", "0", "0"} << fresh << "2130"
+        << QStringList{"0", "1300", "0", "1278"} << "16352";
+    QTest::newRow("an amount of 0.125 is 0.12, half to even")
+        << "25" << "25" << 0.15 << QStringList{"0", "0.5", "0", "0", "0", "0"} << fresh << "3.75"
+        << QStringList{"0.12", "0", "0", "0"} << "28.87";
+    QTest::newRow("emptied basic salary keeps the first-salary amounts")
+        << "" << "13000" << 0.15 << QStringList{"10", "5", "0", "9", "0", "0"} << fresh << "0"
+        << QStringList{"0", "1300", "0", "0"} << "1300";
+    QTest::newRow("deduction beyond the additions is negative")
+        << "0" << "0" << 0.15 << QStringList{"0", "0", "0", "0", "0", "500"} << fresh << "0"
+        << QStringList{"0", "0", "0", "0"} << "-500";
+    QTest::newRow("every kind at once")
+        << "4230" << "3585" << 0.10 << QStringList{"10", "5", "2", "3", "100", "50"} << fresh << "423"
+        << QStringList{"211.5", "358.5", "71.7", "126.9"} << "5074.4";
+    QTest::newRow("amounts of an earlier grade are renewed and the result follows them")
+        << "1000" << "1000" << 0.05 << QStringList{"0", "1", "0", "0", "0", "0"}
+        << QStringList{"5", "999", "7", "8", "123"} << "50" << QStringList{"10", "0", "0", "0"} << "1060";
+    QTest::newRow("texts read by their leading number")
+        << "1000.5.5" << "2000 riyals" << 0.10 << QStringList{"1.5.", "0", "0", "0", "0", "0"} << fresh << "100.05"
+        << QStringList{"0", "30", "0", "0"} << "1130.55";
+}
+
+void TestFurtherScales::calculator()
+{
+    QFETCH(QString, basic);
+    QFETCH(QString, firstSalary);
+    QFETCH(double, rate);
+    QFETCH(QStringList, entered);
+    QFETCH(QStringList, before);
+    QFETCH(QString, costOfLiving);
+    QFETCH(QStringList, amounts);
+    QFETCH(QString, result);
+
+    misc::CalculatorFields fields;
+    fields.hsab[0] = basic;
+    for (int i = 1; i <= 6; ++i)
+        fields.hsab[i] = entered[i - 1];
+    for (int i = 7; i <= 11; ++i)
+        fields.hsab[i] = before[i - 7];
+    fields.costOfLiving = QStringLiteral("0");
+
+    const misc::CalculatorFields settled = misc::recompute(fields, firstSalary, rate);
+    QCOMPARE(settled.costOfLiving, costOfLiving);
+    QCOMPARE((QStringList{settled.hsab[7], settled.hsab[8], settled.hsab[9], settled.hsab[10]}), amounts);
+    QCOMPARE(settled.hsab[11], result);
+    for (int i = 0; i <= 6; ++i)
+        QCOMPARE(settled.hsab[i], fields.hsab[i]);
+}
+
+QTEST_APPLESS_MAIN(TestFurtherScales)
+#include "tst_core_misc.moc"

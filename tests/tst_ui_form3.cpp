@@ -1,0 +1,381 @@
+// The further-scales window, opened from the real main window: its two ways
+// in, the cascade and the details, the calculator as the user types, the
+// recomputations a new grade does and does not start, closing back to the
+// main window as it was left, and a fresh start at every opening.
+
+#include "form1_driver.h"
+#include "further_scales_steps.h"
+
+#include "misc/form3.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QWindow>
+
+namespace {
+
+// The value cells of the details panel, top to bottom: step, basic,
+// increment, transport, internal per diem and its transport, external per
+// diem and its transport, full-time allowance, net.
+const QList<int> DetailValues{0, 1, 2, 15, 3, 4, 7, 14, 23, 19};
+
+} // namespace
+
+class TestFurtherScalesWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void opensOnItsStartingGrade_data();
+    void opensOnItsStartingGrade();
+    void postGrade37NetAtTenPercent();
+    void healthStepThreeWithAdditionAndDeduction();
+    void backToRewardsZeroesNetAndFullTimeAllowance();
+    void sameRewardAmountRecomputesNothing();
+    void newFirstSalaryRenewsItsAmountsAtTheSameBasic();
+    void closingShowsTheMainWindowAsItWasLeft_data();
+    void closingShowsTheMainWindowAsItWasLeft();
+    void reopeningStartsAfresh();
+    void backPictureMarkFollowsThePointer();
+    void walkShowsEveryGradeWithItsSteps();
+
+private:
+    // Starts the main window at this moment and opens the further-scales
+    // window by clicking the main window's control of that name.
+    Form3 *open(const QDateTime &now, const QString &opener);
+    // Opens again from the main window as it stands.
+    Form3 *openAgain(const QString &opener);
+
+    QString text(const QString &name) const { return control<ui::Label>(m_form3, name)->caption(); }
+    ui::Field *field(int index) const { return control<ui::Field>(m_form3, ui::designName("TextHsab", index)); }
+    QStringList details() const;
+    // Types into a calculator field as the user does: a click selects its
+    // text, the keys replace it.
+    void type(int index, const QString &keys) const;
+
+    std::unique_ptr<Form1> m_main;
+    Form3 *m_form3 = nullptr;
+};
+
+void TestFurtherScalesWindow::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (qobject_cast<Form3 *>(window))
+            delete window;
+    m_form3 = nullptr;
+    m_main.reset();
+}
+
+Form3 *TestFurtherScalesWindow::open(const QDateTime &now, const QString &opener)
+{
+    m_main = drive::openMainWindow(now);
+    return openAgain(opener);
+}
+
+Form3 *TestFurtherScalesWindow::openAgain(const QString &opener)
+{
+    m_form3 = nullptr;
+    drive::click(control(m_main.get(), opener));
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *form3 = qobject_cast<Form3 *>(window); form3 && form3->isVisible())
+            m_form3 = form3;
+    if (m_form3 && !QTest::qWaitForWindowExposed(m_form3))
+        qWarning("the further-scales window was not exposed");
+    return m_form3;
+}
+
+QStringList TestFurtherScalesWindow::details() const
+{
+    QStringList values;
+    for (int index : DetailValues)
+        values << text(ui::designName("Label2", index));
+    return values;
+}
+
+void TestFurtherScalesWindow::type(int index, const QString &keys) const
+{
+    drive::click(field(index));
+    QTest::keyClicks(field(index), keys);
+}
+
+void TestFurtherScalesWindow::opensOnItsStartingGrade_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<int>("body");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("details");
+    QTest::addColumn<QString>("basic");
+    QTest::addColumn<QString>("costOfLiving");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("the more link: first imam reward")
+        << "Label30" << 0 << QStringLiteral("متفرقات  الأئمة والمؤذنين")
+        << QStringLiteral("إمام جامع (أ)        3970") << QStringList{}
+        << QStringList{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"} << "3970" << "595.5" << "4565.5";
+    QTest::newRow("the health picture: consultant physician, level 1")
+        << "Image8" << Form3::HealthScalePosition << QStringLiteral("سلم رواتب الوظائف الصحية الجديد   طبيب استشاري")
+        << QStringLiteral("المستوى الأول") << QStringList{"01\t13000", "02\t13600", "03\t14200", "04\t14800"}
+        << QStringList{"1", "13000", "600", "600", "0", "0", "0", "0", "9100", "23480"} << "13000" << "1950"
+        << "14950";
+}
+
+void TestFurtherScalesWindow::opensOnItsStartingGrade()
+{
+    QFETCH(QString, opener);
+    QFETCH(int, body);
+    QFETCH(QString, title);
+    QFETCH(QString, grade);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, details);
+    QFETCH(QString, basic);
+    QFETCH(QString, costOfLiving);
+    QFETCH(QString, result);
+
+    QVERIFY(open(drive::in1448(), opener));
+    QVERIFY(!m_main->isVisible());
+    QCOMPARE(m_form3->windowTitle(), title);
+    QCOMPARE(drive::chosenRow(m_form3->listR1), body);
+    QCOMPARE(drive::chosenRow(m_form3->listR2), 0);
+    QCOMPARE(drive::chosenText(m_form3->listR3), grade);
+    QCOMPARE(drive::rows(m_form3->listR4), steps);
+    QCOMPARE(drive::chosenRow(m_form3->listR4), steps.isEmpty() ? -1 : 0);
+    QCOMPARE(this->details(), details);
+    QCOMPARE(field(0)->value(), basic);
+    QCOMPARE(text(QStringLiteral("Label2(20)")), costOfLiving);
+    QCOMPARE(field(11)->value(), result);
+    for (int i = 1; i <= 10; ++i)
+        QCOMPARE(field(i)->value(), QStringLiteral("0"));
+    QCOMPARE(text(QStringLiteral("Label6(25)")), QStringLiteral("نسبة 15%بدل غلاء"));
+    QCOMPARE(text(QStringLiteral("Label6(24)")), QStringLiteral("الصافي+ 15%"));
+}
+
+// Opened from a main window of 1430, whose cost-of-living rate is 10%.
+void TestFurtherScalesWindow::postGrade37NetAtTenPercent()
+{
+    QVERIFY(open(drive::in1430(), QStringLiteral("Label30")));
+    QCOMPARE(text(QStringLiteral("Label6(25)")), QStringLiteral("نسبة 10%بدل غلاء"));
+    QCOMPARE(text(QStringLiteral("Label6(24)")), QStringLiteral("الصافي+ 10%"));
+
+    QVERIFY(drive::clickRow(m_form3->listR1, QStringLiteral("البريد السعودي والتامينات الاجتماعية")));
+    QCOMPARE(drive::chosenText(m_form3->listR2), QStringLiteral("موظفين"));
+    QStringList grades;
+    for (int grade = 37; grade <= 51; ++grade)
+        grades << QString::number(grade);
+    QCOMPARE(drive::rows(m_form3->listR3), grades);
+    QCOMPARE(drive::chosenText(m_form3->listR3), QStringLiteral("37"));
+
+    const QStringList steps = drive::rows(m_form3->listR4);
+    QCOMPARE(steps.size(), 17);
+    QCOMPARE(steps.first(), QStringLiteral("01\t2195"));
+    QCOMPARE(steps[1], QStringLiteral("02\t2330"));
+    QCOMPARE(steps.last(), QStringLiteral("17\t4355"));
+    QCOMPARE(details(), (QStringList{"1", "2195", "135", "400", "150", "0", "0", "0", "0", "2616.95"}));
+    QCOMPARE(text(QStringLiteral("Label2(20)")), QStringLiteral("219.5"));
+    QCOMPARE(field(11)->value(), QStringLiteral("2414.5"));
+
+    QVERIFY(drive::clickRowAt(m_form3->listR4, 16));
+    QCOMPARE(text(QStringLiteral("Label2(0)")), QStringLiteral("17"));
+    QCOMPARE(text(QStringLiteral("Label2(1)")), QStringLiteral("4355"));
+    QCOMPARE(field(0)->value(), QStringLiteral("4355"));
+}
+
+void TestFurtherScalesWindow::healthStepThreeWithAdditionAndDeduction()
+{
+    QVERIFY(open(drive::in1448(), QStringLiteral("Image8")));
+    QVERIFY(drive::clickRowAt(m_form3->listR4, 2));
+    QCOMPARE(field(0)->value(), QStringLiteral("14200"));
+
+    type(1, QStringLiteral("10"));
+    QCOMPARE(field(1)->value(), QStringLiteral("10"));
+    QCOMPARE(field(8)->value(), QStringLiteral("1300")); // of the first salary, 13000
+    QCOMPARE(text(QStringLiteral("Label2(20)")), QStringLiteral("2130"));
+    QCOMPARE(field(11)->value(), QStringLiteral("17630"));
+
+    type(4, QStringLiteral("9"));
+    QCOMPARE(field(10)->value(), QStringLiteral("1278"));
+    QCOMPARE(field(11)->value(), QStringLiteral("16352"));
+
+    // The entered rates apply to the next step's basic salary.
+    QVERIFY(drive::clickRowAt(m_form3->listR4, 3));
+    QCOMPARE(field(1)->value(), QStringLiteral("10"));
+    QCOMPARE(field(10)->value(), QStringLiteral("1332"));
+    QCOMPARE(text(QStringLiteral("Label2(20)")), QStringLiteral("2220"));
+    QCOMPARE(field(11)->value(), QStringLiteral("16988")); // 14800 + 1300 + 2220 - 1332
+}
+
+void TestFurtherScalesWindow::backToRewardsZeroesNetAndFullTimeAllowance()
+{
+    QVERIFY(open(drive::in1448(), QStringLiteral("Image8")));
+    QCOMPARE(text(QStringLiteral("Label2(23)")), QStringLiteral("9100"));
+
+    QVERIFY(drive::clickRowAt(m_form3->listR1, 0));
+    QCOMPARE(text(QStringLiteral("Label2(19)")), QStringLiteral("0"));
+    QCOMPARE(text(QStringLiteral("Label2(23)")), QStringLiteral("0"));
+    QCOMPARE(m_form3->listR4->count(), 0);
+    QCOMPARE(field(0)->value(), QStringLiteral("3970"));
+    QCOMPARE(m_form3->windowTitle(), QStringLiteral("متفرقات  الأئمة والمؤذنين"));
+}
+
+// "مؤذن مسجد" and "خادم جامع" both pay 1210: the basic salary and the
+// first-salary base stay as they are, so nothing starts a recomputation,
+// and what the user entered stays in force.
+void TestFurtherScalesWindow::sameRewardAmountRecomputesNothing()
+{
+    QVERIFY(open(drive::in1448(), QStringLiteral("Label30")));
+    QVERIFY(drive::clickRowAt(m_form3->listR3, 6));
+    QCOMPARE(drive::chosenText(m_form3->listR3), QStringLiteral("مؤذن مسجد          1210"));
+    type(3, QStringLiteral("10"));
+    QCOMPARE(field(9)->value(), QStringLiteral("121"));
+    QCOMPARE(field(11)->value(), QStringLiteral("1270.5"));
+
+    QSignalSpy basicChanges(field(0), &ui::Field::changed);
+    QSignalSpy baseChanges(m_form3->Label3, &ui::Label::changed);
+    QSignalSpy resultChanges(field(11), &ui::Field::changed);
+    QVERIFY(drive::clickRowAt(m_form3->listR3, 7));
+    QCOMPARE(drive::chosenText(m_form3->listR3), QStringLiteral("خادم جامع            1210"));
+    QCOMPARE(basicChanges.count(), 0);
+    QCOMPARE(baseChanges.count(), 0);
+    QCOMPARE(resultChanges.count(), 0);
+    QCOMPARE(field(0)->value(), QStringLiteral("1210"));
+    QCOMPARE(field(3)->value(), QStringLiteral("10"));
+    QCOMPARE(field(9)->value(), QStringLiteral("121"));
+}
+
+// Step 4 of Saudi Post grade 40 pays 4230, the first salary of grade 41:
+// choosing grade 41 leaves the basic salary as it is but brings a new first
+// salary, and the amounts based on it follow.
+void TestFurtherScalesWindow::newFirstSalaryRenewsItsAmountsAtTheSameBasic()
+{
+    QVERIFY(open(drive::in1448(), QStringLiteral("Label30")));
+    QVERIFY(drive::clickRowAt(m_form3->listR1, 1));
+    QVERIFY(drive::clickRow(m_form3->listR3, QStringLiteral("40")));
+    QVERIFY(drive::clickRowAt(m_form3->listR4, 3));
+    QCOMPARE(field(0)->value(), QStringLiteral("4230"));
+    type(1, QStringLiteral("10"));
+    QCOMPARE(field(8)->value(), QStringLiteral("358.5"));
+
+    QSignalSpy basicChanges(field(0), &ui::Field::changed);
+    QVERIFY(drive::clickRow(m_form3->listR3, QStringLiteral("41")));
+    QCOMPARE(basicChanges.count(), 0);
+    QCOMPARE(m_form3->Label3->caption(), QStringLiteral("4230"));
+    QCOMPARE(field(8)->value(), QStringLiteral("423"));
+    QCOMPARE(text(QStringLiteral("Label2(20)")), QStringLiteral("634.5"));
+    QCOMPARE(field(11)->value(), QStringLiteral("5287.5"));
+}
+
+void TestFurtherScalesWindow::closingShowsTheMainWindowAsItWasLeft_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<bool>("byCloseBox");
+
+    QTest::newRow("more link, back picture") << "Label30" << false;
+    QTest::newRow("health picture, close box") << "Image8" << true;
+}
+
+void TestFurtherScalesWindow::closingShowsTheMainWindowAsItWasLeft()
+{
+    QFETCH(QString, opener);
+    QFETCH(bool, byCloseBox);
+
+    m_main = drive::openMainWindow(drive::in1448());
+    QVERIFY(drive::clickRowAt(m_main->Combo3, 2));
+    QVERIFY(drive::clickRowAt(m_main->Combo1, 1));
+    QVERIFY(drive::clickRowAt(m_main->Combo2, 3));
+    QVERIFY(drive::clickRowAt(m_main->List3[1], 2));
+    const QList<int> selections{m_main->Combo3->selectedRow(), m_main->Combo1->selectedRow(),
+                                m_main->Combo2->selectedRow(), m_main->List1->selectedRow()};
+    const QString net = m_main->Label2[7]->caption();
+
+    QPointer<Form3> form3 = openAgain(opener);
+    QVERIFY(form3);
+    QVERIFY(drive::clickRowAt(form3->listR1, 2));
+    if (byCloseBox)
+        form3->windowHandle()->close();
+    else
+        drive::click(form3->Image3);
+
+    QVERIFY(m_main->isVisible());
+    QTRY_VERIFY(form3.isNull());
+    QCOMPARE((QList<int>{m_main->Combo3->selectedRow(), m_main->Combo1->selectedRow(),
+                         m_main->Combo2->selectedRow(), m_main->List1->selectedRow()}),
+             selections);
+    QCOMPARE(m_main->Label2[7]->caption(), net);
+}
+
+void TestFurtherScalesWindow::reopeningStartsAfresh()
+{
+    QPointer<Form3> first = open(drive::in1448(), QStringLiteral("Image8"));
+    QVERIFY(first);
+    type(2, QStringLiteral("7"));
+    type(5, QStringLiteral("250"));
+    QCOMPARE(field(7)->value(), QStringLiteral("910"));
+    drive::click(first->Image3);
+    QTRY_VERIFY(first.isNull());
+
+    QVERIFY(openAgain(QStringLiteral("Label30")));
+    QCOMPARE(drive::chosenRow(m_form3->listR1), 0);
+    QCOMPARE(m_form3->windowTitle(), QStringLiteral("متفرقات  الأئمة والمؤذنين"));
+    QCOMPARE(field(0)->value(), QStringLiteral("3970"));
+    for (int i = 1; i <= 10; ++i)
+        QCOMPARE(field(i)->value(), QStringLiteral("0"));
+    QCOMPARE(field(11)->value(), QStringLiteral("4565.5"));
+}
+
+void TestFurtherScalesWindow::backPictureMarkFollowsThePointer()
+{
+    QVERIFY(open(drive::in1448(), QStringLiteral("Label30")));
+    QWidget *mark = control(m_form3, QStringLiteral("Shape6"));
+    QVERIFY(!mark->isVisible());
+
+    QTest::mouseMove(m_form3->Image3);
+    QTRY_VERIFY(mark->isVisible());
+    QCOMPARE(mark->geometry(), m_form3->Image3->geometry());
+
+    // Beside the picture lies the window's background.
+    const QRect picture = m_form3->Image3->geometry();
+    QTest::mouseMove(m_form3, picture.center() + QPoint(picture.width(), 0));
+    QTRY_VERIFY(!mark->isVisible());
+}
+
+// Every grade of every category of every body: a grade with steps lists its
+// stated number of steps and shows step 1 in the details and the
+// calculator; a reward without steps lists none and puts its amount into
+// the calculator.
+void TestFurtherScalesWindow::walkShowsEveryGradeWithItsSteps()
+{
+    QVERIFY(open(drive::in1448(), QStringLiteral("Label30")));
+    const QList<stated::CategoryGrades> all = stated::furtherScales();
+    const QList<int> bodies = stated::bodies();
+    int walked = 0;
+    for (const stated::CategoryGrades &stated : all) {
+        m_form3->listR1->selectRow(int(bodies.indexOf(stated.body)));
+        m_form3->listR2->selectRow(stated.category - 1);
+        QCOMPARE(m_form3->listR1->selectedCode(), stated.body);
+        QCOMPARE(m_form3->listR2->selectedCode(), stated.category);
+        QCOMPARE(m_form3->listR3->count(), stated.steps.size());
+        for (int row = 0; row < m_form3->listR3->count(); ++row) {
+            m_form3->listR3->selectRow(row);
+            const QByteArray what = m_form3->windowTitle().toUtf8() + ' ' + m_form3->listR3->selectedText().toUtf8();
+            QVERIFY2(m_form3->listR4->count() == stated.steps[row], what);
+            if (stated.steps[row] == 0) {
+                const QString amount = QString::number(m_form3->listR3->selectedCode());
+                QVERIFY2(m_form3->Label3->caption() == amount && field(0)->value() == amount, what);
+                QVERIFY2(text(QStringLiteral("Label2(19)")) == QStringLiteral("0"), what);
+            } else {
+                const QString first = m_form3->listR4->entryText(0).section(QLatin1Char('\t'), 1);
+                QVERIFY2(m_form3->listR4->selectedRow() == 0 && text(QStringLiteral("Label2(0)")) == "1", what);
+                QVERIFY2(text(QStringLiteral("Label2(1)")) == first && field(0)->value() == first, what);
+                QVERIFY2(m_form3->Label3->caption() == first, what);
+            }
+            ++walked;
+        }
+    }
+    QCOMPARE(walked, 9 + 22 + 15 + 4 + 5 + 17 + 10 + 7 + 12 + 11 * 7);
+}
+
+TARVELO_UI_TEST_MAIN(TestFurtherScalesWindow)
+#include "tst_ui_form3.moc"
