@@ -54,6 +54,18 @@ int main(int argc, char *argv[])
     save(window, folder, QStringLiteral("main-window-compact.png"));
     window.findChild<QPushButton *>(QStringLiteral("Command4"))->click();
 
+    // The teachers' target-level dialog, from the second level.
+    window.findChild<QListWidget *>(QStringLiteral("Combo3"))->setCurrentRow(1);
+    window.findChild<QListWidget *>(QStringLiteral("Combo2"))->setCurrentRow(1);
+    window.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    if (QWidget *form5 = window.findChild<QWidget *>(QStringLiteral("Form5"))) {
+        if (!QTest::qWaitForWindowExposed(form5))
+            return 1;
+        save(*form5, folder, QStringLiteral("teacher-dialog.png"));
+        form5->close();
+    }
+    window.findChild<QListWidget *>(QStringLiteral("Combo3"))->setCurrentRow(0);
+
     // The further-scales window, opened by the "more" link and by the
     // health scale picture.
     const auto furtherScales = [&](const QString &opener, const QString &name) {

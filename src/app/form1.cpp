@@ -102,11 +102,8 @@ void Form1::connectHandlers()
         links::openLink(links::DownloadPageLink);
     });
     connect(Label31, &ui::Label::clicked, this, [this] { Form4::open(this); });
-
-    // Actions that arrive with their windows are shown but cannot be used
-    // yet.
-    for (QWidget *later : {static_cast<QWidget *>(Image5)})
-        later->setEnabled(false);
+    for (int i = 0; i < 2; ++i)
+        connect(Image2[i], &ui::Picture::clicked, this, [this, i] { image2Click(i); });
 }
 
 void Form1::showEvent(QShowEvent *event)

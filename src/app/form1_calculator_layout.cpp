@@ -22,7 +22,7 @@ constexpr Qt::Alignment Centre = Qt::AlignCenter;
 ui::Label *caption(QWidget *parent, const QString &name, const QString &text, double left, double top,
                    double width, double height, Qt::Alignment alignment = Right)
 {
-    auto *label = new ui::Label(parent, name, text);
+    auto *label = new ui::Label(parent, name, ui::shownText(text));
     label->setAlignment(alignment);
     label->setWordWrap(text.contains(QLatin1Char('\n')));
     place(label, left, top, width, height);

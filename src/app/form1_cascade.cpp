@@ -162,9 +162,7 @@ void Form1::combo2Click()
         list->clearEntries();
 
     LoadGradeParameters(gradeKey());
-    // The text keeps the program's "\r\n" line breaks; the box breaks lines
-    // at "\n".
-    Text1->setPlainText(cat::BuildAllowanceText(gradeKey()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    Text1->setPlainText(ui::shownText(cat::BuildAllowanceText(gradeKey())));
 
     steps::Grade grade;
     grade.groupCode = groupCode();

@@ -30,7 +30,6 @@ QStringList entries(const ui::ListBox *list)
 
 void Form1::connectOutputHandlers()
 {
-    Image5->setEnabled(true);
     connect(Image5, &ui::Picture::clicked, this, &Form1::image5Click);
 
     // Every figure copies as shown: most on a double-click, the general
@@ -51,8 +50,6 @@ void Form1::connectOutputHandlers()
         connect(label, &ui::Label::clicked, this, [this, label] { copyFigure(label->caption()); });
 
     connect(Command3, &QPushButton::clicked, this, &Form1::command3Click);
-    for (int i = 0; i < 2; ++i)
-        connect(Image2[i], &ui::Picture::clicked, this, [this, i] { image2Click(i); });
     connect(static_cast<QPushButton *>(Command2), &QPushButton::clicked, this, &Form1::command2Click);
 }
 
