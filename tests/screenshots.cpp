@@ -3,14 +3,17 @@
 
 #include "app/form1.h"
 #include "common/appearance.h"
+#include "common/controls.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 static void save(QWidget &window, const QString &folder, const QString &name)
 {
@@ -18,6 +21,93 @@ static void save(QWidget &window, const QString &folder, const QString &name)
     // X server drew.
     QTest::qWait(150);
     window.screen()->grabWindow(window.winId()).save(QDir(folder).filePath(name));
+}
+
+// A figure's tooltip as the user sees it on hovering the figure: the part of
+// the screen around the figure and its tooltip.
+static void saveToolTip(QWidget *figure, const QString &text, const QPoint &at, const QString &folder,
+                        const QString &name)
+{
+    // The pointer rests on the figure, as when hovering it; a pointer
+    // elsewhere would leave the figure and close the tooltip.
+    QCursor::setPos(at);
+    QTest::qWait(100);
+    QToolTip::showText(at, text, figure);
+    QTest::qWait(400);
+    if (!QToolTip::isVisible())
+        qWarning("the tooltip of %s did not show", qPrintable(name));
+    QRect area(at, QSize(1, 1));
+    area |= QRect(figure->mapToGlobal(QPoint(0, 0)), figure->size());
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible())
+            area |= top->geometry();
+    area = area.adjusted(-60, -30, 60, 30) & figure->screen()->geometry();
+    figure->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(QDir(folder).filePath(name));
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000))
+        qWarning("the tooltip of %s stayed", qPrintable(name));
+}
+
+static void saveToolTip(QWidget *figure, const QString &folder, const QString &name)
+{
+    saveToolTip(figure, figure->toolTip(), figure->mapToGlobal(figure->rect().center()), folder, name);
+}
+
+// Brings the calculator panel up and waits until it has slid in.
+static void showPanel(Form1 &window, int panel)
+{
+    window.findChild<QPushButton *>(QStringLiteral("Option1(%1)").arg(panel))->click();
+    QTest::qWait(400);
+}
+
+// Tooltips of a few figures of the main window, each after a recomputation.
+static void saveMainToolTips(Form1 &window, const QString &folder)
+{
+    const auto field = [&window](const QString &name) { return window.findChild<ui::Field *>(name); };
+    const auto label = [&window](const QString &name) { return window.findChild<ui::Label *>(name); };
+
+    showPanel(window, 7);
+    field(QStringLiteral("Text6"))->setValue(QStringLiteral("10000"));
+    field(QStringLiteral("Text5"))->setValue(QStringLiteral("40"));
+    saveToolTip(label(QStringLiteral("Label36")), folder, QStringLiteral("tooltip-leave.png"));
+
+    saveToolTip(label(QStringLiteral("Label2(18)")), folder, QStringLiteral("tooltip-details-net.png"));
+    auto *net = window.findChild<QListWidget *>(QStringLiteral("List3(2)"));
+    net->setCurrentRow(3);
+    QListWidgetItem *row = net->currentItem();
+    saveToolTip(net, row->toolTip(), net->viewport()->mapToGlobal(net->visualItemRect(row).center()), folder,
+                QStringLiteral("tooltip-step-net.png"));
+
+    showPanel(window, 6);
+    field(QStringLiteral("TextHsab(3)"))->setValue(QStringLiteral("10"));
+    field(QStringLiteral("TextHsab(4)"))->setValue(QStringLiteral("20"));
+    field(QStringLiteral("TextHsab(6)"))->setValue(QStringLiteral("5000"));
+    saveToolTip(field(QStringLiteral("TextHsab(11)")), folder, QStringLiteral("tooltip-additions-negative.png"));
+    for (int i : {3, 4, 6})
+        field(QStringLiteral("TextHsab(%1)").arg(i))->setValue(QStringLiteral("0"));
+
+    // The officers, 7 years and 3 months of service: ten salaries, two a
+    // year beyond five, the months, and their sum.
+    auto *groups = window.findChild<QListWidget *>(QStringLiteral("Combo3"));
+    groups->setCurrentItem(groups->findItems(QStringLiteral("العسكري"), Qt::MatchExactly).value(0));
+    showPanel(window, 1);
+    window.findChild<ui::DropList *>(QStringLiteral("Combo5"))->selectText(QStringLiteral("7"));
+    window.findChild<ui::DropList *>(QStringLiteral("Combo9"))->selectText(QStringLiteral("3"));
+    saveToolTip(label(QStringLiteral("Label5")), folder, QStringLiteral("tooltip-settlement-military.png"));
+    groups->setCurrentRow(0);
+
+    // A worker who resigned after 7 years and 6 months, with 10 leave days.
+    auto *category = window.findChild<QListWidget *>(QStringLiteral("Combo1"));
+    for (int i = 0; i < category->count(); ++i)
+        if (category->item(i)->text().contains(QStringLiteral("عم")))
+            category->setCurrentRow(i);
+    showPanel(window, 4);
+    field(QStringLiteral("Text05"))->setValue(QStringLiteral("7"));
+    field(QStringLiteral("Text04"))->setValue(QStringLiteral("6"));
+    field(QStringLiteral("Text10"))->setValue(QStringLiteral("10"));
+    saveToolTip(label(QStringLiteral("Label028")), folder, QStringLiteral("tooltip-workers.png"));
+    category->setCurrentRow(0);
+    showPanel(window, 3);
 }
 
 int main(int argc, char *argv[])
@@ -40,6 +130,8 @@ int main(int argc, char *argv[])
     }
     window.findChild<QPushButton *>(QStringLiteral("Option1(3)"))->click();
     QTest::qWait(300);
+
+    saveMainToolTips(window, folder);
 
     // The special allowances panel of a consultant physician.
     window.findChild<QListWidget *>(QStringLiteral("Combo3"))->setCurrentRow(2);
@@ -77,6 +169,16 @@ int main(int argc, char *argv[])
         if (!form3 || !QTest::qWaitForWindowExposed(form3))
             return false;
         save(*form3, folder, name);
+        if (opener == QStringLiteral("Image8")) {
+            // A first-salary percentage and a basic-salary deduction on the
+            // consultant's step 1, and the step's net.
+            form3->findChild<ui::Field *>(QStringLiteral("TextHsab(1)"))->setValue(QStringLiteral("10"));
+            form3->findChild<ui::Field *>(QStringLiteral("TextHsab(4)"))->setValue(QStringLiteral("9"));
+            saveToolTip(form3->findChild<ui::Field *>(QStringLiteral("TextHsab(11)")), folder,
+                        QStringLiteral("tooltip-further-result.png"));
+            saveToolTip(form3->findChild<ui::Label *>(QStringLiteral("Label2(19)")), folder,
+                        QStringLiteral("tooltip-further-net.png"));
+        }
         form3->close();
         return true;
     };

@@ -103,7 +103,13 @@ void Form1::connectHandlers()
     });
     connect(Label31, &ui::Label::clicked, this, [this] { Form4::open(this); });
     for (int i = 0; i < 2; ++i)
-        connect(Image2[i], &ui::Picture::clicked, this, [this, i] { image2Click(i); });
+        connect(Image2[i], &ui::Picture::clicked, this, [this, i] {
+            image2Click(i);
+            // The other picture now lies in front, and the keyboard's focus
+            // goes with it: Enter again undoes what Enter did.
+            if (Image2[i]->hasFocus())
+                Image2[1 - i]->setFocus(Qt::OtherFocusReason);
+        });
 }
 
 void Form1::showEvent(QShowEvent *event)

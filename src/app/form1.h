@@ -35,6 +35,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
+namespace steps {
+struct StepRow;
+} // namespace steps
+
 namespace ui {
 class DropList;
 class Field;
@@ -82,6 +86,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // form1_layout.cpp
@@ -98,6 +103,7 @@ private:
     void createOvertimePanel();
     void createAdditionsPanel();
     void createLeavePanel();
+    void orderTabs();
     void connectHandlers();
 
     // form1_cascade.cpp
@@ -113,7 +119,7 @@ private:
     void LoadCategories(int groupCode);
     void LoadGrades(qint16 categoryCode);
     void LoadGradeParameters(qint16 gradeKey);
-    void appendStepRow(int step, double basic, double net);
+    void appendStepRow(int step, const steps::StepRow &row);
 
     // form1_calculators.cpp
     void connectCalculatorHandlers();

@@ -1,7 +1,8 @@
 // The calculator panels of the main window: each handler reads its fields,
 // calls the plain calculation and writes the figures back, in the order the
 // panel has always used (some figures are written and read back between
-// steps, and a field written here runs its own change handler).
+// steps, and a field written here runs its own change handler). Each figure
+// carries how it was reached as its tooltip.
 
 #include "app/form1.h"
 
@@ -16,6 +17,7 @@
 #include "catalogue/allowance_rates.h"
 #include "catalogue/catalogue.h"
 #include "common/controls.h"
+#include "common/figures.h"
 #include "common/numbers.h"
 
 #include <QCheckBox>
@@ -81,12 +83,12 @@ void Form1::combo4Click()
 {
     const cat::AllowanceRates dailyRates{Label3[0]->tag, Label3[1]->tag, Label3[2]->tag, Label3[3]->tag};
     const calc::PerDiem amounts = calc::perDiem(dailyRates, Label3[2]->caption(), numberOf(Combo4));
-    Label3[0]->setCaption(amounts.domesticPerDiem);
-    Label3[2]->setCaption(amounts.domesticTransport);
-    Label3[4]->setCaption(amounts.domesticTotal);
-    Label3[1]->setCaption(amounts.externalPerDiem);
-    Label3[3]->setCaption(amounts.externalTransport);
-    Label3[5]->setCaption(amounts.externalTotal);
+    ui::showFigure(Label3[0], amounts.domesticPerDiem, amounts.how.domesticPerDiem);
+    ui::showFigure(Label3[2], amounts.domesticTransport, amounts.how.domesticTransport);
+    ui::showFigure(Label3[4], amounts.domesticTotal, amounts.how.domesticTotal);
+    ui::showFigure(Label3[1], amounts.externalPerDiem, amounts.how.externalPerDiem);
+    ui::showFigure(Label3[3], amounts.externalTransport, amounts.how.externalTransport);
+    ui::showFigure(Label3[5], amounts.externalTotal, amounts.how.externalTotal);
 }
 
 // ---- Settlement and pension
@@ -99,13 +101,14 @@ void Form1::settlementClick()
         basics.push_back(num::read(List2->entryText(row)));
     const auto years = static_cast<int>(numberOf(Combo5));
     const auto months = static_cast<int>(numberOf(Combo9));
-    Label5->setCaption(calc::settlement(categoryCode(), basics, List1->selectedRow(), years, months).entitlement);
+    const calc::Settlement settlement = calc::settlement(categoryCode(), basics, List1->selectedRow(), years, months);
+    ui::showFigure(Label5, settlement.entitlement, settlement.how.entitlement);
 }
 
 void Form1::pensionClick()
 {
     Label11->setCaption(QString());
-    Label7->setCaption(QString());
+    ui::clearFigure(Label7);
 
     // At the longest service the months are forced to "0"; choosing that
     // entry runs this computation once more.
@@ -120,7 +123,7 @@ void Form1::pensionClick()
     const auto months = static_cast<int>(numberOf(Combo10));
     const calc::Pension result =
         calc::pension(categoryCode(), numberOf(Label2[1]), years, months, List1->selectedRow() + 1);
-    Label7->setCaption(result.pension);
+    ui::showFigure(Label7, result.pension, result.how.pension);
     Label11->setCaption(result.warning);
 }
 
@@ -128,32 +131,32 @@ void Form1::pensionClick()
 
 void Form1::text8Change()
 {
-    Text7->setValue(calc::percentValue(num::read(List2->entryText(0)), numberOf(Text8)));
+    ui::showFigure(Text7, calc::percentValue(num::read(List2->entryText(0)), numberOf(Text8)));
     percentageResult();
 }
 
 void Form1::text9Change()
 {
-    Text15->setValue(calc::percentValue(numberOf(Label2[1]), numberOf(Text9)));
+    ui::showFigure(Text15, calc::percentValue(numberOf(Label2[1]), numberOf(Text9)));
     percentageResult();
 }
 
 void Form1::combo11Click()
 {
-    Text12->setValue(calc::absenceDeduction(numberOf(Label2[3]), num::read(List3[1]->selectedText()),
-                                            numberOf(Combo11)));
+    ui::showFigure(Text12, calc::absenceDeduction(numberOf(Label2[3]), num::read(List3[1]->selectedText()),
+                                                  numberOf(Combo11)));
     percentageResult();
 }
 
 void Form1::percentageResult()
 {
-    Text16->setValue(calc::percentageNet(numberOf(Text15), numberOf(Label2[18]), numberOf(Text7),
-                                         numberOf(Text11[0]), numberOf(Text12), numberOf(Text11[1])));
+    ui::showFigure(Text16, calc::percentageNet(numberOf(Text15), numberOf(Label2[18]), numberOf(Text7),
+                                               numberOf(Text11[0]), numberOf(Text12), numberOf(Text11[1])));
 }
 
 // The result never shows more than two decimals: whatever is written into it
 // is written again rounded. The second write changes nothing, so it ends
-// there.
+// there. Every result is rounded already, so its tooltip still holds.
 void Form1::text16Change()
 {
     Text16->setValue(num::plain(num::round2(numberOf(Text16))));
@@ -164,9 +167,9 @@ void Form1::text16Change()
 void Form1::civilGratuity()
 {
     const calc::CivilGratuity gratuity = calc::civilGratuity(numberOf(Label2[1]), numberOf(Text4));
-    Label27->setCaption(gratuity.gratuity);
-    Label28->setCaption(gratuity.leaveCompensation);
-    Label24->setCaption(gratuity.total);
+    ui::showFigure(Label27, gratuity.gratuity, gratuity.how.gratuity);
+    ui::showFigure(Label28, gratuity.leaveCompensation, gratuity.how.leaveCompensation);
+    ui::showFigure(Label24, gratuity.total, gratuity.how.total);
 }
 
 void Form1::text04Change()
@@ -186,22 +189,24 @@ void Form1::workerGratuity()
     service.basic = numberOf(Label2[1]);
     service.leaveDays = numberOf(Text10);
     const calc::WorkerGratuity gratuity = calc::workerGratuity(service);
-    Label43->setCaption(gratuity.leaveCompensation);
-    Label028->setCaption(gratuity.netEntitlement);
+    ui::showFigure(Label43, gratuity.leaveCompensation, gratuity.how.leaveCompensation);
+    ui::showFigure(Label028, gratuity.netEntitlement, gratuity.how.netEntitlement);
 }
 
 void Form1::combo7Click()
 {
     if (categoryCode() != cat::code::Teachers)
         return;
-    Label8->setCaption(calc::teacherGratuity(numberOf(Combo7)).gratuity);
+    const calc::TeacherGratuity gratuity = calc::teacherGratuity(numberOf(Combo7));
+    ui::showFigure(Label8, gratuity.gratuity, gratuity.how.gratuity);
 }
 
 // ---- Leave compensation
 
 void Form1::leaveCompensation()
 {
-    Label36->setCaption(calc::leaveCompensation(numberOf(Text6), numberOf(Text5)).amount);
+    const calc::LeaveCompensation compensation = calc::leaveCompensation(numberOf(Text6), numberOf(Text5));
+    ui::showFigure(Label36, compensation.amount, compensation.how.amount);
 }
 
 // ---- Overtime
@@ -233,11 +238,11 @@ void Form1::text2Change(int index)
     input.basic = numberOf(Label2[1]);
     input.transport = numberOf(Label2[3]);
     const calc::Overtime overtime = calc::overtime(input);
-    Label34->setCaption(overtime.ordinaryReward);
-    Label35->setCaption(overtime.holidayReward);
-    Label3[19]->setCaption(overtime.reward);
-    Label3[21]->setCaption(overtime.transport);
-    Label3[16]->setCaption(overtime.total);
+    ui::showFigure(Label34, overtime.ordinaryReward, overtime.how.ordinaryReward);
+    ui::showFigure(Label35, overtime.holidayReward, overtime.how.holidayReward);
+    ui::showFigure(Label3[19], overtime.reward, overtime.how.reward);
+    ui::showFigure(Label3[21], overtime.transport, overtime.how.transport);
+    ui::showFigure(Label3[16], overtime.total, overtime.how.total);
 }
 
 // ---- Additions and deductions
@@ -261,9 +266,9 @@ void Form1::textHsabChange()
     input.basicDeductPercent = numberOf(TextHsab[4]);
     input.fixedDeduction = numberOf(TextHsab[6]);
     const calc::Additions result = calc::additions(input);
-    TextHsab[8]->setValue(result.firstStepAddition);
-    TextHsab[7]->setValue(result.basicAddition);
-    TextHsab[9]->setValue(result.firstStepDeduction);
-    TextHsab[10]->setValue(result.basicDeduction);
-    TextHsab[11]->setValue(result.net);
+    ui::showFigure(TextHsab[8], result.firstStepAddition, result.how.firstStepAddition);
+    ui::showFigure(TextHsab[7], result.basicAddition, result.how.basicAddition);
+    ui::showFigure(TextHsab[9], result.firstStepDeduction, result.how.firstStepDeduction);
+    ui::showFigure(TextHsab[10], result.basicDeduction, result.how.basicDeduction);
+    ui::showFigure(TextHsab[11], result.net, result.how.net);
 }

@@ -9,6 +9,7 @@
 #include "catalogue/grade_parameters.h"
 #include "catalogue/steps.h"
 #include "common/controls.h"
+#include "common/figures.h"
 #include "common/hijri.h"
 #include "common/numbers.h"
 #include "common/texts.h"
@@ -23,9 +24,6 @@ constexpr int EndOfServicePanel = 4;
 constexpr int OvertimePanel = 5;
 
 QString str(QStringView text) { return text.toString(); }
-
-double numberOf(const ui::Field *field) { return num::read(field->value()); }
-double numberOf(const ui::Label *label) { return num::read(label->caption()); }
 
 } // namespace
 
@@ -151,9 +149,9 @@ void Form1::combo2Click()
 {
     for (int i = 0; i <= 8; ++i)
         if (Label2[i])
-            Label2[i]->setCaption(QString());
+            ui::clearFigure(Label2[i]);
     for (int i = 0; i <= 5; ++i)
-        Label3[i]->setCaption(QString());
+        ui::clearFigure(Label3[i]);
     for (int i = 0; i <= 7; ++i)
         Label1[i]->setCaption(QString());
     List1->clearEntries();
@@ -173,9 +171,9 @@ void Form1::combo2Click()
     grade.firstBasic = num::read(Label1[2]->caption());
     grade.increment = num::read(Label1[4]->caption());
     grade.transport = num::read(Label1[5]->caption());
-    const std::vector<double> basics = steps::stepBasics(grade);
-    for (int n = 1; n <= int(basics.size()); ++n)
-        appendStepRow(n, basics[n - 1], steps::stepNet(grade.groupCode, basics[n - 1], grade.transport));
+    const std::vector<steps::StepRow> rows = steps::stepRows(grade, CostOfLivingRate, Check1->isChecked());
+    for (int n = 1; n <= int(rows.size()); ++n)
+        appendStepRow(n, rows[std::size_t(n - 1)]);
 
     if (List1->count() == 0)
         return;
@@ -183,16 +181,17 @@ void Form1::combo2Click()
     List3[0]->selectRow(0);
 }
 
-void Form1::appendStepRow(int step, double basic, double net)
+// The visible basic and net of a row tell how they were reached; the
+// details take the basic's from here when the row is chosen.
+void Form1::appendStepRow(int step, const steps::StepRow &row)
 {
-    const QString basicText = num::plain(basic);
-    const QString netText = num::format0_00(net);
-    const QString shownNet = Check1->isChecked() ? num::format0_00(net + basic * CostOfLivingRate) : netText;
-    List2->addEntry(basicText);
-    List1->addEntry(num::format00(step) + QLatin1Char('\t') + basicText + QLatin1Char('\t') + netText);
+    List2->addEntry(row.basic.text);
+    List1->addEntry(num::format00(step) + QLatin1Char('\t') + row.basic.text + QLatin1Char('\t') + row.net.text);
     List3[0]->addEntry(num::format00(step));
-    List3[1]->addEntry(basicText);
-    List3[2]->addEntry(shownNet);
+    List3[1]->addEntry(row.basic.text);
+    List3[1]->item(step - 1)->setToolTip(calc::toolTipOf(row.basic.how));
+    List3[2]->addEntry(row.netColumn.text);
+    List3[2]->item(step - 1)->setToolTip(calc::toolTipOf(row.netColumn.how));
 }
 
 // A step was chosen: the grade details, the rates and every calculator.
@@ -201,7 +200,7 @@ void Form1::list1Click()
     const int k = List1->selectedRow();
     for (int i = 0; i <= 8; ++i)
         if (Label2[i])
-            Label2[i]->setCaption(QString());
+            ui::clearFigure(Label2[i]);
 
     LoadGradeParameters(gradeKey());
 
@@ -209,23 +208,31 @@ void Form1::list1Click()
     const double B = num::read(basic);
     const double firstBasic = num::read(List2->entryText(0));
 
-    const QString third = steps::thirdRowValue(categoryCode(), Combo2->selectedRow(), firstBasic, B);
-    Label1[3]->setCaption(third);
-    Label2[2]->setCaption(third);
+    steps::DetailsInput input;
+    input.groupCode = groupCode();
+    input.categoryCode = categoryCode();
+    input.levelPosition = Combo2->selectedRow();
+    input.firstBasic = firstBasic;
+    input.basic = B;
+    input.transport = num::read(Label1[5]->caption());
+    input.costOfLivingRate = CostOfLivingRate;
+    const steps::Details details = steps::details(input);
+
+    Label1[3]->setCaption(details.thirdRow.text);
+    ui::showFigure(Label2[2], details.thirdRow);
 
     Label2[0]->setCaption(QString::number(k + 1));
+    if (const QListWidgetItem *row = List3[1]->item(k))
+        Label2[1]->setToolTip(row->toolTip());
     Label2[1]->setCaption(basic);
-    Label2[3]->setCaption(Label1[5]->caption());
-    Label2[4]->setCaption(Label1[4]->caption());
-    Label2[5]->setCaption(Label1[6]->caption());
-    Label2[8]->setCaption(num::plain(steps::retirementDeduction(B)));
-
-    const double transport = num::read(Label1[5]->caption());
-    const double net = steps::detailsNet(groupCode(), B, num::read(third), transport);
-    Label2[7]->setCaption(num::plain(net));
+    ui::showFigure(Label2[3], calc::tableValue(u"بدل النقل الشهري للمرتبة (من جدول السلم)", Label1[5]->caption()));
+    ui::showFigure(Label2[4], calc::tableValue(u"العلاوة السنوية للمرتبة (من جدول السلم)", Label1[4]->caption()));
+    ui::showFigure(Label2[5], calc::tableValue(u"بدل الانتداب الداخلي لليوم (من جدول السلم)", Label1[6]->caption()));
+    ui::showFigure(Label2[8], details.retirement);
+    ui::showFigure(Label2[7], details.net);
 
     for (int i = 0; i <= 5; ++i) {
-        Label3[i]->setCaption(QString());
+        ui::clearFigure(Label3[i]);
         Label3[i]->tag.clear();
     }
     Label027->setCaption(basic);
@@ -239,10 +246,9 @@ void Form1::list1Click()
     civilGratuity();
     text2Change(1);
 
-    const QString costOfLiving = num::plain(steps::costOfLivingAmount(B, CostOfLivingRate));
-    Label2[19]->setCaption(costOfLiving);
-    Label2[20]->setCaption(costOfLiving);
-    Label2[18]->setCaption(num::plain(steps::netWithCostOfLiving(CostOfLivingRate, B, net)));
+    ui::showFigure(Label2[19], details.costOfLiving);
+    ui::showFigure(Label2[20], details.costOfLiving);
+    ui::showFigure(Label2[18], details.netWithCostOfLiving);
 
     Text6->setValue(basic);
     leaveCompensation();
@@ -265,8 +271,7 @@ void Form1::list3Click(int index)
 
     // The percentage panel was computed before the step's net with the
     // cost-of-living allowance was written: its result catches up here.
-    Text16->setValue(num::plain(numberOf(Text15) + numberOf(Label2[18]) + numberOf(Text7) + numberOf(Text11[0])
-                                - numberOf(Text12) - numberOf(Text11[1])));
+    percentageResult();
     combo11Click();
 }
 

@@ -5,6 +5,7 @@
 #include "common/controls.h"
 #include "common/twips.h"
 
+#include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTimer>
@@ -93,6 +94,48 @@ void Form1::createControls()
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1);
+
+    orderTabs();
+    Combo3->setFocus();
+}
+
+// Tab reads the window as it is laid out, right to left and top to bottom
+// within each region: the scale panel's lists and step table with the
+// toggle and teacher button under it, the toolbar and links, the panel
+// buttons, the grade details, the calculator panels (of which only the one
+// on screen is reached) and the special allowances.
+void Form1::orderTabs()
+{
+    QList<QWidget *> order{Combo3, Combo1, Combo2, List3[0], List3[1], List3[2], Check1, Command2,
+                           Image3, Image5, Image6, Image4, Image7, Command4, Label30, Image8, Label31};
+    for (const PanelButton &button : PanelButtons)
+        order << Option1[button.index];
+    for (const DetailRow &detail : DetailRows)
+        order << Label2[detail.value];
+    order << Label2[19] << Label2[18] << Combo12;
+
+    // The panels in the order of their buttons.
+    order << Text8 << Text7 << Text9 << Text15 << Text11[0] << Text11[1] << Combo11 << Text12 << Text16;
+    order << Combo8[0] << Text2[0] << Text2[1] << Label34 << Combo8[1] << Text2[2] << Text2[3] << Label35
+          << Label3[19] << Label3[21] << Label3[16] << Command3;
+    order << Combo4 << Label3[0] << Label3[1] << Label3[2] << Label3[3] << Label3[4] << Label3[5];
+    order << Combo5 << Combo9 << Label5;
+    order << Combo6 << Combo10 << Label7;
+    order << Text4 << Label27 << Label28 << Label24;
+    order << Text05 << Text04 << Label027 << Text10 << Label43 << Label028 << Check01;
+    order << Combo7 << Label8;
+    order << TextHsab[0] << Label2[20] << TextHsab[1] << TextHsab[8] << TextHsab[2] << TextHsab[7] << TextHsab[5]
+          << TextHsab[3] << TextHsab[9] << TextHsab[4] << TextHsab[10] << TextHsab[6] << TextHsab[11];
+    order << Text6 << Text5 << Label36;
+
+    order << Image2[1] << Image2[0] << Text1;
+    ui::tabOrder(order);
+}
+
+bool Form1::focusNextPrevChild(bool next)
+{
+    const ui::UnseenSkipped unseen(this);
+    return QWidget::focusNextPrevChild(next);
 }
 
 // The scale panel: the three selection lists on the right, the toolbar,
@@ -112,6 +155,7 @@ void Form1::createScalePanel()
     // left Image3, Image5, Image6, Image4, Image7.
     auto *command4 = new ui::LiteralButton(Picture4, QStringLiteral("Command4"), QStringLiteral(">>"));
     command4->setToolTip(QStringLiteral("عرض مختصر / كامل"));
+    ui::nameAfter(command4, {command4->toolTip()});
     place(command4, 75, 75, 330, 450);
     Command4 = command4;
 
@@ -162,6 +206,9 @@ void Form1::createScalePanel()
     Label31->setCursor(Qt::PointingHandCursor);
     Label31->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     place(Label31, 75, 660, 1770, 300);
+    Label30->makeLink();
+    Label30->setAccessibleName(Label30->toolTip()); // the dots are not read out
+    Label31->makeLink();
     for (QWidget *link : {static_cast<QWidget *>(Label30), static_cast<QWidget *>(Image8),
                           static_cast<QWidget *>(Label31)}) {
         link->setMouseTracking(true);
@@ -171,10 +218,13 @@ void Form1::createScalePanel()
     // Selection lists.
     Combo3 = new ui::ListBox(Picture4, QStringLiteral("Combo3"));
     place(Combo3, 3405, 660, 2220, 1335);
+    ui::nameAfter(Combo3, {text(u"السلالم")});
     Combo1 = new ui::ListBox(Picture4, QStringLiteral("Combo1"));
     place(Combo1, 3405, 2055, 2220, 2085);
+    ui::nameAfter(Combo1, {text(u"الفئات")});
     Combo2 = new ui::ListBox(Picture4, QStringLiteral("Combo2"));
     place(Combo2, 3405, 4200, 2220, 2280);
+    ui::nameAfter(Combo2, {text(u"المراتب")});
 
     // Step table: step, basic and net columns reading right to left, one
     // scroll bar (on the net column) moving all three.
@@ -202,6 +252,7 @@ void Form1::createScalePanel()
         if (column.list != 2)
             list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         place(list, column.left, 1320, column.width, 5160);
+        ui::nameAfter(list, {heading});
         List3[column.list] = list;
     }
     for (int j = 0; j < 3; ++j)
@@ -219,6 +270,7 @@ void Form1::createScalePanel()
     // Bottom strip.
     Check1 = new ui::PushOption(Picture4, QStringLiteral("Check1"), QStringLiteral("+10%"), false);
     Check1->setToolTip(QStringLiteral("إضافة 10% على الصافي"));
+    ui::nameAfter(Check1, {text(u"إضافة بدل غلاء المعيشة على الصافي")});
     place(Check1, 4620, 6570, 1005, 420);
     auto *command2 = new QPushButton(QStringLiteral("تحسين المستوى للمعلمين"), Picture4);
     command2->setObjectName(QStringLiteral("Command2"));
@@ -254,6 +306,7 @@ void Form1::createDetailsPanel()
         value->setAlignment(Qt::AlignCenter);
         value->setFrameShape(QFrame::StyledPanel);
         value->setProperty("figure", true);
+        value->makeFigure({heading});
         place(value, 90, top + 15, headingLeft - 150, rowHeight - 30);
         Label2[detail.value] = value;
     }
@@ -269,6 +322,8 @@ void Form1::createDetailsPanel()
     }
     place(Label2[19], 1470, 255, 1320, 225);
     place(Label2[18], 60, 255, 1320, 225);
+    Label2[19]->makeFigure({Frame12});
+    Label2[18]->makeFigure({text(u"الصافي مع غلاء المعيشة")});
 
     Label53 = new ui::Label(Frame5, QStringLiteral("Label53"), QStringLiteral("نسبة بدل الغلاء"));
     Label53->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -277,6 +332,7 @@ void Form1::createDetailsPanel()
     for (int percent : {5, 10, 15})
         Combo12->addEntry(QStringLiteral("%1%").arg(percent), percent);
     place(Combo12, 90, 2910, 1410, 315);
+    ui::nameAfter(Combo12, {Label53});
 
     // The grade parameter record: hidden fields written by the grade and
     // step handlers and read back by them.
@@ -333,7 +389,9 @@ void Form1::createCalculatorPanels()
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     place(Text1, 90, 90, 5640, 3555);
+    ui::nameAfter(Text1, {text(u"البدلات والمكافآت")});
     Image2[0] = new ui::Picture(Frame9, QStringLiteral("Image2(0)"), QStringLiteral(":/icons/close.svg"), QString());
+    Image2[0]->setAccessibleName(QStringLiteral("إغلاق البدلات والمكافآت"));
     Image2[1] = new ui::Picture(Frame9, QStringLiteral("Image2(1)"), QStringLiteral(":/icons/open.svg"),
                                 QStringLiteral("فتح البدلات والمكافآت"));
     for (ui::Picture *picture : Image2)

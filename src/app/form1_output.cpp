@@ -33,21 +33,28 @@ void Form1::connectOutputHandlers()
     connect(Image5, &ui::Picture::clicked, this, &Form1::image5Click);
 
     // Every figure copies as shown: most on a double-click, the general
-    // civil service total and the workers' leave compensation on a click.
-    const auto copyOnDoubleClick = [this](ui::Label *label) {
-        if (label)
-            connect(label, &ui::Label::doubleClicked, this, [this, label] { copyFigure(label->caption()); });
+    // civil service total and the workers' leave compensation on a click;
+    // from the keyboard, each of them with Ctrl+C while it has the focus.
+    const auto copyOn = [this](ui::Label *label, void (ui::Label::*mouse)()) {
+        if (!label)
+            return;
+        const auto copy = [this, label] { copyFigure(label->caption()); };
+        connect(label, mouse, this, copy);
+        connect(label, &ui::Label::copyRequested, this, copy);
     };
     for (ui::Label *label : Label2)
-        copyOnDoubleClick(label);
+        copyOn(label, &ui::Label::doubleClicked);
     for (ui::Label *label : Label3)
-        copyOnDoubleClick(label);
+        copyOn(label, &ui::Label::doubleClicked);
     for (ui::Label *label : {Label5, Label7, Label027, Label028, Label8, Label36})
-        copyOnDoubleClick(label);
-    for (ui::Field *field : TextHsab)
-        connect(field, &ui::Field::doubleClicked, this, [this, field] { copyFigure(field->value()); });
+        copyOn(label, &ui::Label::doubleClicked);
+    for (ui::Field *field : TextHsab) {
+        const auto copy = [this, field] { copyFigure(field->value()); };
+        connect(field, &ui::Field::doubleClicked, this, copy);
+        connect(field, &ui::Field::copyRequested, this, copy);
+    }
     for (ui::Label *label : {Label24, Label43})
-        connect(label, &ui::Label::clicked, this, [this, label] { copyFigure(label->caption()); });
+        copyOn(label, &ui::Label::clicked);
 
     connect(Command3, &QPushButton::clicked, this, &Form1::command3Click);
     connect(static_cast<QPushButton *>(Command2), &QPushButton::clicked, this, &Form1::command2Click);

@@ -7,6 +7,7 @@
 #include "catalogue/catalogue.h"
 #include "common/numbers.h"
 #include "common/controls.h"
+#include "common/figures.h"
 #include "common/twips.h"
 
 #include <QScreen>
@@ -52,7 +53,9 @@ void Form1::option1Click(int index)
         Picture2->hide();
         Picture3->hide();
     }
-    Label24->setCaption(calc::civilGratuityTotalOnSwitch(num::read(Label2[1]->caption()), num::read(Text4->value())));
+    const calc::CivilGratuity gratuity =
+        calc::civilGratuity(num::read(Label2[1]->caption()), num::read(Text4->value()));
+    ui::showFigure(Label24, gratuity.totalOnSwitch, gratuity.how.totalOnSwitch);
     if (Combo1->count() > 0 && categoryCode() == cat::code::Workers) {
         Picture2->show();
         Picture1->hide();

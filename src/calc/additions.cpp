@@ -1,13 +1,17 @@
 #include "calc/additions.h"
 
-#include "common/numbers.h"
+#include "calc/working.h"
 
 namespace calc {
 namespace {
 
-QString percentOf(double amount, double percent)
+// An amount as its field shows it, and how it was reached.
+Term percentOf(QStringView label, double amount, double percent, QString &how)
 {
-    return num::plain(num::round2(amount / 100 * percent));
+    Working w;
+    const Term shown = w.write(label, Term(amount) / 100 * Term(percent), Written::Rounded);
+    how = w.text();
+    return shown;
 }
 
 } // namespace
@@ -15,16 +19,26 @@ QString percentOf(double amount, double percent)
 Additions additions(const AdditionsInput &in)
 {
     Additions r;
-    r.firstStepAddition = percentOf(in.firstStepBasic, in.firstStepAddPercent);
-    r.basicAddition = percentOf(in.basic, in.basicAddPercent);
-    r.firstStepDeduction = percentOf(in.firstStepBasic, in.firstStepDeductPercent);
-    r.basicDeduction = percentOf(in.basic, in.basicDeductPercent);
+    const Term firstStepAddition = percentOf(u"نسبة من أول مربوط (أول مربوط ÷ 100 × النسبة)", in.firstStepBasic,
+                                             in.firstStepAddPercent, r.how.firstStepAddition);
+    const Term basicAddition = percentOf(u"نسبة من الأساسي (الأساسي ÷ 100 × النسبة)", in.basic,
+                                         in.basicAddPercent, r.how.basicAddition);
+    const Term firstStepDeduction = percentOf(u"نسبة من أول مربوط (أول مربوط ÷ 100 × النسبة)", in.firstStepBasic,
+                                              in.firstStepDeductPercent, r.how.firstStepDeduction);
+    const Term basicDeduction = percentOf(u"نسبة من الأساسي (الأساسي ÷ 100 × النسبة)", in.basic,
+                                          in.basicDeductPercent, r.how.basicDeduction);
+    r.firstStepAddition = firstStepAddition.text();
+    r.basicAddition = basicAddition.text();
+    r.firstStepDeduction = firstStepDeduction.text();
+    r.basicDeduction = basicDeduction.text();
 
-    const double added = in.basic + in.fixedAddition + num::read(r.basicAddition)
-                         + num::read(r.firstStepAddition);
-    const double deducted = in.fixedDeduction + num::read(r.firstStepDeduction)
-                            + num::read(r.basicDeduction);
-    r.net = num::plain(num::round2(added + in.costOfLiving - deducted));
+    const Term added = Term(in.basic) + Term(in.fixedAddition) + basicAddition + firstStepAddition;
+    const Term deducted = Term(in.fixedDeduction) + firstStepDeduction + basicDeduction;
+    Working net;
+    r.net = net.write(u"الصافي (الأساسي + الإضافات + بدل الغلاء − الحسميات)", added + Term(in.costOfLiving) - deducted,
+                      Written::Rounded)
+                .text();
+    r.how.net = net.text();
     return r;
 }
 

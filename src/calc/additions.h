@@ -26,6 +26,15 @@ struct Additions {
     QString firstStepDeduction;
     QString basicDeduction;
     QString net;                // basic + additions + allowance - deductions, from the amounts as shown
+
+    // How each figure was reached (calc/working.h).
+    struct How {
+        QString firstStepAddition;
+        QString basicAddition;
+        QString firstStepDeduction;
+        QString basicDeduction;
+        QString net;
+    } how;
 };
 
 Additions additions(const AdditionsInput &in);

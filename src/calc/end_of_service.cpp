@@ -1,5 +1,6 @@
 #include "calc/end_of_service.h"
 
+#include "calc/working.h"
 #include "common/numbers.h"
 
 #include <array>
@@ -36,45 +37,73 @@ constexpr auto kTeacherBands = std::to_array<TeacherBand>({
 
 CivilGratuity civilGratuity(double basic, double leaveDays)
 {
-    return {num::plain(num::round2(kCivilSalaries * basic)),
-            num::plain(num::round2(basic / kDaysPerMonth * leaveDays)),
-            num::plain(num::round2(basic / kDaysPerMonth * leaveDays + kCivilSalaries * basic))};
+    const Term salary(basic);
+    const Term threeSalaries = kCivilSalaries * salary;
+    const Term leave = salary / kDaysPerMonth * Term(leaveDays);
+
+    CivilGratuity r;
+    Working gratuity;
+    r.gratuity = gratuity.write(u"مكافأة نهاية الخدمة (ثلاثة رواتب)", threeSalaries, Written::Rounded).text();
+    r.how.gratuity = gratuity.text();
+    Working leaveCompensation;
+    r.leaveCompensation =
+        leaveCompensation.write(u"تعويض الإجازات (الأساسي ÷ 30 × الأيام)", leave, Written::Rounded).text();
+    r.how.leaveCompensation = leaveCompensation.text();
+    Working total;
+    r.total = total.write(u"المجموع (تعويض الإجازات + ثلاثة رواتب)", leave + threeSalaries, Written::Rounded).text();
+    r.how.total = total.text();
+    Working onSwitch;
+    r.totalOnSwitch = onSwitch.write(u"المجموع (ثلاثة رواتب + تعويض الإجازات)", threeSalaries + leave).text();
+    r.how.totalOnSwitch = onSwitch.text();
+    return r;
 }
 
 QString civilGratuityTotalOnSwitch(double basic, double leaveDays)
 {
-    return num::plain(basic * kCivilSalaries + basic / kDaysPerMonth * leaveDays);
+    return civilGratuity(basic, leaveDays).totalOnSwitch;
 }
 
 WorkerGratuity workerGratuity(const WorkerService &s)
 {
-    const double b = s.wage;
-    double years;  // the whole years' part
-    double months; // the part year
+    Working w;
+    const Term wage(s.wage);
+    const Term wholeYears(s.years);
+    Term years;  // the whole years' part
+    Term months; // the part year
     if (s.years <= kHalfWageYears) {
-        years = b / 2 * s.years;
-        months = b / 2 / kMonthsPerYear * s.months;
+        years = w.note(u"عن السنوات (نصف أجر عن كل سنة)", wage / 2 * wholeYears);
+        months = w.note(u"عن الأشهر (نصف أجر عن كل سنة)", wage / 2 / kMonthsPerYear * Term(s.months));
     } else {
-        years = b / 2 * kHalfWageYears + b * (s.years - kHalfWageYears);
-        months = b / kMonthsPerYear * s.months;
+        years = w.note(u"عن السنوات (نصف أجر عن كل من الخمس الأولى وأجر كامل عما بعدها)",
+                       wage / 2 * kHalfWageYears + wage * (wholeYears - kHalfWageYears));
+        months = w.note(u"عن الأشهر (أجر كامل عن كل سنة)", wage / kMonthsPerYear * Term(s.months));
     }
     if (s.resigned) {
-        months = 0;
+        months = w.given(u"المستقيل لا يستحق عن الأشهر", QStringLiteral("0"));
         if (s.years < kResignedNothingBelow)
-            years = 0;
+            years = w.given(u"المستقيل قبل سنتين لا يستحق عن السنوات", QStringLiteral("0"));
         else if (s.years <= kResignedThirdUpTo)
-            years = years / 3;
+            years = w.note(u"المستقيل حتى خمس سنوات يستحق الثلث", years / 3);
         else if (s.years <= kResignedTwoThirdsUpTo)
-            years = years / 3 * 2;
+            years = w.note(u"المستقيل حتى عشر سنوات يستحق الثلثين", years / 3 * 2);
     }
 
     // The net field first takes the service part; the leave compensation is
     // then added to what it shows.
+    const Term servicePart = w.write(u"عن الخدمة (الأشهر + السنوات)", months + years, Written::Rounded);
+
     WorkerGratuity r;
-    const QString servicePart = num::plain(num::round2(months + years));
-    r.leaveCompensation = num::plain(num::round2(s.basic / kDaysPerMonth * s.leaveDays));
+    Working leave;
+    const Term leaveCompensation = leave.write(u"تعويض الإجازات (الأساسي ÷ 30 × الأيام)",
+                                               Term(s.basic) / kDaysPerMonth * Term(s.leaveDays), Written::Rounded);
+    r.leaveCompensation = leaveCompensation.text();
+    r.how.leaveCompensation = leave.text();
+
+    w.append(leave);
     r.netEntitlement =
-        num::plain(num::round2(num::read(r.leaveCompensation) + num::read(servicePart)));
+        w.write(u"صافي الاستحقاق (تعويض الإجازات + ما عن الخدمة)", leaveCompensation + servicePart, Written::Rounded)
+            .text();
+    r.how.netEntitlement = w.text();
     return r;
 }
 
@@ -92,7 +121,10 @@ TeacherGratuity teacherGratuity(double years)
         if (years >= band.fromYears)
             perYear = band.perYear;
     }
-    return {num::plain(years * perYear)};
+    Working w;
+    const Term gratuity = w.write(u"مكافأة نهاية الخدمة (السنوات × مبلغ السنة بحسب مدة الخدمة)",
+                                  Term(years) * Term(perYear));
+    return {gratuity.text(), {w.text()}};
 }
 
 } // namespace calc

@@ -12,15 +12,22 @@ namespace calc {
 
 // General civil service: three basic salaries plus the leave balance. Each
 // figure rounded to 2 decimals.
+// The panel switch writes the total on its own, unrounded.
 struct CivilGratuity {
     QString gratuity;          // 3 x basic
     QString leaveCompensation; // basic / 30 x leave days
     QString total;             // the two together, rounded once
+    QString totalOnSwitch;     // basic x 3 + basic / 30 x leave days, unrounded
+    struct How {
+        QString gratuity;
+        QString leaveCompensation;
+        QString total;
+        QString totalOnSwitch;
+    } how; // how each figure was reached (calc/working.h)
 };
 CivilGratuity civilGratuity(double basic, double leaveDays);
 
-// The total as the panel switch writes it: basic x 3 + basic / 30 x leave
-// days, unrounded.
+// The total as the panel switch writes it.
 QString civilGratuityTotalOnSwitch(double basic, double leaveDays);
 
 // Workers: half a month's wage for each of the first five years and a full
@@ -38,6 +45,10 @@ struct WorkerService {
 struct WorkerGratuity {
     QString leaveCompensation; // rounded to 2 decimals
     QString netEntitlement;    // service part rounded, then the leave added and rounded again
+    struct How {
+        QString leaveCompensation;
+        QString netEntitlement;
+    } how; // how each figure was reached (calc/working.h)
 };
 WorkerGratuity workerGratuity(const WorkerService &service);
 
@@ -49,6 +60,9 @@ std::optional<QString> cappedWorkerMonths(QStringView monthsText);
 // and paid for every year, unrounded.
 struct TeacherGratuity {
     QString gratuity;
+    struct How {
+        QString gratuity;
+    } how; // how the figure was reached (calc/working.h)
 };
 TeacherGratuity teacherGratuity(double years);
 

@@ -1,13 +1,16 @@
 #include "calc/leave.h"
 
-#include "common/numbers.h"
+#include "calc/working.h"
 
 namespace calc {
 
 LeaveCompensation leaveCompensation(double basic, double days)
 {
     constexpr double kDaysPerMonth = 30;
-    return {num::plain(num::round2(basic / kDaysPerMonth * days))};
+    Working working;
+    const Term amount =
+        working.write(u"تعويض الإجازة", Term(basic) / kDaysPerMonth * Term(days), Written::Rounded);
+    return {amount.text(), {working.text()}};
 }
 
 } // namespace calc

@@ -9,6 +9,9 @@ namespace calc {
 
 struct LeaveCompensation {
     QString amount;
+    struct How {
+        QString amount;
+    } how; // how the figure was reached (calc/working.h)
 };
 
 LeaveCompensation leaveCompensation(double basic, double days);

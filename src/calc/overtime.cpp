@@ -1,5 +1,6 @@
 #include "calc/overtime.h"
 
+#include "calc/working.h"
 #include "common/numbers.h"
 
 namespace calc {
@@ -8,11 +9,6 @@ namespace {
 constexpr double kHoursPerMonth = 155;
 constexpr double kDaysPerMonth = 30;
 constexpr double kMaxHoursPerDay = 7;
-
-double hourPay(double hours, double basic)
-{
-    return num::round2(hours * basic / kHoursPerMonth);
-}
 
 } // namespace
 
@@ -39,13 +35,38 @@ QString totalHours(double days, double hoursPerDay)
 
 Overtime overtime(const OvertimeInput &in)
 {
+    const Term basic(in.basic);
+    const auto hourPay = [&basic](QStringView label, const Term &hours, QString &how) {
+        Working w;
+        const Term pay = w.write(label, hours * basic / kHoursPerMonth, Written::Rounded);
+        how = w.text();
+        return pay;
+    };
+    const Term ordinaryHours(in.ordinaryHours);
+    const Term holidayHours(in.holidayHours);
+
     Overtime r;
-    r.ordinaryReward = num::plain(hourPay(in.ordinaryHours, in.basic));
-    r.holidayReward = num::plain(hourPay(in.holidayHours, in.basic));
-    r.reward = num::plain(hourPay(in.ordinaryHours + in.holidayHours, in.basic));
-    r.transport =
-        num::plain(num::round2((in.ordinaryDays + in.holidayDays) * in.transport / kDaysPerMonth));
-    r.total = num::plain(num::round2(num::read(r.reward) + num::read(r.transport)));
+    r.ordinaryReward = hourPay(u"مكافأة الأيام العادية (الساعات × الأساسي ÷ 155)", ordinaryHours,
+                               r.how.ordinaryReward)
+                           .text();
+    r.holidayReward = hourPay(u"مكافأة الخميس والجمعة والأعياد (الساعات × الأساسي ÷ 155)", holidayHours,
+                              r.how.holidayReward)
+                          .text();
+    const Term reward = hourPay(u"المكافأة (مجموع الساعات × الأساسي ÷ 155)", ordinaryHours + holidayHours,
+                                r.how.reward);
+    r.reward = reward.text();
+
+    Working transportWorking;
+    const Term transport =
+        transportWorking.write(u"بدل النقل (مجموع الأيام × النقل الشهري ÷ 30)",
+                               (Term(in.ordinaryDays) + Term(in.holidayDays)) * Term(in.transport) / kDaysPerMonth,
+                               Written::Rounded);
+    r.transport = transport.text();
+    r.how.transport = transportWorking.text();
+
+    Working total;
+    r.total = total.write(u"المجموع (المكافأة + بدل النقل)", reward + transport, Written::Rounded).text();
+    r.how.total = total.text();
     return r;
 }
 

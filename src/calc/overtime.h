@@ -38,6 +38,15 @@ struct Overtime {
     QString reward;         // both rows' hours together, rounded once
     QString transport;      // all days x transport / 30
     QString total;          // reward + transport as shown
+
+    // How each figure was reached (calc/working.h).
+    struct How {
+        QString ordinaryReward;
+        QString holidayReward;
+        QString reward;
+        QString transport;
+        QString total;
+    } how;
 };
 
 Overtime overtime(const OvertimeInput &in);

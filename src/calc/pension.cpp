@@ -1,7 +1,7 @@
 #include "calc/pension.h"
 
+#include "calc/working.h"
 #include "catalogue/catalogue.h"
-#include "common/numbers.h"
 
 namespace calc {
 namespace {
@@ -15,16 +15,23 @@ constexpr int kCivilFullMonths = kCivilFullYears * kMonthsPerYear;
 
 Pension pension(qint16 categoryCode, double basic, int years, int months, int stepNumber)
 {
-    const int service = kMonthsPerYear * years + months;
+    const Term service = kMonthsPerYear * Term(years) + Term(months);
+    const Term salary(basic);
     Pension r;
+    Working w;
     if (categoryCode == cat::code::Officers || categoryCode == cat::code::Enlisted) {
         // A thirty-fifth of the basic salary per year of service.
-        r.pension = num::plain(
-            num::round2(double(service) / kMonthsPerYear * (basic / kMilitaryFullYears)));
+        r.pension = w.write(u"الراتب التقاعدي (جزء من 35 من الأساسي عن كل سنة خدمة)",
+                            service / kMonthsPerYear * (salary / kMilitaryFullYears), Written::Rounded)
+                        .text();
+        r.how.pension = w.text();
         return r;
     }
     // A four-hundred-and-eightieth of the basic salary per month of service.
-    r.pension = num::plain(num::round2(service * basic / kCivilFullMonths));
+    r.pension = w.write(u"الراتب التقاعدي (جزء من 480 من الأساسي عن كل شهر خدمة)",
+                        service * salary / kCivilFullMonths, Written::Rounded)
+                    .text();
+    r.how.pension = w.text();
     if (categoryCode == cat::code::Teachers && years != stepNumber)
         r.warning = kYearsDifferFromStep.toString();
     return r;

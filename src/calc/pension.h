@@ -13,6 +13,9 @@ namespace calc {
 struct Pension {
     QString pension;
     QString warning; // empty, or the teachers' warning that years and step differ
+    struct How {
+        QString pension;
+    } how; // how the figure was reached (calc/working.h)
 };
 
 // The teachers' warning, shown when the years of service differ from the

@@ -18,6 +18,16 @@ struct PerDiem {
     QString externalTransport;
     QString domesticTotal;     // per diem + transport, each read back from its field
     QString externalTotal;
+
+    // How each figure was reached (calc/working.h).
+    struct How {
+        QString domesticPerDiem;
+        QString externalPerDiem;
+        QString domesticTransport;
+        QString externalTransport;
+        QString domesticTotal;
+        QString externalTotal;
+    } how;
 };
 
 // dailyRates are the rates kept beside the four rate fields (empty texts when

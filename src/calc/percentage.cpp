@@ -4,33 +4,44 @@
 
 namespace calc {
 
-QString percentValue(double amount, double percent)
+Figure percentValue(double amount, double percent)
 {
-    return num::plain(amount / 100 * percent);
+    Working w;
+    return w.figure(w.write(u"قيمة النسبة (المبلغ ÷ 100 × النسبة)", Term(amount) / 100 * Term(percent)));
 }
 
-QString absenceDeduction(double transport, double basic, double days)
+Figure absenceDeduction(double transport, double basic, double days)
 {
     constexpr double kDaysPerMonth = 30;
-    return num::plain(num::round2((transport + basic) / kDaysPerMonth * days));
+    Working w;
+    return w.figure(w.write(u"حسم الغياب ((النقل + الأساسي) ÷ 30 × الأيام)",
+                            (Term(transport) + Term(basic)) / kDaysPerMonth * Term(days), Written::Rounded));
 }
 
-QString percentageNet(double basicValue, double netWithCostOfLiving, double firstStepValue,
-                      double fixedAddition, double absence, double fixedDeduction)
+Figure percentageNet(double basicValue, double netWithCostOfLiving, double firstStepValue,
+                     double fixedAddition, double absence, double fixedDeduction)
 {
-    return num::plain(num::round2(basicValue + netWithCostOfLiving + firstStepValue + fixedAddition
-                                  - absence - fixedDeduction));
+    Working w;
+    const Term net = Term(basicValue) + Term(netWithCostOfLiving) + Term(firstStepValue) + Term(fixedAddition)
+                     - Term(absence) - Term(fixedDeduction);
+    return w.figure(w.write(u"الصافي (نسبة الأساسي + الصافي مع الغلاء + نسبة أول مربوط + المقطوع − الغياب − الحسم)",
+                            net, Written::Rounded));
 }
 
 Percentage percentage(const PercentageInput &in)
 {
     Percentage r;
-    r.firstStepValue = percentValue(in.firstStepBasic, in.firstStepPercent);
-    r.basicValue = percentValue(in.basic, in.basicPercent);
-    r.absenceDeduction = absenceDeduction(in.transport, in.tableBasic, in.absenceDays);
-    r.net = percentageNet(num::read(r.basicValue), in.netWithCostOfLiving,
-                          num::read(r.firstStepValue), in.fixedAddition,
-                          num::read(r.absenceDeduction), in.fixedDeduction);
+    const Figure firstStepValue = percentValue(in.firstStepBasic, in.firstStepPercent);
+    const Figure basicValue = percentValue(in.basic, in.basicPercent);
+    const Figure absence = absenceDeduction(in.transport, in.tableBasic, in.absenceDays);
+    const Figure net = percentageNet(num::read(basicValue.text), in.netWithCostOfLiving,
+                                     num::read(firstStepValue.text), in.fixedAddition,
+                                     num::read(absence.text), in.fixedDeduction);
+    r.firstStepValue = firstStepValue.text;
+    r.basicValue = basicValue.text;
+    r.absenceDeduction = absence.text;
+    r.net = net.text;
+    r.how = {firstStepValue.how, basicValue.how, absence.how, net.how};
     return r;
 }
 

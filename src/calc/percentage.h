@@ -4,23 +4,25 @@
 // net with the cost-of-living allowance, with a fixed addition, a fixed
 // deduction and a deduction for days of absence.
 
+#include "calc/working.h"
+
 #include <QString>
 
 namespace calc {
 
 // The percentage values, unrounded: amount / 100 x percent.
-QString percentValue(double amount, double percent);
+Figure percentValue(double amount, double percent);
 
 // Absence: a thirtieth of transport plus basic salary per day, rounded to 2
 // decimals.
-QString absenceDeduction(double transport, double basic, double days);
+Figure absenceDeduction(double transport, double basic, double days);
 
 // The result from the figures as the panel shows them: basic-salary value +
 // net with cost of living + first-step value + fixed addition - absence -
 // fixed deduction, rounded to 2 decimals. Rounding the result again leaves
 // it as it is.
-QString percentageNet(double basicValue, double netWithCostOfLiving, double firstStepValue,
-                      double fixedAddition, double absence, double fixedDeduction);
+Figure percentageNet(double basicValue, double netWithCostOfLiving, double firstStepValue,
+                     double fixedAddition, double absence, double fixedDeduction);
 
 struct PercentageInput {
     double firstStepBasic = 0;
@@ -40,6 +42,14 @@ struct Percentage {
     QString basicValue;
     QString absenceDeduction;
     QString net;
+
+    // How each figure was reached (calc/working.h).
+    struct How {
+        QString firstStepValue;
+        QString basicValue;
+        QString absenceDeduction;
+        QString net;
+    } how;
 };
 
 // The whole panel in order: the two values and the absence deduction, then

@@ -23,6 +23,9 @@ namespace calc {
 
 struct Settlement {
     QString entitlement;
+    struct How {
+        QString entitlement;
+    } how; // how the figure was reached (calc/working.h)
 };
 
 // stepBasics are the basic salaries of the grade's steps in step order;

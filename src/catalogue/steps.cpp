@@ -1,9 +1,10 @@
 #include "catalogue/steps.h"
 
 #include "catalogue/catalogue.h"
-#include "common/numbers.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 namespace steps {
 namespace {
@@ -44,44 +45,64 @@ constexpr std::array<double, 7> kPhysicianRates{0.70, 0.65, 0.60, 0.55, 0.50, 0.
 constexpr std::array<double, 7> kPharmacistRates{0.45, 0.40, 0.35, 0.30, 0.25, 0.20, 0.20};
 constexpr double kOtherHealthRate = 0.20;
 
-} // namespace
+using calc::Term;
+using calc::Working;
+using calc::Written;
 
-std::vector<double> stepBasics(const Grade &grade)
+// A step's basic salary and how it was reached.
+struct Basic {
+    Term basic;
+    Working working;
+};
+
+std::vector<Basic> basicsOf(const Grade &grade)
 {
-    std::vector<double> basics;
+    std::vector<Basic> basics;
     if (grade.stepCount <= 0)
         return basics;
     basics.reserve(std::size_t(grade.stepCount));
     for (int n = 1; n <= grade.stepCount; ++n) {
-        double basic;
+        Basic step;
         if (grade.categoryCode == cat::code::Teachers && n > kTeachersFlatSteps) {
-            basic = grade.firstBasic + n * grade.increment + teacherAdjustment(grade.gradeCode);
+            step.basic = step.working.note(u"الأساسي (أول مربوط + رقم الدرجة × العلاوة + فرق المستوى)",
+                                           Term(grade.firstBasic) + Term(n) * Term(grade.increment)
+                                               + Term(teacherAdjustment(grade.gradeCode)));
         } else if (n == 1) {
-            basic = grade.firstBasic;
+            step.basic = step.working.note(u"الأساسي (أول مربوط)", Term(grade.firstBasic));
         } else {
             const double increment = grade.gradeKey == kCaptainKey && n >= kCaptainLateStep
                                          ? kCaptainLateIncrement
                                          : grade.increment;
             // The step before is taken back from the text the table shows.
-            basic = num::read(num::plain(basics.back())) + increment;
+            step.basic = step.working.note(u"الأساسي (أساسي الدرجة السابقة + العلاوة)",
+                                           basics.back().basic.throughField() + Term(increment));
         }
-        basics.push_back(basic);
+        basics.push_back(std::move(step));
     }
     return basics;
 }
 
-double stepNet(int groupCode, double basic, double transport)
+Term rowNet(int groupCode, const Term &basic, double transport)
 {
-    const double net = basic * kNetShare + transport;
+    const Term net = basic * kNetShare + Term(transport);
     if (groupCode == cat::code::MilitaryGroup)
-        return num::read(num::plain(net)) + kMilitaryAddition;
+        return net.throughField() + kMilitaryAddition;
     return net;
 }
 
-QString thirdRowValue(qint16 categoryCode, int levelPosition, double firstBasic, double basic)
+QStringView rowNetLabel(int groupCode)
+{
+    return groupCode == cat::code::MilitaryGroup ? u"الصافي (الأساسي × 0.91 + النقل + 500)"
+                                                 : u"الصافي (الأساسي × 0.91 + النقل)";
+}
+
+// The third row as its field shows it; nothing for a health level without
+// a rate.
+std::optional<Term> thirdRow(Working &w, qint16 categoryCode, int levelPosition, double firstBasic,
+                             double basic)
 {
     if (categoryCode == cat::code::Officers || categoryCode == cat::code::Enlisted)
-        return QStringLiteral("500");
+        return w.given(u"بدل الإعاشة للعسكريين", QStringLiteral("500"));
 
     const bool physician = categoryCode >= 91 && categoryCode <= 93;
     const bool pharmacist = categoryCode == 94;
@@ -90,39 +111,142 @@ QString thirdRowValue(qint16 categoryCode, int levelPosition, double firstBasic,
         // The health lists always have seven levels; a position outside them
         // has no rate and leaves the row empty.
         if (levelPosition < 0 || levelPosition >= int(kPhysicianRates.size()))
-            return QString();
+            return std::nullopt;
         const auto &rates = physician ? kPhysicianRates : kPharmacistRates;
-        return num::plain(firstBasic * rates[std::size_t(levelPosition)]);
+        return w.write(u"بدل الساعات (أول مربوط × نسبة المستوى)",
+                       Term(firstBasic) * Term(rates[std::size_t(levelPosition)]));
     }
     if (otherHealth)
-        return num::plain(firstBasic * kOtherHealthRate);
+        return w.write(u"بدل الساعات (أول مربوط × نسبة المستوى)", Term(firstBasic) * kOtherHealthRate);
 
-    return num::plain(num::round2(basic / kHoursPerMonth));
+    return w.write(u"قيمة الساعة (الأساسي ÷ 155)", Term(basic) / kHoursPerMonth, Written::Rounded);
+}
+
+Term retirement(Working &w, double basic)
+{
+    return w.write(u"التقاعد (9% من الأساسي)", Term(basic) * kRetirementShare, Written::Rounded);
+}
+
+Term netOfDetails(int groupCode, const Term &basic, const Term &thirdRow, const Term &transport)
+{
+    if (groupCode == cat::code::OldHealthGroup)
+        return basic * kNetShare + thirdRow + transport;
+    const Term net = basic * kNetShare + transport;
+    if (groupCode == cat::code::MilitaryGroup)
+        return net + kMilitaryAddition;
+    return net;
+}
+
+QStringView detailsNetLabel(int groupCode)
+{
+    if (groupCode == cat::code::OldHealthGroup)
+        return u"الصافي (الأساسي × 0.91 + بدل الساعات + النقل)";
+    return rowNetLabel(groupCode);
+}
+
+Term costOfLiving(Working &w, double basic, double rate)
+{
+    return w.write(u"بدل غلاء المعيشة (الأساسي × النسبة)", Term(basic) * Term(rate), Written::Rounded);
+}
+
+Term withCostOfLiving(Working &w, double rate, double basic, const Term &net)
+{
+    return w.write(u"الصافي مع بدل غلاء المعيشة (النسبة × الأساسي + الصافي)", Term(rate) * Term(basic) + net,
+                   Written::Rounded);
+}
+
+} // namespace
+
+std::vector<double> stepBasics(const Grade &grade)
+{
+    std::vector<double> values;
+    for (const Basic &step : basicsOf(grade))
+        values.push_back(step.basic.value());
+    return values;
+}
+
+double stepNet(int groupCode, double basic, double transport)
+{
+    return rowNet(groupCode, Term(basic), transport).value();
+}
+
+std::vector<StepRow> stepRows(const Grade &grade, double costOfLivingRate, bool withCostOfLiving)
+{
+    std::vector<StepRow> rows;
+    for (const Basic &step : basicsOf(grade)) {
+        StepRow row;
+        row.basic = step.working.figure(step.basic);
+        const Term net = rowNet(grade.groupCode, step.basic, grade.transport);
+        Working netWorking;
+        row.net = netWorking.figure(netWorking.write(rowNetLabel(grade.groupCode), net, Written::TwoDecimals));
+        if (withCostOfLiving) {
+            Working column;
+            const Term exact = column.note(rowNetLabel(grade.groupCode), net);
+            row.netColumn = column.figure(column.write(u"الصافي مع بدل غلاء المعيشة (الصافي + الأساسي × النسبة)",
+                                                       exact + step.basic * Term(costOfLivingRate),
+                                                       Written::TwoDecimals));
+        } else {
+            row.netColumn = row.net;
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+QString thirdRowValue(qint16 categoryCode, int levelPosition, double firstBasic, double basic)
+{
+    Working w;
+    const std::optional<Term> third = thirdRow(w, categoryCode, levelPosition, firstBasic, basic);
+    return third ? third->text() : QString();
 }
 
 double retirementDeduction(double basic)
 {
-    return num::round2(basic * kRetirementShare);
+    Working w;
+    return retirement(w, basic).value();
 }
 
 double detailsNet(int groupCode, double basic, double thirdRow, double transport)
 {
-    if (groupCode == cat::code::OldHealthGroup)
-        return basic * kNetShare + thirdRow + transport;
-    double net = basic * kNetShare + transport;
-    if (groupCode == cat::code::MilitaryGroup)
-        net += kMilitaryAddition;
-    return net;
+    return netOfDetails(groupCode, Term(basic), Term(thirdRow), Term(transport)).value();
 }
 
 double costOfLivingAmount(double basic, double rate)
 {
-    return num::round2(basic * rate);
+    Working w;
+    return costOfLiving(w, basic, rate).value();
 }
 
 double netWithCostOfLiving(double rate, double basic, double net)
 {
-    return num::round2(rate * basic + net);
+    Working w;
+    return withCostOfLiving(w, rate, basic, Term(net)).value();
+}
+
+Details details(const DetailsInput &in)
+{
+    Details d;
+    Working third;
+    const std::optional<Term> thirdTerm =
+        thirdRow(third, in.categoryCode, in.levelPosition, in.firstBasic, in.basic);
+    if (thirdTerm)
+        d.thirdRow = third.figure(*thirdTerm);
+
+    Working deduction;
+    d.retirement = deduction.figure(retirement(deduction, in.basic));
+
+    // The net is shown as it is, and what follows goes on from it unrounded.
+    Working net;
+    const Term netTerm = net.note(detailsNetLabel(in.groupCode),
+                                  netOfDetails(in.groupCode, Term(in.basic), thirdTerm.value_or(Term()),
+                                               Term(in.transport)));
+    d.net = net.figure(netTerm);
+
+    Working allowance;
+    d.costOfLiving = allowance.figure(costOfLiving(allowance, in.basic, in.costOfLivingRate));
+
+    d.netWithCostOfLiving = net.figure(withCostOfLiving(net, in.costOfLivingRate, in.basic, netTerm));
+    return d;
 }
 
 int firstStepNotBelow(const std::vector<double> &basics, double salary)

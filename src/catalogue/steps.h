@@ -2,6 +2,8 @@
 // The step table and the grade details of a grade: plain arithmetic on the
 // grade's parameters, written the way the windows show it.
 
+#include "calc/working.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -53,6 +55,35 @@ double costOfLivingAmount(double basic, double rate);
 // Net with the cost-of-living allowance: rate x basic + net, rounded to 2
 // decimals.
 double netWithCostOfLiving(double rate, double basic, double net);
+
+// One row of the step table as the lists show it, with how each figure was
+// reached.
+struct StepRow {
+    calc::Figure basic;     // plain number text
+    calc::Figure net;       // "0.00", never with the cost-of-living allowance
+    calc::Figure netColumn; // "0.00", the net with basic x rate added while
+                            // the allowance is included
+};
+std::vector<StepRow> stepRows(const Grade &grade, double costOfLivingRate, bool withCostOfLiving);
+
+// The values the details panel computes for a selected step.
+struct DetailsInput {
+    int groupCode = 0;
+    qint16 categoryCode = 0;
+    int levelPosition = 0; // the grade's position in its list
+    double firstBasic = 0;
+    double basic = 0;
+    double transport = 0;
+    double costOfLivingRate = 0;
+};
+struct Details {
+    calc::Figure thirdRow;            // as thirdRowValue
+    calc::Figure retirement;          // as retirementDeduction, plain number text
+    calc::Figure net;                 // as detailsNet on the third row as shown, plain number text
+    calc::Figure costOfLiving;        // as costOfLivingAmount, plain number text
+    calc::Figure netWithCostOfLiving; // as netWithCostOfLiving on the unrounded net, plain number text
+};
+Details details(const DetailsInput &in);
 
 // The first step whose basic salary is not below the given salary (a
 // teacher moved to another level keeps at least what he earned), as a

@@ -3,8 +3,13 @@
 #include "common/keyfilter.h"
 #include "common/twips.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
@@ -16,10 +21,266 @@
 
 namespace ui {
 
+namespace {
+
+// The program's blue, of the frames and marks.
+const QColor FocusBlue(0, 0, 192);
+
+// Enter, Return or Space without Ctrl, Alt or Shift.
+bool isActivationKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return false;
+    const int key = event->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+}
+
+// The focus mark: a dotted frame two pixels wide along the control's edge.
+void paintFocusMark(QWidget *control)
+{
+    QPainter painter(control);
+    QPen pen(FocusBlue, 2, Qt::DotLine);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(control->rect()).adjusted(1, 1, -1, -1));
+}
+
+// Screen readers see a picture button as a button and a link label as a
+// link; both can be pressed through the accessibility interface as well.
+class PictureAccessible : public QAccessibleWidget
+{
+public:
+    explicit PictureAccessible(Picture *picture) : QAccessibleWidget(picture, QAccessible::Button) {}
+
+    QAccessible::Role role() const override
+    {
+        return picture()->isDecoration() ? QAccessible::Graphic : QAccessible::Button;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Heading(picture()->toolTip()).text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (!picture()->isDecoration())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && !picture()->isDecoration())
+            emit picture()->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    Picture *picture() const { return static_cast<Picture *>(widget()); }
+};
+
+class LabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit LabelAccessible(Label *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override
+    {
+        return label()->isLink() ? QAccessible::Link : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        switch (t) {
+        case QAccessible::Name:
+            return label()->spokenName();
+        case QAccessible::Value:
+            return label()->isFigure() ? label()->caption() : QString();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (label()->isLink())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && label()->isLink())
+            emit label()->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    Label *label() const { return static_cast<Label *>(widget()); }
+};
+
+// A drop-down list is read by its name (the heading beside it) and its
+// value, the entry shown. Qt's own reading of a drop-down list on X11 gives
+// the entry shown as its name, and the heading only to readers that follow
+// label relations.
+class DropListAccessible : public QAccessibleWidget
+{
+public:
+    explicit DropListAccessible(DropList *list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    // The list of entries, and the edit box of an editable one.
+    int childCount() const override { return list()->isEditable() ? 2 : 1; }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(list()->view());
+        if (index == 1 && list()->isEditable())
+            return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child)
+            return -1;
+        if (child->object() == list()->view())
+            return 0;
+        if (list()->isEditable() && child->object() == list()->lineEdit())
+            return 1;
+        return -1;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return list()->isEditable() ? list()->lineEdit()->text() : list()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = list()->isEditable();
+        state.expandable = true;
+        state.expanded = list()->view()->isVisible();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            list()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    DropList *list() const { return static_cast<DropList *>(widget()); }
+};
+
+QAccessibleInterface *accessibleControl(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Picture::staticMetaObject.className()))
+        return new PictureAccessible(static_cast<Picture *>(object));
+    if (className == QLatin1String(Label::staticMetaObject.className()))
+        return new LabelAccessible(static_cast<Label *>(object));
+    if (className == QLatin1String(DropList::staticMetaObject.className()))
+        return new DropListAccessible(static_cast<DropList *>(object));
+    return nullptr;
+}
+
+void installAccessibleControls()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(accessibleControl);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+// The name changed for screen readers that follow the control.
+void announceNameChange(QObject *control)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
 QString designName(const char *name, int index)
 {
     const QString base = QString::fromLatin1(name);
     return index < 0 ? base : QStringLiteral("%1(%2)").arg(base).arg(index);
+}
+
+QString Heading::text() const
+{
+    QString shown = m_text;
+    if (const auto *label = qobject_cast<const QLabel *>(m_widget.data()))
+        shown = label->text();
+    else if (const auto *frame = qobject_cast<const QGroupBox *>(m_widget.data()))
+        shown = frame->title();
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(m_widget.data()))
+        shown = button->text();
+    else if (m_widget)
+        shown = m_widget->accessibleName();
+    // Stretched words ("رجـــوع") are read without their stretching.
+    constexpr QChar Tatweel(0x0640);
+    return shown.remove(Tatweel).simplified();
+}
+
+QString headingsText(const Headings &headings)
+{
+    QStringList parts;
+    for (const Heading &heading : headings) {
+        const QString text = heading.text();
+        if (!text.isEmpty())
+            parts << text;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+void nameAfter(QWidget *control, const Headings &headings)
+{
+    const auto rename = [control, headings] {
+        const QString name = headingsText(headings);
+        control->setAccessibleName(name);
+        if (auto *box = qobject_cast<QComboBox *>(control); box && box->lineEdit())
+            box->lineEdit()->setAccessibleName(name);
+    };
+    rename();
+    for (const Heading &heading : headings)
+        if (const auto *label = qobject_cast<const Label *>(heading.widget()))
+            QObject::connect(label, &Label::changed, control, rename);
+}
+
+void tabOrder(const QList<QWidget *> &controls)
+{
+    QWidget *before = nullptr;
+    for (QWidget *control : controls) {
+        if (!control)
+            continue;
+        if (before)
+            QWidget::setTabOrder(before, control);
+        before = control;
+    }
 }
 
 void place(QWidget *widget, double left, double top, double width, double height)
@@ -43,6 +304,7 @@ QString shownText(QStringView text)
 Label::Label(QWidget *parent, const QString &name, const QString &caption)
     : QLabel(caption, parent)
 {
+    installAccessibleControls();
     setObjectName(name);
 }
 
@@ -52,6 +314,68 @@ void Label::setCaption(const QString &caption)
         return;
     setText(caption);
     emit changed();
+}
+
+void Label::makeLink()
+{
+    m_link = true;
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Label::makeFigure(const Headings &headings)
+{
+    m_figure = true;
+    m_headings = headings;
+    // Reached with Tab only: a click or double-click to copy leaves the
+    // focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+    for (const Heading &heading : headings)
+        if (const auto *label = qobject_cast<const Label *>(heading.widget()))
+            connect(label, &Label::changed, this, [this] { announceNameChange(this); });
+}
+
+QString Label::spokenName() const
+{
+    if (!accessibleName().isEmpty())
+        return accessibleName();
+    if (!m_figure)
+        return Heading(text()).text();
+    Headings read = m_headings;
+    read << Heading(text());
+    return headingsText(read);
+}
+
+void Label::keyPressEvent(QKeyEvent *event)
+{
+    if (m_link && isActivationKey(event)) {
+        if (!event->isAutoRepeat())
+            emit clicked();
+        return;
+    }
+    if (m_figure && event->matches(QKeySequence::Copy)) {
+        emit copyRequested();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// A label takes the focus only to be read, copied or clicked, never to have
+// its text selected: the focus only repaints it with or without its mark.
+void Label::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+}
+
+void Label::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        paintFocusMark(this);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
@@ -108,6 +432,11 @@ void Field::setValue(const QString &text)
 
 void Field::keyPressEvent(QKeyEvent *event)
 {
+    if (isReadOnly() && event->matches(QKeySequence::Copy)
+        && isSignalConnected(QMetaMethod::fromSignal(&Field::copyRequested))) {
+        emit copyRequested();
+        return;
+    }
     const QString typed = event->text();
     const bool isCharacter = typed.size() == 1 && typed.at(0).unicode() != 127
                              && !(event->modifiers() & Qt::AltModifier);
@@ -313,10 +642,19 @@ void Frame::setLeft(double twips)
 Picture::Picture(QWidget *parent, const QString &name, const QString &resource, const QString &tooltip)
     : QLabel(parent), m_resource(resource)
 {
+    installAccessibleControls();
     setObjectName(name);
     setToolTip(tooltip);
     setCursor(Qt::PointingHandCursor);
     setAlignment(Qt::AlignCenter);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Picture::setDecoration()
+{
+    m_decoration = true;
+    setCursor(Qt::ArrowCursor);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void Picture::setResource(const QString &resource)
@@ -365,8 +703,102 @@ void Picture::resizeEvent(QResizeEvent *event)
 void Picture::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (!m_decoration && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+void Picture::keyPressEvent(QKeyEvent *event)
+{
+    if (!m_decoration && isActivationKey(event)) {
+        if (!event->isAutoRepeat())
+            emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void Picture::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+}
+
+void Picture::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+}
+
+void Picture::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        paintFocusMark(this);
+}
+
+// ---- Keyboard of the windows
+
+namespace {
+
+// Whether the window shows the control at its middle: nothing else lies on
+// top of it there, and the middle is inside the window.
+bool seenAtItsMiddle(const QWidget *control, QWidget *window)
+{
+    const QPoint middle = control->mapTo(window, control->rect().center());
+    if (!window->rect().contains(middle))
+        return false;
+    const QWidget *top = window->childAt(middle);
+    return top && (top == control || control->isAncestorOf(top));
+}
+
+class EscapeFilter : public QObject
+{
+public:
+    EscapeFilter(QWidget *window, Picture *back) : QObject(window), m_back(back) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == parent() && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+                && m_back && m_back->isEnabled()) {
+                emit m_back->clicked();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<Picture> m_back;
+};
+
+} // namespace
+
+UnseenSkipped::UnseenSkipped(QWidget *window)
+{
+    const QWidget *focused = window->focusWidget();
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (QWidget *control : controls) {
+        // A control whose focus goes to another is passed over by Qt anyway,
+        // and its policy belongs to that other one.
+        if (control == focused || control->focusProxy() || !(control->focusPolicy() & Qt::TabFocus)
+            || !control->isVisible() || seenAtItsMiddle(control, window))
+            continue;
+        m_skipped.emplace_back(control, control->focusPolicy());
+        control->setFocusPolicy(Qt::NoFocus);
+    }
+}
+
+UnseenSkipped::~UnseenSkipped()
+{
+    for (const auto &[control, policy] : m_skipped)
+        if (control)
+            control->setFocusPolicy(policy);
+}
+
+void escapeClicks(QWidget *window, Picture *back)
+{
+    window->installEventFilter(new EscapeFilter(window, back));
 }
 
 } // namespace ui

@@ -8,16 +8,26 @@
 //  - emptying or filling a list runs nothing;
 //  - a value label carries a free-text tag beside its caption;
 //  - positions are set in twips, and a frame's left edge may lie outside the
-//    window.
+//    window;
+//  - everything the mouse can do is also done with the keyboard: picture
+//    buttons and links take the focus and answer Enter, Return and Space as
+//    a click, figures take the focus with Tab and offer Ctrl+C, and every
+//    control has an Arabic name for screen readers (its caption, or the
+//    headings beside it). A control with the focus shows a dotted frame in
+//    the program's blue.
 
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QStringView>
+
+#include <vector>
 
 namespace ui {
 
@@ -25,8 +35,46 @@ namespace ui {
 // "Label2(15)".
 QString designName(const char *name, int index = -1);
 
+// What names a control for screen readers: a label, button or frame beside
+// or around it, read as it shows at the time, or a fixed text.
+class Heading
+{
+public:
+    Heading(const QWidget *widget) : m_widget(widget) {}
+    Heading(const QString &text) : m_text(text) {}
+
+    // The caption (or frame title) on one line, without outer blanks and
+    // without the stretching of stretched words.
+    QString text() const;
+    const QWidget *widget() const { return m_widget; }
+
+private:
+    QPointer<const QWidget> m_widget;
+    QString m_text;
+};
+using Headings = QList<Heading>;
+
+// The headings read one after another, joined by a blank.
+QString headingsText(const Headings &headings);
+
+// Names a control for screen readers after its headings, such as a field
+// after the caption beside it ("عدد أيام الإجازة"). The name follows a
+// heading label whose caption changes. An editable drop-down list's edit
+// box is named too.
+void nameAfter(QWidget *control, const Headings &headings);
+
+// Sets the order in which Tab moves through these controls of one window;
+// null entries are passed over.
+void tabOrder(const QList<QWidget *> &controls);
+
 // A label whose caption change runs a handler; double-clicks and clicks are
 // reported for copying.
+//
+// A label can also be a link or a figure. A link takes the focus (Tab or a
+// click) and Enter, Return or Space click it; screen readers read it as a
+// link named by its caption. A figure, a value the program computes, takes
+// the focus with Tab and reports Ctrl+C as copyRequested; screen readers
+// read its headings and then its value, "الأساسي 3670".
 class Label : public QLabel
 {
     Q_OBJECT
@@ -38,19 +86,40 @@ public:
 
     QString tag; // free text kept beside the caption, never shown
 
+    void makeLink();
+    void makeFigure(const Headings &headings);
+    bool isLink() const { return m_link; }
+    bool isFigure() const { return m_figure; }
+    // What a screen reader reads for the label.
+    QString spokenName() const;
+
 signals:
     void changed();
     void clicked();
     void doubleClicked();
+    // Ctrl+C on a figure with the focus.
+    void copyRequested();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Headings m_headings;
+    bool m_link = false;
+    bool m_figure = false;
 };
 
 // A single-line text field. A numeric field filters typed keys through
-// FilterKey and beeps on a refused one; the user can type at most 15
-// characters, while text written by the program is never cut.
+// FilterKey and beeps on a refused one (Enter, Escape and the control
+// characters of Ctrl+C and the like too); the user can type at most 15
+// characters, while text written by the program is never cut. A read-only
+// field whose copyRequested is connected is a figure: Ctrl+C reports
+// copyRequested instead of copying the selection.
 class Field : public QLineEdit
 {
     Q_OBJECT
@@ -71,6 +140,7 @@ signals:
     void changed();
     void clicked();
     void doubleClicked();
+    void copyRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -175,6 +245,9 @@ private:
 };
 
 // A picture that acts as a button: a hand pointer, a tooltip and a click.
+// It takes the focus (Tab or a click), and Enter, Return or Space click it;
+// screen readers read it as a button named by its tooltip, unless it is
+// given an accessible name of its own.
 class Picture : public QLabel
 {
     Q_OBJECT
@@ -185,18 +258,48 @@ public:
     QString resource() const { return m_resource; }
     void setResource(const QString &resource);
 
+    // A picture that only decorates: an arrow pointer, no focus, and read
+    // as a graphic.
+    void setDecoration();
+    bool isDecoration() const { return m_decoration; }
+
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void render();
     QString m_resource;
+    bool m_decoration = false;
 };
+
+// While it lives, Tab and Shift+Tab pass over the controls of the window
+// that the window does not show at their middle: a panel waiting off screen,
+// a panel under another one, the window's parts hidden by the compact view.
+// A window keeps one in its focusNextPrevChild around Qt's own.
+class UnseenSkipped
+{
+public:
+    explicit UnseenSkipped(QWidget *window);
+    ~UnseenSkipped();
+    UnseenSkipped(const UnseenSkipped &) = delete;
+    UnseenSkipped &operator=(const UnseenSkipped &) = delete;
+
+private:
+    std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> m_skipped;
+};
+
+// Escape that reaches the window, because the control with the focus has no
+// use for it, clicks the window's back picture.
+void escapeClicks(QWidget *window, Picture *back);
 
 // Places a widget at a rectangle given in twips.
 void place(QWidget *widget, double left, double top, double width, double height);

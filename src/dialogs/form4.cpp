@@ -289,6 +289,8 @@ Form4::Form4(QWidget *parent)
                              face.y() + (face.height() - ui::px(CaptionHeight)) / 2 + 1, ui::px(CaptionWidth),
                              ui::px(CaptionHeight));
         setTextColour(caption, palette.color(QPalette::ButtonText));
+        // The tab picture is what the keyboard reaches, named by its caption.
+        ui::nameAfter(tab, {caption});
         tab_Image1[static_cast<std::size_t>(i)] = tab;
         tab_Label1[static_cast<std::size_t>(i)] = caption;
         connect(tab, &ui::Picture::clicked, this, [this, i] { tabImage1Click(i); });
@@ -297,6 +299,8 @@ Form4::Form4(QWidget *parent)
 
     Shape6 = new ui::HoverFrame(this, QStringLiteral("Shape6"));
     connect(Image3, &ui::Picture::clicked, this, &QWidget::close);
+    ui::escapeClicks(this, Image3);
+    ui::tabOrder({tab_Image1[0], tab_Image1[1], Image3});
 
     for (QWidget *watched : {static_cast<QWidget *>(Image3), static_cast<QWidget *>(tab_Image1[0]),
                              static_cast<QWidget *>(tab_Image1[1]), static_cast<QWidget *>(tab_Label1[0]),

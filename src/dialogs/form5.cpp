@@ -48,6 +48,9 @@ Form5::Form5(int currentPosition, QWidget *parent)
     cancel->setObjectName(QStringLiteral("Command2"));
     place(cancel, 420, 1890, 1200, 420);
 
+    // Escape cancels, as every dialog's Escape does.
+    ui::tabOrder({Option1[0], Option1[1], Option1[2], Option1[3], ok, cancel});
+
     connect(ok, &QPushButton::clicked, this, [this] {
         const int target = m_target;
         accept();

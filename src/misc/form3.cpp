@@ -4,6 +4,7 @@
 #include "misc/form3.h"
 
 #include "common/controls.h"
+#include "common/figures.h"
 #include "common/numbers.h"
 #include "misc/misc_calculator.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 // The details values a new category or step starts from "0".
 constexpr std::array<int, 10> DetailValues{0, 1, 2, 3, 4, 7, 14, 15, 19, 23};
-
-// The share of the basic salary withheld for retirement.
-constexpr double RetirementShare = 0.09;
 
 QString integerText(qint16 value) { return QString::number(value); }
 
@@ -72,6 +70,8 @@ void Form3::zeroDetails()
 {
     for (int value : DetailValues)
         Label2[value]->setCaption(QStringLiteral("0"));
+    // The "0" of the net is no computed figure.
+    Label2[19]->setToolTip(QString());
 }
 
 // A body was chosen.
@@ -144,11 +144,8 @@ void Form3::listR4Click()
             Label2[7]->setCaption(integerText(scale.ExternalPerDiem));
             Label2[14]->setCaption(integerText(scale.ExternalPerDiemTransport));
             Label2[23]->setCaption(integerText(scale.FullTimeAllowance));
-            // Net pay: transport, full-time and cost-of-living allowances on
-            // the basic salary, less the retirement share; shown unrounded.
-            const double net = scale.Transport + scale.FullTimeAllowance + salary * CostOfLivingRate + salary
-                               - salary * RetirementShare;
-            Label2[19]->setCaption(num::plain(net));
+            ui::showFigure(Label2[19],
+                           misc::stepNet(scale.Transport, scale.FullTimeAllowance, salary, CostOfLivingRate));
             TextHsab[0]->setValue(num::plain(salary));
         }
         salary += scale.Increment;
@@ -171,10 +168,10 @@ void Form3::textHsabChange()
     fields.costOfLiving = Label2[20]->caption();
     const misc::CalculatorFields settled = misc::recompute(fields, Label3->caption(), CostOfLivingRate);
 
-    Label2[20]->setCaption(settled.costOfLiving);
+    ui::showFigure(Label2[20], settled.costOfLiving, settled.costOfLivingHow);
     for (int i : {misc::field::Result, misc::field::FirstSalaryDeduction, misc::field::BasicDeduction,
                   misc::field::FirstSalaryAddition, misc::field::BasicAddition})
-        TextHsab[i]->setValue(settled.hsab[i]);
+        ui::showFigure(TextHsab[i], settled.hsab[i], settled.how[i]);
 }
 
 void Form3::closeEvent(QCloseEvent *event)

@@ -139,8 +139,8 @@ ui::Label *caption(QWidget *parent, const QString &name, const QString &text, do
     return label;
 }
 
-ui::Field *field(QWidget *parent, const QString &name, double left, double top, double width, double height,
-                 bool readOnly = false)
+ui::Field *field(QWidget *parent, const QString &name, const ui::Headings &headings, double left, double top,
+                 double width, double height, bool readOnly = false)
 {
     auto *edit = new ui::Field(parent, name, QStringLiteral("0"));
     edit->setKeySet(keys::DecimalNumbers);
@@ -148,15 +148,18 @@ ui::Field *field(QWidget *parent, const QString &name, double left, double top, 
     edit->setReadOnly(readOnly);
     edit->setAlignment(Centre);
     place(edit, left, top, width, height);
+    ui::nameAfter(edit, headings);
     return edit;
 }
 
-ui::ListBox *list(QWidget *parent, const char *name, double left, double top, double width, double height)
+ui::ListBox *list(QWidget *parent, const char *name, const QString &spokenName, double left, double top,
+                  double width, double height)
 {
     auto *box = new ui::ListBox(parent, QString::fromLatin1(name));
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; }").arg(ListPaper, ListInk));
     place(box, left, top, width, height);
+    ui::nameAfter(box, {spokenName});
     return box;
 }
 
@@ -181,6 +184,7 @@ void Form3::createControls()
     place(Image3, CalculatorLeft, Bottom - 480, 480, 480);
     Image3->setMouseTracking(true);
     Image3->installEventFilter(this);
+    ui::escapeClicks(this, Image3);
 
     Shape6 = new QWidget(this);
     Shape6->setObjectName(QStringLiteral("Shape6"));
@@ -188,6 +192,18 @@ void Form3::createControls()
     Shape6->setAttribute(Qt::WA_StyledBackground);
     Shape6->setStyleSheet(QStringLiteral("border: 2px solid rgb(255, 255, 0); background: transparent;"));
     Shape6->hide();
+
+    // Tab reads the three columns right to left: the lists, the details and
+    // steps, the calculator; then the back picture.
+    QList<QWidget *> order{listR1, listR2, listR3};
+    for (const DetailRow &row : DetailRows)
+        order << Label2[row.value];
+    order << listR4 << TextHsab[0] << Label2[20] << TextHsab[11];
+    for (int i : {1, 8, 2, 7, 5, 3, 9, 4, 10, 6})
+        order << TextHsab[i];
+    order << Image3;
+    ui::tabOrder(order);
+    listR1->setFocus();
 }
 
 // The body list with its picture beside it, then the categories and the
@@ -199,21 +215,22 @@ void Form3::createLists()
     // seven, the categories seven (the health scale's eleven scroll), the
     // grades twelve.
     constexpr double bodiesHeight = rowsHeight(7), categoriesHeight = rowsHeight(7), gap = 75;
-    listR1 = list(this, "listR1", ListsLeft + pictureSide + pictureGap, Margin,
+    listR1 = list(this, "listR1", QStringLiteral("الجهات"), ListsLeft + pictureSide + pictureGap, Margin,
                   ListsWidth - pictureSide - pictureGap, bodiesHeight);
     auto *picture = new ui::Picture(this, QStringLiteral("Picture1"), QStringLiteral(":/icons/scales.svg"), {});
-    picture->setCursor(Qt::ArrowCursor);
+    picture->setDecoration();
     place(picture, ListsLeft, Margin + (bodiesHeight - pictureSide) / 2, pictureSide, pictureSide);
     Picture1 = picture;
 
     const double categoriesTop = Margin + bodiesHeight + gap;
-    listR2 = list(this, "listR2", ListsLeft, categoriesTop, ListsWidth, categoriesHeight);
+    listR2 = list(this, "listR2", QStringLiteral("الفئات"), ListsLeft, categoriesTop, ListsWidth, categoriesHeight);
     const double gradesTop = categoriesTop + categoriesHeight + gap;
-    listR3 = list(this, "listR3", ListsLeft, gradesTop, ListsWidth, rowsHeight(12));
+    listR3 = list(this, "listR3", QStringLiteral("المراتب"), ListsLeft, gradesTop, ListsWidth, rowsHeight(12));
     listR3->setItemDelegate(new ColumnsDelegate(listR3));
 
     constexpr double stepsHeight = rowsHeight(14);
-    listR4 = list(this, "listR4", MiddleLeft, Bottom - stepsHeight, MiddleWidth, stepsHeight);
+    listR4 = list(this, "listR4", QStringLiteral("الدرجات"), MiddleLeft, Bottom - stepsHeight, MiddleWidth,
+                  stepsHeight);
     listR4->setItemDelegate(new ColumnsDelegate(listR4));
 
     // The first-salary base of the calculator is never seen.
@@ -240,6 +257,11 @@ void Form3::createDetailsPanel()
         auto *value = caption(Frame5, name("Label2", row.value), QStringLiteral("0"), valueLeft, top, valueWidth,
                               height, Centre);
         value->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; }").arg(ListInk, ValuePaper));
+        // The two "نقل" rows are read with the per diem above them.
+        ui::Headings headings{heading};
+        if (row.value == 4 || row.value == 14)
+            headings.prepend(Label2[row.value == 4 ? 13 : 5]);
+        value->makeFigure(headings);
         Label2[row.value] = value;
         top += pitch;
     }
@@ -273,14 +295,15 @@ void Form3::createCalculator()
     constexpr double captionTop = 1260, figureTop = 1545, rowHeight = 345;
     Label6[15] = caption(p, name("Label6", 15), QStringLiteral("الراتب الأساسي "), rightColumn, captionTop,
                          columnWidth, 285, Centre);
-    TextHsab[0] = field(p, name("TextHsab", 0), rightColumn, figureTop, columnWidth, rowHeight);
+    TextHsab[0] = field(p, name("TextHsab", 0), {Label6[15]}, rightColumn, figureTop, columnWidth, rowHeight);
     Label6[25] = caption(p, name("Label6", 25), QString(), middleColumn, captionTop, columnWidth, 285, Centre);
     Label2[20] = caption(p, name("Label2", 20), QStringLiteral("0"), middleColumn, figureTop, columnWidth, rowHeight,
                          Centre);
     Label2[20]->setFrameShape(QFrame::StyledPanel);
     Label2[20]->setFrameShadow(QFrame::Sunken);
+    Label2[20]->makeFigure({Label6[25]});
     Label6[24] = caption(p, name("Label6", 24), QString(), leftColumn, captionTop, columnWidth, 285, Centre);
-    TextHsab[11] = field(p, name("TextHsab", 11), leftColumn, figureTop, columnWidth, rowHeight, true);
+    TextHsab[11] = field(p, name("TextHsab", 11), {Label6[24]}, leftColumn, figureTop, columnWidth, rowHeight, true);
     QFont bold = TextHsab[11]->font();
     bold.setBold(true);
     TextHsab[11]->setFont(bold);
@@ -301,11 +324,18 @@ void Form3::createCalculator()
         for (const GroupRow &row : rows) {
             Label6[row.caption] = caption(frame, name("Label6", row.caption), QString::fromUtf16(row.text), 2595, top,
                                           1485, rowHeight);
-            TextHsab[row.input] = field(frame, name("TextHsab", row.input), 1605, top, 930, rowHeight);
             Label1[row.unit] = caption(frame, name("Label1", row.unit), QString::fromUtf16(row.unitText), 1275, top,
                                        300, rowHeight, Centre);
+            // A percentage is read with its frame ("إضافة", "حسم"); a lump
+            // sum's caption says which it is.
+            const ui::Headings headings = row.amount >= 0 ? ui::Headings{frame, Label6[row.caption]}
+                                                          : ui::Headings{Label6[row.caption]};
+            TextHsab[row.input] = field(frame, name("TextHsab", row.input), headings + ui::Headings{Label1[row.unit]},
+                                        1605, top, 930, rowHeight);
             if (row.amount >= 0)
-                TextHsab[row.amount] = field(frame, name("TextHsab", row.amount), Margin, top, 1170, rowHeight, true);
+                TextHsab[row.amount] = field(frame, name("TextHsab", row.amount),
+                                             headings + ui::Headings{QStringLiteral("ريال")}, Margin, top, 1170,
+                                             rowHeight, true);
             top += pitch;
         }
         frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { background: %2; } QLineEdit { background: %3; }")

@@ -15,6 +15,8 @@
 // recompute() runs that whole cascade on the texts and returns where it
 // settles.
 
+#include "calc/working.h"
+
 #include <QString>
 
 #include <array>
@@ -34,6 +36,12 @@ namespace misc {
 struct CalculatorFields {
     std::array<QString, 12> hsab;
     QString costOfLiving;
+
+    // How the computed figures were reached (calc/working.h): the amounts
+    // 7 to 10, the result 11 and the cost-of-living amount. The inputs have
+    // none.
+    std::array<QString, 12> how;
+    QString costOfLivingHow;
 };
 
 namespace field {
@@ -57,6 +65,11 @@ inline constexpr int Result = 11;
 // steps); costOfLivingRate is a fraction (0.05, 0.10 or 0.15). Returns the
 // fields as they settle; fields 0 to 6 come back as they went in.
 CalculatorFields recompute(CalculatorFields fields, const QString &firstSalary, double costOfLivingRate);
+
+// Net pay of a step in the details panel: transport, full-time and
+// cost-of-living allowances on the basic salary, less the 9% retirement
+// share; plain number text, unrounded.
+calc::Figure stepNet(int transport, int fullTimeAllowance, double salary, double costOfLivingRate);
 
 // How deep the recomputation may nest. The cascade settles after a few
 // levels; this bound only keeps a fault from recursing without end.

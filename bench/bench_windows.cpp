@@ -1,0 +1,530 @@
+// The windows' speed, measured in one run on Qt's offscreen platform:
+//  - building the main window with its start-up, to its first paint, and the
+//    same widgets built with no handler (the toolkit's floor);
+//  - one user action at each level of the cascade, whole cascade and the
+//    repaint it asks for included;
+//  - the full sweep over every group, category, grade and step;
+//  - opening the further-scales window and sweeping its four lists.
+//
+// Each action is timed on its own (manual time), so the median and the
+// slowest of all iterations are reported beside the mean. A summary at the
+// end sets the figures against their targets.
+//
+//   bench_windows [--benchmark_filter=REGEX] [other Google Benchmark flags]
+
+#include "floor_form.h"
+
+#include "app/form1.h"
+#include "common/appearance.h"
+#include "common/controls.h"
+#include "misc/form3.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A fixed moment of start-up, so every run computes the same figures.
+const QDateTime StartMoment{QDate(2026, 12, 16), QTime(9, 41, 5)};
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Notes whether a widget of a watched window was painted.
+class PaintWatch : public QObject
+{
+public:
+    explicit PaintWatch(std::function<bool(QWidget *)> watched) : m_watched(std::move(watched))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType() && m_watched(static_cast<QWidget *>(object)))
+            painted = true;
+        return false;
+    }
+
+private:
+    std::function<bool(QWidget *)> m_watched;
+};
+
+// Runs the event loop until the watch saw a paint; false after 5 s without.
+bool untilPainted(const PaintWatch &watch)
+{
+    QElapsedTimer guard;
+    guard.start();
+    while (!watch.painted && guard.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return watch.painted;
+}
+
+bool showUntilPainted(QWidget *window)
+{
+    PaintWatch watch([window](QWidget *widget) { return widget->window() == window; });
+    window->show();
+    return untilPainted(watch);
+}
+
+// The repaint an action asked for, done now rather than at the toolkit's
+// next idle moment, so it counts with the action that caused it.
+void repaintNow(QWidget *window)
+{
+    QCoreApplication::sendPostedEvents();
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window, &request);
+}
+
+// Lets the panel slides run out, as they do between two clicks of a user.
+void letSlidesFinish(Form1 &window)
+{
+    QElapsedTimer guard;
+    guard.start();
+    while ((window.Timer1->isActive() || window.Timer2->isActive()) && guard.elapsed() < 2000)
+        QTest::qWait(2);
+    repaintNow(&window);
+}
+
+// Clicks a row as the user does; the scrolling that brings it into view
+// happens before, as the user's scrolling would.
+void scrollTo(QListWidget *list, int row)
+{
+    list->scrollToItem(list->item(row));
+}
+void clickRow(QListWidget *list, int row)
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// Per-iteration durations, reported as median and slowest.
+class Durations
+{
+public:
+    void add(double seconds) { m_values.push_back(seconds); }
+    void report(benchmark::State &state)
+    {
+        if (m_values.empty())
+            return;
+        std::vector<double> sorted = m_values;
+        std::sort(sorted.begin(), sorted.end());
+        state.counters["median_ms"] = 1000 * sorted[sorted.size() / 2];
+        state.counters["max_ms"] = 1000 * sorted.back();
+    }
+
+private:
+    std::vector<double> m_values;
+};
+
+std::unique_ptr<Form1> mainWindowOnScreen()
+{
+    auto window = std::make_unique<Form1>(StartMoment);
+    showUntilPainted(window.get());
+    letSlidesFinish(*window);
+    return window;
+}
+
+const widgetfloor::WidgetPlan &mainWindowPlan()
+{
+    static const widgetfloor::WidgetPlan plan = [] {
+        auto window = mainWindowOnScreen();
+        return widgetfloor::planOf(window.get());
+    }();
+    return plan;
+}
+
+// ---- Start-up
+
+void BM_MainWindowStartUp(benchmark::State &state)
+{
+    Durations durations;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto *window = new Form1(StartMoment);
+        if (!showUntilPainted(window)) {
+            state.SkipWithError("the main window was never painted");
+            break;
+        }
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        durations.add(seconds);
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    durations.report(state);
+}
+BENCHMARK(BM_MainWindowStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+
+void BM_MainWindowFloor(benchmark::State &state)
+{
+    const widgetfloor::WidgetPlan &plan = mainWindowPlan();
+    Durations durations;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto *window = new widgetfloor::FloorForm(plan);
+        if (!showUntilPainted(window)) {
+            state.SkipWithError("the floor window was never painted");
+            break;
+        }
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        durations.add(seconds);
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    durations.report(state);
+}
+BENCHMARK(BM_MainWindowFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// ---- One user action at each level
+
+// The timed part of an action: the action and the repaint it asks for. Kept
+// out of line, so a profiler can collect exactly this (callgrind
+// --toggle-collect='*timedAction*').
+template <typename Act>
+[[gnu::noinline]] void timedAction(Act &act, int iteration, QWidget *window)
+{
+    act(iteration);
+    repaintNow(window);
+}
+
+// Runs one action per iteration on a main window on screen. `prepare` runs
+// untimed before each action (scrolling a row into view); `act` is timed
+// together with the repaint it asks for.
+template <typename Prepare, typename Act>
+void timeActions(benchmark::State &state, Form1 &window, Prepare prepare, Act act)
+{
+    Durations durations;
+    int iteration = 0;
+    for (auto _ : state) {
+        prepare(iteration);
+        const auto start = Clock::now();
+        timedAction(act, iteration, &window);
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        durations.add(seconds);
+        letSlidesFinish(window);
+        ++iteration;
+    }
+    durations.report(state);
+}
+
+// A list's next row after the selected one, round the list.
+int nextRow(const QListWidget *list)
+{
+    return (list->currentRow() + 1) % list->count();
+}
+
+void BM_ActionScaleGroup(benchmark::State &state)
+{
+    auto window = mainWindowOnScreen();
+    int row = 0;
+    timeActions(
+        state, *window, [&](int) { row = nextRow(window->Combo3); scrollTo(window->Combo3, row); },
+        [&](int) { clickRow(window->Combo3, row); });
+}
+BENCHMARK(BM_ActionScaleGroup)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ActionCategory(benchmark::State &state)
+{
+    auto window = mainWindowOnScreen();
+    int row = 0;
+    timeActions(
+        state, *window, [&](int) { row = nextRow(window->Combo1); scrollTo(window->Combo1, row); },
+        [&](int) { clickRow(window->Combo1, row); });
+}
+BENCHMARK(BM_ActionCategory)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ActionGrade(benchmark::State &state)
+{
+    auto window = mainWindowOnScreen();
+    int row = 0;
+    timeActions(
+        state, *window, [&](int) { row = nextRow(window->Combo2); scrollTo(window->Combo2, row); },
+        [&](int) { clickRow(window->Combo2, row); });
+}
+BENCHMARK(BM_ActionGrade)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ActionStep(benchmark::State &state)
+{
+    auto window = mainWindowOnScreen();
+    QListWidget *basics = window->List3[1];
+    int row = 0;
+    timeActions(
+        state, *window, [&](int) { row = nextRow(basics); scrollTo(basics, row); },
+        [&](int) { clickRow(basics, row); });
+}
+BENCHMARK(BM_ActionStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ActionNetToggle(benchmark::State &state)
+{
+    auto window = mainWindowOnScreen();
+    timeActions(state, *window, [](int) {}, [&](int) { QTest::mouseClick(window->Check1, Qt::LeftButton); });
+}
+BENCHMARK(BM_ActionNetToggle)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A choice from the rate list, as the list reports it once its pop-up
+// closes; the pop-up itself is the toolkit's.
+void BM_ActionCostOfLivingRate(benchmark::State &state)
+{
+    auto window = mainWindowOnScreen();
+    timeActions(
+        state, *window, [](int) {},
+        [&](int) { window->Combo12->selectRow((window->Combo12->currentIndex() + 1) % window->Combo12->count()); });
+}
+BENCHMARK(BM_ActionCostOfLivingRate)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// A key typed into the additions panel's percentage of the basic salary,
+// then taken back, with the panel on screen.
+void BM_ActionCalculatorInput(benchmark::State &state)
+{
+    auto window = mainWindowOnScreen();
+    QTest::mouseClick(window->Option1[6], Qt::LeftButton);
+    letSlidesFinish(*window);
+    ui::Field *field = window->TextHsab[2];
+    field->setFocus();
+    timeActions(
+        state, *window, [](int) {},
+        [&](int iteration) { QTest::keyClick(field, iteration % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace); });
+}
+BENCHMARK(BM_ActionCalculatorInput)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// ---- Sweeps
+
+// Selects every row of a list in turn, each followed by `inner` and each
+// repainted as it happens; returns the number of selections.
+template <typename Inner>
+long sweep(QWidget *window, QListWidget *list, Inner inner)
+{
+    long selections = 0;
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentRow(row);
+        repaintNow(window);
+        ++selections;
+        selections += inner();
+    }
+    return selections;
+}
+
+void BM_SweepMainWindow(benchmark::State &state)
+{
+    auto window = mainWindowOnScreen();
+    Form1 *w = window.get();
+    long selections = 0;
+    Durations durations;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        selections = sweep(w, w->Combo3, [w] {
+            return sweep(w, w->Combo1, [w] {
+                return sweep(w, w->Combo2, [w] { return sweep(w, w->List3[0], [] { return 0L; }); });
+            });
+        });
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        durations.add(seconds);
+        w->Combo3->setCurrentRow(0);
+        letSlidesFinish(*w);
+    }
+    state.counters["selections"] = double(selections);
+    durations.report(state);
+}
+BENCHMARK(BM_SweepMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// ---- The further-scales window
+
+Form3 *openFurtherScales()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *form3 = qobject_cast<Form3 *>(window); form3 && form3->isVisible())
+            return form3;
+    return nullptr;
+}
+
+void BM_OpenFurtherScales(benchmark::State &state)
+{
+    auto window = mainWindowOnScreen();
+    Durations durations;
+    for (auto _ : state) {
+        PaintWatch watch([](QWidget *widget) { return qobject_cast<Form3 *>(widget->window()) != nullptr; });
+        const auto start = Clock::now();
+        QTest::mouseClick(window->Label30, Qt::LeftButton);
+        if (!untilPainted(watch)) {
+            state.SkipWithError("the further-scales window was never painted");
+            break;
+        }
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        durations.add(seconds);
+        if (Form3 *form3 = openFurtherScales())
+            form3->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        showUntilPainted(window.get());
+    }
+    durations.report(state);
+}
+BENCHMARK(BM_OpenFurtherScales)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void BM_SweepFurtherScales(benchmark::State &state)
+{
+    auto *w = new Form3(QStringLiteral("15%"), 0.15);
+    showUntilPainted(w);
+    long selections = 0;
+    Durations durations;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        selections = sweep(w, w->listR1, [w] {
+            return sweep(w, w->listR2, [w] {
+                return sweep(w, w->listR3, [w] { return sweep(w, w->listR4, [] { return 0L; }); });
+            });
+        });
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        durations.add(seconds);
+        w->listR1->setCurrentRow(0);
+    }
+    state.counters["selections"] = double(selections);
+    durations.report(state);
+    delete w;
+}
+BENCHMARK(BM_SweepFurtherScales)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// ---- Summary against the targets
+
+struct Figure {
+    double meanMs = 0;
+    std::map<std::string, double> counters;
+};
+
+class SummaryReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.error_occurred || run.iterations == 0)
+                continue;
+            Figure figure;
+            figure.meanMs = run.real_accumulated_time / double(run.iterations) * 1000;
+            for (const auto &[name, counter] : run.counters)
+                figure.counters[name] = counter.value;
+            m_figures[run.benchmark_name()] = figure;
+        }
+    }
+
+    void printSummary() const
+    {
+        std::printf("\nTargets\n");
+        const Figure *startUp = find("BM_MainWindowStartUp");
+        const Figure *floorForm = find("BM_MainWindowFloor");
+        if (startUp && floorForm) {
+            const double a = startUp->counters.at("median_ms"), b = floorForm->counters.at("median_ms");
+            std::printf("  main window start-up to first paint: %.1f ms, its widget floor %.1f ms: %.2fx "
+                        "(target at most 1.3x) %s\n",
+                        a, b, a / b, verdict(a / b <= 1.3));
+        }
+        const char *actions[][2] = {
+            {"BM_ActionScaleGroup", "scale group"},   {"BM_ActionCategory", "category"},
+            {"BM_ActionGrade", "grade"},              {"BM_ActionStep", "step"},
+            {"BM_ActionNetToggle", "net toggle"},     {"BM_ActionCostOfLivingRate", "cost-of-living rate"},
+            {"BM_ActionCalculatorInput", "calculator input"},
+        };
+        for (const auto &[name, label] : actions) {
+            if (const Figure *figure = find(name)) {
+                const double median = figure->counters.at("median_ms"), slowest = figure->counters.at("max_ms");
+                std::printf("  one action, %-20s median %.2f ms, slowest %.2f ms (targets under 2 ms, at most 16 ms) "
+                            "%s\n",
+                            label, median, slowest, verdict(median < 2 && slowest <= 16));
+            }
+        }
+        if (const Figure *sweepFigure = find("BM_SweepMainWindow"))
+            std::printf("  full main-window sweep: %.0f selections in %.3f s (target under 0.5 s) %s\n",
+                        sweepFigure->counters.at("selections"), sweepFigure->counters.at("median_ms") / 1000,
+                        verdict(sweepFigure->counters.at("median_ms") < 500));
+        if (const Figure *open = find("BM_OpenFurtherScales"))
+            std::printf("  opening the further-scales window: median %.1f ms\n", open->counters.at("median_ms"));
+        if (const Figure *sweepFigure = find("BM_SweepFurtherScales"))
+            std::printf("  full further-scales sweep: %.0f selections in %.3f s\n",
+                        sweepFigure->counters.at("selections"), sweepFigure->counters.at("median_ms") / 1000);
+    }
+
+private:
+    const Figure *find(const std::string &name) const
+    {
+        for (const auto &[runName, figure] : m_figures)
+            if (runName.rfind(name + "/", 0) == 0 || runName == name)
+                return &figure;
+        return nullptr;
+    }
+    static const char *verdict(bool met) { return met ? "met" : "MISSED"; }
+
+    std::map<std::string, Figure> m_figures;
+};
+
+// The floor is only a floor if it has the window's widgets: the census of
+// both, by kind, is printed and any difference stops the run.
+bool floorMatchesWindow()
+{
+    auto window = mainWindowOnScreen();
+    widgetfloor::FloorForm floorForm(mainWindowPlan());
+    showUntilPainted(&floorForm);
+    const QMap<QString, int> ours = widgetfloor::census(window.get());
+    const QMap<QString, int> floors = widgetfloor::census(&floorForm);
+    int total = 0;
+    for (int count : ours)
+        total += count;
+    std::printf("Main window widgets: %d\n", total);
+    bool same = true;
+    QStringList kinds = ours.keys() + floors.keys();
+    kinds.removeDuplicates();
+    kinds.sort();
+    for (const QString &kind : kinds) {
+        const int a = ours.value(kind), b = floors.value(kind);
+        std::printf("  %-28s %4d%s\n", qPrintable(kind), a, a == b ? "" : qPrintable(QStringLiteral("  floor: %1").arg(b)));
+        same = same && a == b;
+    }
+    return same;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::setUpApplication(app);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    if (!floorMatchesWindow()) {
+        std::fprintf(stderr, "The floor window does not have the main window's widgets.\n");
+        return 1;
+    }
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printSummary();
+    benchmark::Shutdown();
+    return 0;
+}
