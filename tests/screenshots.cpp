@@ -208,5 +208,21 @@ int main(int argc, char *argv[])
     QTest::mouseClick(form4->findChild<QWidget *>(QStringLiteral("tab_Image1(1)")), Qt::LeftButton);
     save(*form4, folder, QStringLiteral("incentives-2.png"));
     form4->close();
+
+    // The keyboard's focus mark on a picture button, a link and a figure,
+    // each reached with Tab as the user does.
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return 1;
+    const auto tabTo = [](const QString &name) {
+        for (int i = 0; i < 100 && QApplication::focusWidget() && QApplication::focusWidget()->objectName() != name; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == name;
+    };
+    for (const char *focused : {"Image5", "Label31", "Label2(1)"}) {
+        if (!tabTo(QString::fromLatin1(focused)))
+            return 1;
+        save(window, folder, QStringLiteral("focus-%1.png").arg(QString::fromLatin1(focused)));
+    }
     return 0;
 }

@@ -228,9 +228,9 @@ void TestAccessibility::namesFollowTheCaptions()
     QVERIFY(clickRow(main->Combo3, QStringLiteral("السلم الصحي القديم")));
     QVERIFY(spoken(main.get(), QStringLiteral("Label2(2)")).startsWith(QStringLiteral("بدل ساعات ")));
 
-    QVERIFY(drive::chooseEntry(main->Combo12, QStringLiteral("10%")));
-    QVERIFY(spoken(main.get(), QStringLiteral("Label2(19)")).startsWith(QStringLiteral("10% غلاء معيشة ")));
-    QCOMPARE(spoken(main.get(), QStringLiteral("TextHsab(11)")), QStringLiteral("الصافي + 10%"));
+    QVERIFY(drive::chooseEntry(main->Combo12, QStringLiteral("5%")));
+    QVERIFY(spoken(main.get(), QStringLiteral("Label2(19)")).startsWith(QStringLiteral("5% غلاء معيشة ")));
+    QCOMPARE(spoken(main.get(), QStringLiteral("TextHsab(11)")), QStringLiteral("الصافي + 5%"));
     m_window = std::move(main);
 }
 

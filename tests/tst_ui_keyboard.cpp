@@ -310,6 +310,15 @@ void TestKeyboard::furtherScalesWindowByKeyboard()
     QCOMPARE(focusName(), QStringLiteral("listR1"));
     QCOMPARE(form3->listR1->currentRow(), body);
 
+    // Tab reads the columns right to left: lists, details and steps, the
+    // calculator, then the back picture.
+    QCOMPARE(tabRound(), (QStringList{"listR2",      "listR3",      "Label2(0)",    "Label2(1)",    "Label2(2)",
+                                      "Label2(15)",  "Label2(3)",   "Label2(4)",    "Label2(7)",    "Label2(14)",
+                                      "Label2(23)",  "Label2(19)",  "listR4",       "TextHsab(0)",  "Label2(20)",
+                                      "TextHsab(11)", "TextHsab(1)", "TextHsab(8)", "TextHsab(2)",  "TextHsab(7)",
+                                      "TextHsab(5)", "TextHsab(3)", "TextHsab(9)",  "TextHsab(4)",  "TextHsab(10)",
+                                      "TextHsab(6)", "Image3",      "listR1"}));
+
     // The Saudi Post's employees, grade 37, step 2: 2195 + 135. 10% of the
     // first salary 2195 is added.
     while (form3->listR1->currentRow() > 1)
@@ -341,10 +350,17 @@ void TestKeyboard::escapeClosesTheDialogs_data()
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<bool>("mainHidden");
+    QTest::addColumn<QStringList>("tabs");
 
-    QTest::newRow("about") << "Image4" << Qt::Key_Return << "Form2" << true;
-    QTest::newRow("incentives") << "Label31" << Qt::Key_Space << "Form4" << false;
-    QTest::newRow("teacher's target level") << "Command2" << Qt::Key_Space << "Form5" << false;
+    // Tab reads each right to left and top to bottom; of the options of the
+    // target level, only the chosen one (the arrow keys move among them).
+    QTest::newRow("about") << "Image4" << Qt::Key_Return << "Form2" << true
+                           << QStringList{"Image1", "Label11", "Image5", "Image7", "Image2", "Image4", "Label8",
+                                          "Image3"};
+    QTest::newRow("incentives") << "Label31" << Qt::Key_Space << "Form4" << false
+                                << QStringList{"tab_Image1(0)", "tab_Image1(1)", "Image3"};
+    QTest::newRow("teacher's target level") << "Command2" << Qt::Key_Space << "Form5" << false
+                                            << QStringList{"Option1(1)", "Command1", "Command2"};
 }
 
 void TestKeyboard::escapeClosesTheDialogs()
@@ -353,6 +369,7 @@ void TestKeyboard::escapeClosesTheDialogs()
     QFETCH(Qt::Key, key);
     QFETCH(QString, dialog);
     QFETCH(bool, mainHidden);
+    QFETCH(QStringList, tabs);
 
     if (opener == QStringLiteral("Command2")) {
         // The second level of the teachers enables the button.
@@ -372,7 +389,8 @@ void TestKeyboard::escapeClosesTheDialogs()
     QVERIFY(opened);
     QCOMPARE(!window()->isVisible(), mainHidden);
     QVERIFY(activate(opened));
-    QVERIFY(opened->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(focusName(), tabs.first());
+    QCOMPARE(tabRound(), tabs.mid(1) << tabs.first());
 
     QVERIFY(press(Qt::Key_Escape));
     QTRY_VERIFY(!opened || !opened->isVisible());

@@ -37,8 +37,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -63,9 +63,9 @@ constexpr int DefaultActions = 20000;
 // A recomputation is run twice and compared this often.
 constexpr int StabilityEvery = 25;
 // The longest chain of change signals one action may set off. Choosing a
-// scale group, the longest chain, sets off a few hundred; a recomputation
-// that kept feeding itself would run past this.
-constexpr long MaxSignalsPerAction = 20000;
+// scale group, the longest chain, sets off fewer than two hundred; a
+// recomputation that kept feeding itself would run far past this.
+constexpr long MaxSignalsPerAction = 2000;
 
 // ---- Crash notes: what the run was doing, written out when it dies.
 
@@ -163,7 +163,6 @@ bool readsAsNonsense(const QString &text)
     return nonsense.match(text).hasMatch();
 }
 
-// Catches the links a run may open, so no browser or mail program starts.
 // Types a text key by key, as a keyboard with that layout would; QTest
 // spells only ASCII, so other characters go as key events carrying them.
 void typeText(QWidget *widget, const QString &text)
@@ -176,6 +175,7 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
+// Catches the links a run may open, so no browser or mail program starts.
 class LinkCatcher : public QObject
 {
     Q_OBJECT
@@ -269,6 +269,7 @@ void Monkey::openMainWindow()
 {
     m_main = drive::openMainWindow(drive::in1448());
     watchSignals(m_main.get());
+    pause();
 }
 
 template <typename T>
@@ -391,11 +392,28 @@ void Monkey::note(const QString &action)
     ++counts[action.section(QLatin1Char(' '), 0, 0)];
 }
 
-// Lets the toolkit catch up as between two actions of a quick user: paints,
-// timer ticks of the sliding panels, windows closed and deleted.
+// Time passes between two actions. The sliding panels move on by a number
+// of their steps that the run draws, all of them most of the time, so that
+// where a panel stands never depends on the machine's speed and a seed
+// replays exactly; then the toolkit catches up: posted events, the repaint
+// every window asked for, windows closed and deleted. Timers are left out
+// of that: the slides' ticks are the only timed events of the windows.
 void Monkey::settle()
 {
-    QCoreApplication::processEvents();
+    if (m_main) {
+        for (QTimer *timer : {m_main->Timer1, m_main->Timer2}) {
+            const int ticks = chance(75) ? 1000 : pick(8);
+            for (int i = 0; i < ticks && timer->isActive(); ++i)
+                QMetaObject::invokeMethod(timer, "timeout");
+        }
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()) {
+            QEvent repaint(QEvent::UpdateRequest);
+            QCoreApplication::sendEvent(window, &repaint);
+        }
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -403,10 +421,9 @@ void Monkey::settle()
 void Monkey::pause()
 {
     note(QStringLiteral("pause"));
-    QElapsedTimer waited;
-    waited.start();
-    while (m_main && (m_main->Timer1->isActive() || m_main->Timer2->isActive()) && waited.elapsed() < 500)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    for (QTimer *timer : {m_main->Timer1, m_main->Timer2})
+        for (int i = 0; i < 1000 && timer->isActive(); ++i)
+            QMetaObject::invokeMethod(timer, "timeout");
 }
 
 // ---- Actions
@@ -554,8 +571,10 @@ void Monkey::typeInto(QLineEdit *field)
 // the pictures that leave the program.
 void Monkey::keysToFocus(QWidget *window)
 {
-    QWidget *focus = QApplication::focusWidget();
-    if (!focus || focus->window() != window)
+    // The window's own focus, which does not depend on when the X server
+    // told the window it is active.
+    QWidget *focus = window->focusWidget();
+    if (!focus)
         focus = window;
     static const Qt::Key keys[] = {Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Down, Qt::Key_Up,
                                    Qt::Key_Left,     Qt::Key_Right,   Qt::Key_5,    Qt::Key_Period,

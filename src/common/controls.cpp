@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
@@ -25,6 +26,8 @@ namespace {
 
 // The program's blue, of the frames and marks.
 const QColor FocusBlue(0, 0, 192);
+// The tint of a figure or link with the focus, as of a chosen cell.
+const QColor FocusPaper(222, 231, 252);
 
 // Enter, Return or Space without Ctrl, Alt or Shift.
 bool isActivationKey(const QKeyEvent *event)
@@ -34,17 +37,6 @@ bool isActivationKey(const QKeyEvent *event)
         return false;
     const int key = event->key();
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-}
-
-// The focus mark: a dotted frame two pixels wide along the control's edge.
-void paintFocusMark(QWidget *control)
-{
-    QPainter painter(control);
-    QPen pen(FocusBlue, 2, Qt::DotLine);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(control->rect()).adjusted(1, 1, -1, -1));
 }
 
 // Screen readers see a picture button as a button and a link label as a
@@ -371,11 +363,33 @@ void Label::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
 }
 
+// A label with the focus is marked as a chosen cell, tinted pale blue and
+// edged in blue: a figure's whole box, a link's words wherever they stand in
+// the label. A dotted frame would cross the digits of a figure, whose box is
+// hardly higher than they are, and the first letter of a link that starts at
+// its label's edge.
 void Label::paintEvent(QPaintEvent *event)
 {
+    if (!hasFocus() || !(m_figure || m_link)) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QRect marked = rect();
+    if (m_link) {
+        const QRect content = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()))
+                          | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+        marked = fontMetrics().boundingRect(content, flags, text()).adjusted(-3, -1, 3, 1) & rect();
+    }
     QLabel::paintEvent(event);
-    if (hasFocus())
-        paintFocusMark(this);
+    // Tinted over whatever paper the label has (a style sheet's too); the
+    // dark digits and letters stay as they are.
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(marked, FocusPaper);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(FocusBlue);
+    painter.drawRect(marked.adjusted(0, 0, -1, -1));
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
@@ -727,11 +741,18 @@ void Picture::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
 }
 
+// A picture with the focus has a dotted frame two pixels wide along its
+// edge.
 void Picture::paintEvent(QPaintEvent *event)
 {
     QLabel::paintEvent(event);
-    if (hasFocus())
-        paintFocusMark(this);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    QPen pen(FocusBlue, 2, Qt::DotLine);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 // ---- Keyboard of the windows

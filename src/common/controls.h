@@ -13,8 +13,9 @@
 //    buttons and links take the focus and answer Enter, Return and Space as
 //    a click, figures take the focus with Tab and offer Ctrl+C, and every
 //    control has an Arabic name for screen readers (its caption, or the
-//    headings beside it). A control with the focus shows a dotted frame in
-//    the program's blue.
+//    headings beside it). A picture with the focus shows a dotted frame in
+//    the program's blue; a figure or link is tinted pale blue and edged in
+//    blue, as a chosen cell.
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -183,7 +184,8 @@ private:
 // A drop-down list, optionally editable. A choice from the list by the
 // user, or selectRow / selectText from code, emits selected(row). Filling
 // selects nothing and runs nothing. Typing into an editable one runs
-// nothing and never adds an entry.
+// nothing and never adds an entry. Screen readers read it by its name
+// (nameAfter) and the entry it shows.
 class DropList : public QComboBox
 {
     Q_OBJECT

@@ -201,7 +201,7 @@ void Form2::createControls()
 
     // Tab reads the window right to left and top to bottom: the logo, the
     // credit, the row of link pictures, the download link and the back
-    // picture; Escape goes back as the back picture does.
+    // picture.
     ui::tabOrder({Image1, Label11, Image5, Image7, Image2, Image4, Label8, Image3});
 
     Shape6 = new ui::HoverFrame(this, QStringLiteral("Shape6"));
@@ -225,7 +225,7 @@ void Form2::connectHandlers()
     for (const auto &[label, link] : labelLinks)
         connect(label, &ui::Label::clicked, this, [link] { links::openLink(link); });
     connect(Image3, &ui::Picture::clicked, this, &QWidget::close);
-    ui::escapeClicks(this, Image3);
+    ui::escapeClicks(this, Image3); // Escape goes back as the back picture does
 
     for (QWidget *watched : {static_cast<QWidget *>(Image2), static_cast<QWidget *>(Image3),
                              static_cast<QWidget *>(Image4), static_cast<QWidget *>(Image5),

@@ -301,6 +301,7 @@ Form4::Form4(QWidget *parent)
     connect(Image3, &ui::Picture::clicked, this, &QWidget::close);
     ui::escapeClicks(this, Image3);
     ui::tabOrder({tab_Image1[0], tab_Image1[1], Image3});
+    tab_Image1[0]->setFocus();
 
     for (QWidget *watched : {static_cast<QWidget *>(Image3), static_cast<QWidget *>(tab_Image1[0]),
                              static_cast<QWidget *>(tab_Image1[1]), static_cast<QWidget *>(tab_Label1[0]),

@@ -48,8 +48,14 @@ Form5::Form5(int currentPosition, QWidget *parent)
     cancel->setObjectName(QStringLiteral("Command2"));
     place(cancel, 420, 1890, 1200, 420);
 
-    // Escape cancels, as every dialog's Escape does.
+    // Tab reaches the chosen option (the arrow keys move among the options),
+    // OK and Cancel; the dialog opens on the proposed level, or on OK when
+    // that is the hidden sixth. Escape cancels, as every dialog's Escape does.
     ui::tabOrder({Option1[0], Option1[1], Option1[2], Option1[3], ok, cancel});
+    if (currentPosition >= 0 && currentPosition < 4)
+        Option1[currentPosition]->setFocus();
+    else
+        ok->setFocus();
 
     connect(ok, &QPushButton::clicked, this, [this] {
         const int target = m_target;
