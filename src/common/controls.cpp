@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -272,6 +273,15 @@ void tabOrder(const QList<QWidget *> &controls)
         if (before)
             QWidget::setTabOrder(before, control);
         before = control;
+    }
+}
+
+void centreOnScreen(QWidget *window)
+{
+    if (const QScreen *screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(area.x() + (area.width() - window->frameGeometry().width()) / 2,
+                     area.y() + (area.height() - window->frameGeometry().height()) / 2);
     }
 }
 
