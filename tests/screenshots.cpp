@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -23,26 +24,27 @@ static void save(QWidget &window, const QString &folder, const QString &name)
     window.screen()->grabWindow(window.winId()).save(QDir(folder).filePath(name));
 }
 
-// A figure's tooltip as the user sees it on hovering the figure: the part of
-// the screen around the figure and its tooltip.
-static void saveToolTip(QWidget *figure, const QString &text, const QPoint &at, const QString &folder,
-                        const QString &name)
+// A tooltip as the user sees it on resting the pointer at `at` (inside
+// `widget`): the part of the screen around the widget and its tooltip.
+static void saveToolTip(QWidget *widget, const QPoint &at, const QString &folder, const QString &name)
 {
-    // The pointer rests on the figure, as when hovering it; a pointer
-    // elsewhere would leave the figure and close the tooltip.
-    QCursor::setPos(at);
+    // The pointer rests there, as when hovering; a pointer elsewhere would
+    // leave the widget and close the tooltip.
+    const QPoint global = widget->mapToGlobal(at);
+    QCursor::setPos(global);
     QTest::qWait(100);
-    QToolTip::showText(at, text, figure);
+    QHelpEvent hover(QEvent::ToolTip, at, global);
+    QCoreApplication::sendEvent(widget, &hover);
     QTest::qWait(400);
     if (!QToolTip::isVisible())
         qWarning("the tooltip of %s did not show", qPrintable(name));
-    QRect area(at, QSize(1, 1));
-    area |= QRect(figure->mapToGlobal(QPoint(0, 0)), figure->size());
+    QRect area(global, QSize(1, 1));
+    area |= QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
     for (QWidget *top : QApplication::topLevelWidgets())
         if (top->inherits("QTipLabel") && top->isVisible())
             area |= top->geometry();
-    area = area.adjusted(-60, -30, 60, 30) & figure->screen()->geometry();
-    figure->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(QDir(folder).filePath(name));
+    area = area.adjusted(-60, -30, 60, 30) & widget->screen()->geometry();
+    widget->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).save(QDir(folder).filePath(name));
     QToolTip::hideText();
     if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 1000))
         qWarning("the tooltip of %s stayed", qPrintable(name));
@@ -50,7 +52,7 @@ static void saveToolTip(QWidget *figure, const QString &text, const QPoint &at, 
 
 static void saveToolTip(QWidget *figure, const QString &folder, const QString &name)
 {
-    saveToolTip(figure, figure->toolTip(), figure->mapToGlobal(figure->rect().center()), folder, name);
+    saveToolTip(figure, figure->rect().center(), folder, name);
 }
 
 // Brings the calculator panel up and waits until it has slid in.
@@ -75,8 +77,7 @@ static void saveMainToolTips(Form1 &window, const QString &folder)
     auto *net = window.findChild<QListWidget *>(QStringLiteral("List3(2)"));
     net->setCurrentRow(3);
     QListWidgetItem *row = net->currentItem();
-    saveToolTip(net, row->toolTip(), net->viewport()->mapToGlobal(net->visualItemRect(row).center()), folder,
-                QStringLiteral("tooltip-step-net.png"));
+    saveToolTip(net->viewport(), net->visualItemRect(row).center(), folder, QStringLiteral("tooltip-step-net.png"));
 
     showPanel(window, 6);
     field(QStringLiteral("TextHsab(3)"))->setValue(QStringLiteral("10"));

@@ -1,17 +1,22 @@
-// Hovering a computed figure shows how it was reached. Driven through the
-// real controls: after each recomputation the tooltips carry the new
-// numbers, every tooltip ends with the figure its field shows, an empty
-// figure has none, and copying a figure still copies the figure alone. The
-// expected arithmetic is worked by hand from the pay rules.
+// Hovering a computed figure shows how it was reached, and screen readers
+// read the same as the figure's description. Driven through the real
+// controls: after each recomputation the explanations carry the new
+// numbers, every explanation ends with the figure its field shows, an empty
+// figure has none, hovering shows it as a tooltip, and copying a figure
+// still copies the figure alone. The expected arithmetic is worked by hand
+// from the pay rules.
 
 #include "form1_driver.h"
 
 #include "common/messages.h"
 #include "misc/form3.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QRegularExpression>
+#include <QToolTip>
 
 using drive::clickRow;
 using drive::clickRowAt;
@@ -30,6 +35,27 @@ QString explanation(const QString &toolTip)
     return text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
         .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
         .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+// A figure's explanation as a screen reader reads it: its description.
+QString described(QWidget *figure)
+{
+    QAccessibleInterface *reading = QAccessible::queryAccessibleInterface(figure);
+    return reading ? reading->text(QAccessible::Description) : QStringLiteral("<not readable>");
+}
+
+// The tooltip the pointer resting at `at` in `widget` brings up; empty for
+// none.
+QString hoverTip(QWidget *widget, QPoint at)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+        return QStringLiteral("<an earlier tooltip stayed>");
+    QHelpEvent hover(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &hover);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
 }
 
 QString shownText(QWidget *figure)
@@ -68,6 +94,7 @@ private slots:
     void calculatorTooltipsFollowTheirInputs();
     void workersNetExplainsEveryPart();
     void emptiedFiguresLoseTheirTooltips();
+    void hoveringShowsTheExplanation();
     void copyingCopiesTheFigureAlone_data();
     void copyingCopiesTheFigureAlone();
     void furtherScalesTooltipsFollowTheStepAndTheFields();
@@ -115,7 +142,7 @@ QString TestExplanationTooltips::explained(QWidget *root, const QString &name) c
     QWidget *figure = control(root, name);
     if (!figure)
         return QStringLiteral("<no %1>").arg(name);
-    const QString how = explanation(figure->toolTip());
+    const QString how = described(figure);
     const QString shown = shownText(figure);
     if (!how.endsWith(QStringLiteral(" = ") + shown))
         return QStringLiteral("<%1 shows %2, explained as: %3>").arg(name, shown, how);
@@ -128,7 +155,7 @@ void TestExplanationTooltips::checkAllFigures(QWidget *root, const QStringList &
         QWidget *figure = control(root, name);
         QVERIFY2(figure, qPrintable(name));
         const QString shown = shownText(figure);
-        const QString how = explanation(figure->toolTip());
+        const QString how = described(figure);
         if (shown.isEmpty())
             QVERIFY2(how.isEmpty(), qPrintable(name + QStringLiteral(" is empty but explained: ") + how));
         else if (!how.isEmpty())
@@ -187,7 +214,8 @@ void TestExplanationTooltips::detailsAndStepTableExplainTheChosenStep()
     // The net column includes the allowance from start-up on.
     const auto *net = control<QListWidget>(window(), QStringLiteral("List3(2)"));
     QCOMPARE(net->currentItem()->text(), QStringLiteral("5021.60"));
-    QVERIFY(explanation(net->currentItem()->toolTip()).endsWith(QStringLiteral(": 4367.6 + 4360 × 0.15 = 5021.60")));
+    QVERIFY(net->currentItem()->data(Qt::AccessibleDescriptionRole).toString().endsWith(
+        QStringLiteral(": 4367.6 + 4360 × 0.15 = 5021.60")));
 
     QVERIFY(clickStep(2));
     QVERIFY(explained(window(), QStringLiteral("Label2(7)")).endsWith(QStringLiteral(": 3900 × 0.91 + 400 = 3949")));
@@ -284,8 +312,29 @@ void TestExplanationTooltips::emptiedFiguresLoseTheirTooltips()
     QVERIFY(clickRow(control<QListWidget>(window(), QStringLiteral("Combo1")), QStringLiteral("طبيب اخصائي")));
     QVERIFY(clickRowAt(control<QListWidget>(window(), QStringLiteral("Combo2")), 2));
     QCOMPARE(shownText(find(QStringLiteral("Label2(5)"))), QString());
-    QCOMPARE(find(QStringLiteral("Label2(5)"))->toolTip(), QString());
+    QCOMPARE(described(find(QStringLiteral("Label2(5)"))), QString());
+    QCOMPARE(hoverTip(find(QStringLiteral("Label2(5)")), QPoint(2, 2)), QString());
     checkAllFigures(window(), MainFigures);
+}
+
+// The pointer resting on a figure, a field or a row of the step table
+// brings up its explanation, one step a line.
+void TestExplanationTooltips::hoveringShowsTheExplanation()
+{
+    QVERIFY(typeInto(window(), QStringLiteral("Text5"), QStringLiteral("40")));
+    for (const QString &name : {QStringLiteral("Label2(18)"), QStringLiteral("Label36"), QStringLiteral("TextHsab(11)")}) {
+        QWidget *figure = find(name);
+        QVERIFY(bringUp(figure));
+        const QString how = described(figure);
+        QVERIFY2(how.contains(u'\n') || name != QStringLiteral("Label2(18)"), qPrintable(how));
+        QCOMPARE(explanation(hoverTip(figure, figure->rect().center())), how);
+    }
+
+    auto *net = control<QListWidget>(window(), QStringLiteral("List3(2)"));
+    const QListWidgetItem *row = net->item(3);
+    QCOMPARE(explanation(hoverTip(net->viewport(), net->visualItemRect(row).center())),
+             row->data(Qt::AccessibleDescriptionRole).toString());
+    QVERIFY(row->data(Qt::AccessibleDescriptionRole).toString().endsWith(QStringLiteral(" = ") + row->text()));
 }
 
 void TestExplanationTooltips::copyingCopiesTheFigureAlone_data()
@@ -306,7 +355,7 @@ void TestExplanationTooltips::copyingCopiesTheFigureAlone()
     QVERIFY(typeInto(window(), QStringLiteral("Text5"), QStringLiteral("40")));
     QWidget *figure = find(name);
     QVERIFY(bringUp(figure));
-    QVERIFY(!figure->toolTip().isEmpty());
+    QVERIFY(!described(figure).isEmpty());
     QTest::mouseDClick(figure, Qt::LeftButton);
 
     QCOMPARE(m_shown, QStringList{QStringLiteral("تم نسخ\r\n") + copied});
@@ -346,7 +395,7 @@ void TestExplanationTooltips::furtherScalesTooltipsFollowTheStepAndTheFields()
     // A reward without steps: the net shows a bare 0 and explains nothing.
     QVERIFY(clickRowAt(form3->listR1, 0));
     QCOMPARE(shownText(control(form3, QStringLiteral("Label2(19)"))), QStringLiteral("0"));
-    QCOMPARE(control(form3, QStringLiteral("Label2(19)"))->toolTip(), QString());
+    QCOMPARE(described(control(form3, QStringLiteral("Label2(19)"))), QString());
     checkAllFigures(form3, FurtherFigures);
 }
 

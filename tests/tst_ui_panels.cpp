@@ -261,10 +261,6 @@ void TestMainWindowPanels::allowancesPanelTogglesThroughOnePlace()
     ui::Frame *panel = frame(QStringLiteral("Frame9"));
     auto *text = control<QPlainTextEdit>(w, QStringLiteral("Text1"));
     QCOMPARE(panel->left(), -5775.0);
-    QVERIFY(text->toPlainText().isEmpty()); // "المرتبة الاولى" has no special allowances
-
-    QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), QStringLiteral("السلم الصحي القديم")));
-    QVERIFY(text->toPlainText().startsWith(QStringLiteral("* بدل التفرع وفرق ساعات العمل 70% من أول مربوط المستوى\n")));
 
     const QPoint place = control<QWidget>(w, QStringLiteral("Image2(1)"))->geometry().center();
     const auto clickThePlace = [&]() -> QString {
@@ -275,8 +271,16 @@ void TestMainWindowPanels::allowancesPanelTogglesThroughOnePlace()
         return front->objectName();
     };
 
+    // Opened, the panel shows the chosen grade's special allowances, and
+    // follows the grade while open.
+    QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), QStringLiteral("السلم الصحي القديم")));
     QCOMPARE(clickThePlace(), QStringLiteral("Image2(1)"));
+    QVERIFY(text->toPlainText().startsWith(QStringLiteral("* بدل التفرع وفرق ساعات العمل 70% من أول مربوط المستوى\n")));
     QTRY_COMPARE(panel->left(), 0.0);
+    QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), QStringLiteral("عام")));
+    QVERIFY(text->toPlainText().isEmpty()); // "المرتبة الاولى" has no special allowances
+    QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), QStringLiteral("السلم الصحي القديم")));
+    QVERIFY(text->toPlainText().startsWith(QStringLiteral("* بدل التفرع")));
     QCOMPARE(clickThePlace(), QStringLiteral("Image2(0)"));
     QCOMPARE(panel->left(), -5800.0);
     QCOMPARE(panel->childAt(place)->objectName(), QStringLiteral("Image2(1)"));

@@ -154,6 +154,8 @@ private:
     void timer1Tick();
     void timer2Tick();
     void image2Click(int index);
+    bool allowancesPanelOpen() const;
+    void showAllowanceText();
     void command4Click();
     void setFullView(bool full);
     void centreHorizontally();

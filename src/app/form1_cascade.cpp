@@ -4,7 +4,6 @@
 #include "app/form1.h"
 
 #include "calc/cost_of_living.h"
-#include "catalogue/allowance_text.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/grade_parameters.h"
 #include "catalogue/steps.h"
@@ -14,7 +13,6 @@
 #include "common/numbers.h"
 #include "common/texts.h"
 
-#include <QPlainTextEdit>
 #include <QTimer>
 
 namespace {
@@ -160,7 +158,10 @@ void Form1::combo2Click()
         list->clearEntries();
 
     LoadGradeParameters(gradeKey());
-    Text1->setPlainText(ui::shownText(cat::BuildAllowanceText(gradeKey())));
+    // Laying the text out is a large part of a grade's work: a closed panel
+    // gets it when it opens.
+    if (allowancesPanelOpen())
+        showAllowanceText();
 
     steps::Grade grade;
     grade.groupCode = groupCode();
@@ -188,10 +189,8 @@ void Form1::appendStepRow(int step, const steps::StepRow &row)
     List2->addEntry(row.basic.text);
     List1->addEntry(num::format00(step) + QLatin1Char('\t') + row.basic.text + QLatin1Char('\t') + row.net.text);
     List3[0]->addEntry(num::format00(step));
-    List3[1]->addEntry(row.basic.text);
-    List3[1]->item(step - 1)->setToolTip(calc::toolTipOf(row.basic.how));
-    List3[2]->addEntry(row.netColumn.text);
-    List3[2]->item(step - 1)->setToolTip(calc::toolTipOf(row.netColumn.how));
+    List3[1]->addEntry(row.basic.text, 0, row.basic.how);
+    List3[2]->addEntry(row.netColumn.text, 0, row.netColumn.how);
 }
 
 // A step was chosen: the grade details, the rates and every calculator.
@@ -222,8 +221,7 @@ void Form1::list1Click()
     ui::showFigure(Label2[2], details.thirdRow);
 
     Label2[0]->setCaption(QString::number(k + 1));
-    if (const QListWidgetItem *row = List3[1]->item(k))
-        Label2[1]->setToolTip(row->toolTip());
+    Label2[1]->setExplanation(List3[1]->explanation(k));
     Label2[1]->setCaption(basic);
     ui::showFigure(Label2[3], calc::tableValue(u"بدل النقل الشهري للمرتبة (من جدول السلم)", Label1[5]->caption()));
     ui::showFigure(Label2[4], calc::tableValue(u"العلاوة السنوية للمرتبة (من جدول السلم)", Label1[4]->caption()));

@@ -4,12 +4,14 @@
 #include "app/form1.h"
 
 #include "calc/end_of_service.h"
+#include "catalogue/allowance_text.h"
 #include "catalogue/catalogue.h"
 #include "common/numbers.h"
 #include "common/controls.h"
 #include "common/figures.h"
 #include "common/twips.h"
 
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTimer>
 
@@ -21,6 +23,9 @@ constexpr double SlideStep = 300;
 constexpr double PanelArea = 5000;
 // The special allowances frame stops once its left edge passes this.
 constexpr double AllowancesStop = 200;
+// Closed, the special allowances frame stands at this left edge or further
+// left: at start-up -5775, after closing -5800.
+constexpr double ClosedAllowancesLeft = -5775;
 
 const QColor ButtonColour(241, 244, 252);
 const QColor ButtonHoverColour(226, 238, 252);
@@ -92,6 +97,7 @@ void Form1::timer2Tick()
 void Form1::image2Click(int index)
 {
     if (index == 1) {
+        showAllowanceText();
         Image2[1]->stackUnder(Image2[0]);
         Frame9->raise();
         Timer2->start();
@@ -99,6 +105,19 @@ void Form1::image2Click(int index)
         Image2[0]->stackUnder(Image2[1]);
         Frame9->setLeft(-5800);
     }
+}
+
+// Open or sliding open; closed, the panel shows no more than its edge with
+// the open picture.
+bool Form1::allowancesPanelOpen() const
+{
+    return Timer2->isActive() || Frame9->left() > ClosedAllowancesLeft;
+}
+
+// The special allowances of the chosen grade, in the panel's text box.
+void Form1::showAllowanceText()
+{
+    Text1->setPlainText(ui::shownText(cat::BuildAllowanceText(gradeKey())));
 }
 
 void Form1::setFullView(bool full)

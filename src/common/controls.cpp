@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "calc/working.h"
 #include "common/keyfilter.h"
 #include "common/twips.h"
 
@@ -13,12 +14,18 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QHash>
+#include <QHelpEvent>
 #include <QScreen>
+#include <QStaticText>
+#include <QtMath>
+#include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
+#include <QToolTip>
 #include <QValidator>
 
 namespace ui {
@@ -29,6 +36,16 @@ namespace {
 const QColor FocusBlue(0, 0, 192);
 // The tint of a figure or link with the focus, as of a chosen cell.
 const QColor FocusPaper(222, 231, 252);
+
+// Shows an explanation as the tooltip of `widget` while the pointer stays
+// in `area`, formatted only now; false when there is none to show.
+bool showExplanation(QEvent *event, QWidget *widget, const QString &how, const QRect &area)
+{
+    if (event->type() != QEvent::ToolTip || how.isEmpty())
+        return false;
+    QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), calc::toolTipOf(how), widget, area);
+    return true;
+}
 
 // Enter, Return or Space without Ctrl, Alt or Shift.
 bool isActivationKey(const QKeyEvent *event)
@@ -318,6 +335,19 @@ void Label::setCaption(const QString &caption)
     emit changed();
 }
 
+void Label::setExplanation(const QString &how)
+{
+    if (how != accessibleDescription())
+        setAccessibleDescription(how);
+}
+
+bool Label::event(QEvent *event)
+{
+    if (toolTip().isEmpty() && showExplanation(event, this, explanation(), rect()))
+        return true;
+    return QLabel::event(event);
+}
+
 void Label::makeLink()
 {
     m_link = true;
@@ -454,6 +484,19 @@ void Field::setValue(const QString &text)
         setText(text);
 }
 
+void Field::setExplanation(const QString &how)
+{
+    if (how != accessibleDescription())
+        setAccessibleDescription(how);
+}
+
+bool Field::event(QEvent *event)
+{
+    if (toolTip().isEmpty() && showExplanation(event, this, explanation(), rect()))
+        return true;
+    return QLineEdit::event(event);
+}
+
 void Field::keyPressEvent(QKeyEvent *event)
 {
     if (isReadOnly() && event->matches(QKeySequence::Copy)
@@ -507,10 +550,119 @@ void Field::mouseDoubleClickEvent(QMouseEvent *event)
 
 // ---- ListBox
 
+namespace {
+
+// Draws a list's rows as the style's item delegate does, each text laid out
+// once and kept. The cascade refills the lists at every click, and laying
+// the same numbers and names out again at every paint was most of a
+// click's time. A row the kept layout would not show as the style does (a
+// text too wide for its row, which the style shortens; a text of several
+// lines or with tabs; a row with the keyboard focus, which gets the
+// style's focus frame; a row with an icon or a check box) is left to the
+// style.
+class RowPainter : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        const QWidget *widget = row.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+        const QRect textRect = row.rect.adjusted(margin, 0, -margin, 0);
+        const Laid *laid = plainRow(row) ? laidOut(row) : nullptr;
+        if (!laid || laid->width > textRect.width()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+
+        painter->save();
+        painter->setClipRect(row.rect, Qt::IntersectClip);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &row, painter, widget);
+        QPalette::ColorGroup group = row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (group == QPalette::Normal && !(row.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        painter->setPen(row.palette.color(group, row.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                      : QPalette::Text));
+        // Aligned as the style aligns a line as wide as the text area.
+        const Qt::Alignment across = QStyle::visualAlignment(row.direction, row.displayAlignment);
+        qreal x = textRect.x();
+        if (across & Qt::AlignRight)
+            x += textRect.width() - laid->width;
+        else if (across & Qt::AlignHCenter)
+            x += (textRect.width() - laid->width) / 2;
+        const QRect lines = QStyle::alignedRect(row.direction, row.displayAlignment & Qt::AlignVertical_Mask,
+                                                QSize(textRect.width(), laid->height), textRect);
+        painter->drawStaticText(QPointF(x, lines.top()), laid->text);
+        painter->restore();
+    }
+
+private:
+    struct Laid
+    {
+        QStaticText text;
+        qreal width = 0;
+        int height = 0; // of the line, without the leading
+    };
+    // What every kept layout of the list depends on beside its text.
+    struct Shape
+    {
+        QFont font;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        bool operator==(const Shape &) const = default;
+    };
+    static constexpr qsizetype MaxKept = 1024;
+
+    static bool plainRow(const QStyleOptionViewItem &row)
+    {
+        constexpr auto extras = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
+        return !(row.state & (QStyle::State_HasFocus | QStyle::State_Editing)) && !(row.features & extras)
+               && !row.text.isEmpty() && !row.text.contains(u'\t') && !row.text.contains(u'\n')
+               && !row.text.contains(QChar::LineSeparator);
+    }
+
+    // The row's text laid out as the style lays it out, on one line in the
+    // list's direction; where the line stands in the row is worked out at
+    // each paint.
+    const Laid *laidOut(const QStyleOptionViewItem &row) const
+    {
+        const Shape shape{row.font, row.direction};
+        if (!(shape == m_shape) || m_kept.size() >= MaxKept) {
+            m_kept.clear();
+            m_shape = shape;
+        }
+        auto kept = m_kept.constFind(row.text);
+        if (kept != m_kept.constEnd())
+            return &kept.value();
+
+        QTextOption option;
+        option.setWrapMode(QTextOption::ManualWrap);
+        option.setTextDirection(row.direction);
+        Laid laid;
+        laid.text.setText(row.text);
+        laid.text.setTextFormat(Qt::PlainText);
+        laid.text.setTextOption(option);
+        laid.text.prepare(QTransform(), row.font);
+        laid.width = laid.text.size().width();
+        // The style centres the line without the font's leading.
+        laid.height = qCeil(laid.text.size().height() - QFontMetricsF(row.font).leading());
+        return &m_kept.insert(row.text, laid).value();
+    }
+
+    mutable Shape m_shape;
+    mutable QHash<QString, Laid> m_kept;
+};
+
+} // namespace
+
 ListBox::ListBox(QWidget *parent, const QString &name)
     : QListWidget(parent)
 {
     setObjectName(name);
+    setItemDelegate(new RowPainter(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -526,10 +678,12 @@ void ListBox::clearEntries()
     m_quiet = false;
 }
 
-void ListBox::addEntry(const QString &text, int code)
+void ListBox::addEntry(const QString &text, int code, const QString &explanation)
 {
     auto *item = new QListWidgetItem(text);
     item->setData(Qt::UserRole, code);
+    if (!explanation.isEmpty())
+        item->setData(Qt::AccessibleDescriptionRole, explanation);
     item->setTextAlignment(m_alignment);
     m_quiet = true;
     addItem(item);
@@ -552,6 +706,23 @@ void ListBox::selectRow(int row)
 {
     if (row >= 0 && row < count())
         setCurrentRow(row);
+}
+
+QString ListBox::explanation(int row) const
+{
+    const QListWidgetItem *entry = item(row);
+    return entry ? entry->data(Qt::AccessibleDescriptionRole).toString() : QString();
+}
+
+bool ListBox::viewportEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const QListWidgetItem *entry = itemAt(static_cast<QHelpEvent *>(event)->pos());
+        if (entry && entry->toolTip().isEmpty()
+            && showExplanation(event, viewport(), explanation(row(entry)), visualItemRect(entry)))
+            return true;
+    }
+    return QListWidget::viewportEvent(event);
 }
 
 // ---- DropList

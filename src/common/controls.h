@@ -9,6 +9,9 @@
 //  - a value label carries a free-text tag beside its caption;
 //  - positions are set in twips, and a frame's left edge may lie outside the
 //    window;
+//  - a computed figure carries its explanation, how it was reached, as plain
+//    text: shown as its tooltip when the pointer rests on it (formatted only
+//    then) and read by screen readers as its description;
 //  - everything the mouse can do is also done with the keyboard: picture
 //    buttons and links take the focus and answer Enter, Return and Space as
 //    a click, figures take the focus with Tab and offer Ctrl+C, and every
@@ -87,6 +90,10 @@ public:
 
     QString tag; // free text kept beside the caption, never shown
 
+    // How the figure shown was reached; empty for none.
+    void setExplanation(const QString &how);
+    QString explanation() const { return accessibleDescription(); }
+
     void makeLink();
     void makeFigure(const Headings &headings);
     bool isLink() const { return m_link; }
@@ -102,6 +109,7 @@ signals:
     void copyRequested();
 
 protected:
+    bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -134,6 +142,10 @@ public:
     void setValue(const QString &text);
     QString value() const { return text(); }
 
+    // How the figure shown was reached; empty for none.
+    void setExplanation(const QString &how);
+    QString explanation() const { return accessibleDescription(); }
+
     void setKeySet(QStringView allowed) { m_keySet = allowed; }
     void setOnClick(OnClick behaviour) { m_onClick = behaviour; }
 
@@ -144,6 +156,7 @@ signals:
     void copyRequested();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -155,8 +168,10 @@ private:
     friend class TypedLengthValidator;
 };
 
-// A list box whose entries carry an integer code beside their text.
-// Selecting a row, by the user or from code, emits selected(row).
+// A list box whose entries carry an integer code beside their text, and
+// may carry an explanation, shown as the entry's tooltip. Selecting a row,
+// by the user or from code, emits selected(row). Rows are drawn as the
+// style draws them, their texts laid out once and kept.
 class ListBox : public QListWidget
 {
     Q_OBJECT
@@ -164,9 +179,10 @@ public:
     explicit ListBox(QWidget *parent, const QString &name);
 
     void clearEntries();
-    void addEntry(const QString &text, int code = 0);
+    void addEntry(const QString &text, int code = 0, const QString &explanation = {});
     int code(int row) const;
     QString entryText(int row) const;
+    QString explanation(int row) const;
     int selectedRow() const { return currentRow(); }
     int selectedCode() const { return code(currentRow()); }
     QString selectedText() const { return entryText(currentRow()); }
@@ -175,6 +191,9 @@ public:
 
 signals:
     void selected(int row);
+
+protected:
+    bool viewportEvent(QEvent *event) override;
 
 private:
     bool m_quiet = false;

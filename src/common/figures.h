@@ -1,9 +1,9 @@
 #pragma once
 // Writing a computed figure into its field: the figure's text, and how it
-// was reached (calc/working.h) as the field's tooltip. The tooltip is set
-// first: the write may run a handler that writes the same field again, and
-// that later figure must keep its own tooltip. An empty figure has none.
-// Copying a figure copies its text alone.
+// was reached (calc/working.h) as the field's explanation, its tooltip. The
+// explanation is set first: the write may run a handler that writes the
+// same field again, and that later figure must keep its own explanation. An
+// empty figure has none. Copying a figure copies its text alone.
 
 #include "calc/working.h"
 #include "common/controls.h"
@@ -12,13 +12,13 @@ namespace ui {
 
 inline void showFigure(Label *label, const QString &text, const QString &how)
 {
-    label->setToolTip(text.isEmpty() ? QString() : calc::toolTipOf(how));
+    label->setExplanation(text.isEmpty() ? QString() : how);
     label->setCaption(text);
 }
 
 inline void showFigure(Field *field, const QString &text, const QString &how)
 {
-    field->setToolTip(text.isEmpty() ? QString() : calc::toolTipOf(how));
+    field->setExplanation(text.isEmpty() ? QString() : how);
     field->setValue(text);
 }
 
@@ -32,7 +32,7 @@ inline void showFigure(Field *field, const calc::Figure &figure)
     showFigure(field, figure.text, figure.how);
 }
 
-// An emptied figure loses its tooltip with its text.
+// An emptied figure loses its explanation with its text.
 inline void clearFigure(Label *label)
 {
     showFigure(label, QString(), QString());

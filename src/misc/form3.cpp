@@ -71,7 +71,7 @@ void Form3::zeroDetails()
     for (int value : DetailValues)
         Label2[value]->setCaption(QStringLiteral("0"));
     // The "0" of the net is no computed figure.
-    Label2[19]->setToolTip(QString());
+    Label2[19]->setExplanation(QString());
 }
 
 // A body was chosen.
