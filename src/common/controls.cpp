@@ -403,6 +403,36 @@ void Label::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
 }
 
+// A figure draws its caption as Qt's label draws plain text. Qt's label
+// keeps a text document behind every label that can take the focus, and
+// lays it out again after each change of caption: with the figures changing
+// at every click, that was the costliest part of a repaint.
+void Label::paintCaption(QPainter &painter)
+{
+    drawFrame(&painter);
+    QRect area = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::Alignment align = QStyle::visualAlignment(direction, alignment());
+    int inset = indent();
+    if (inset < 0 && frameWidth())
+        inset = fontMetrics().horizontalAdvance(u'x') / 2 - margin();
+    if (inset > 0) {
+        if (align & Qt::AlignLeft)
+            area.setLeft(area.left() + inset);
+        if (align & Qt::AlignRight)
+            area.setRight(area.right() - inset);
+        if (align & Qt::AlignTop)
+            area.setTop(area.top() + inset);
+        if (align & Qt::AlignBottom)
+            area.setBottom(area.bottom() - inset);
+    }
+    QStyleOption option;
+    option.initFrom(this);
+    const int flags = int(align) | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft)
+                      | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), text(), foregroundRole());
+}
+
 // A label with the focus is marked as a chosen cell, tinted pale blue and
 // edged in blue: a figure's whole box, a link's words wherever they stand in
 // the label. A dotted frame would cross the digits of a figure, whose box is
@@ -410,10 +440,14 @@ void Label::focusOutEvent(QFocusEvent *event)
 // its label's edge.
 void Label::paintEvent(QPaintEvent *event)
 {
-    if (!hasFocus() || !(m_figure || m_link)) {
+    if (m_figure) {
+        QPainter painter(this);
+        paintCaption(painter);
+    } else {
         QLabel::paintEvent(event);
-        return;
     }
+    if (!hasFocus() || !(m_figure || m_link))
+        return;
     QRect marked = rect();
     if (m_link) {
         const QRect content = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
@@ -421,7 +455,6 @@ void Label::paintEvent(QPaintEvent *event)
                           | (wordWrap() ? int(Qt::TextWordWrap) : 0);
         marked = fontMetrics().boundingRect(content, flags, text()).adjusted(-3, -1, 3, 1) & rect();
     }
-    QLabel::paintEvent(event);
     // Tinted over whatever paper the label has (a style sheet's too); the
     // dark digits and letters stay as they are.
     QPainter painter(this);

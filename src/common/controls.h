@@ -118,6 +118,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintCaption(QPainter &painter);
+
     Headings m_headings;
     bool m_link = false;
     bool m_figure = false;
