@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QSvgRenderer>
 #include <QToolTip>
@@ -863,6 +864,47 @@ void Frame::setLeft(double twips)
 {
     m_left = twips;
     move(px(twips), px(m_top));
+}
+
+// The frame's border is drawn once and kept until anything it is drawn from
+// changes; its title is drawn as the style draws it, when the repainted part
+// reaches it. The figures inside a frame are transparent, so each change of
+// a figure repaints the frame beneath it, and the style would lay the title
+// out again every time. A frame under a style sheet is drawn by the style
+// sheet, as it comes.
+void Frame::paintEvent(QPaintEvent *event)
+{
+    if (testAttribute(Qt::WA_StyleSheet)) {
+        QGroupBox::paintEvent(event);
+        return;
+    }
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const qreal ratio = devicePixelRatioF();
+    const Drawn drawn{option.rect.size(),  option.state,         option.text,        option.palette.cacheKey(),
+                      font(),              int(option.subControls), int(option.features), int(option.textAlignment),
+                      option.textColor.rgba(), option.lineWidth,  option.direction,   ratio};
+    if (!(drawn == m_drawn) || m_picture.isNull()) {
+        m_picture = QPixmap((QSizeF(size()) * ratio).toSize());
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        QPainter onPicture(&m_picture);
+        QStyleOptionGroupBox border = option;
+        border.subControls &= ~QStyle::SC_GroupBoxLabel;
+        style()->drawComplexControl(QStyle::CC_GroupBox, &border, &onPicture, this);
+        m_titleArea = option.text.isEmpty()
+                          ? QRect()
+                          : style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        m_drawn = drawn;
+    }
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.drawPixmap(area, m_picture, QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+    if (event->region().intersects(m_titleArea)) {
+        QStyleOptionGroupBox title = option;
+        title.subControls &= QStyle::SC_GroupBoxLabel;
+        style()->drawComplexControl(QStyle::CC_GroupBox, &title, &painter, this);
+    }
 }
 
 // ---- Picture

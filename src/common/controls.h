@@ -26,10 +26,12 @@
 #include <QLineEdit>
 #include <QList>
 #include <QListWidget>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QStringView>
+#include <QStyle>
 
 #include <vector>
 
@@ -261,10 +263,34 @@ public:
     void setLeft(double twips);
     double widthTwips() const { return m_width; }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
+    // What the frame's picture was drawn from.
+    struct Drawn
+    {
+        QSize size;
+        QStyle::State state;
+        QString title;
+        qint64 palette = 0;
+        QFont font;
+        int parts = 0;
+        int features = 0;
+        int titleAlignment = 0;
+        QRgb titleColour = 0;
+        int lineWidth = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        qreal ratio = 0;
+        bool operator==(const Drawn &) const = default;
+    };
+
     double m_left;
     double m_top;
     double m_width;
+    Drawn m_drawn;
+    QPixmap m_picture; // the border, without the title
+    QRect m_titleArea;
 };
 
 // A picture that acts as a button: a hand pointer, a tooltip and a click.
