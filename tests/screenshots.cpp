@@ -157,6 +157,11 @@ int main(int argc, char *argv[])
         save(*form5, folder, QStringLiteral("teacher-dialog.png"));
         form5->close();
     }
+    // The lists by keyboard: the teachers' categories, one of them too long
+    // for its row, with the focus in the list.
+    window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setFocus();
+    window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setCurrentRow(1);
+    save(window, folder, QStringLiteral("lists-keyboard.png"));
     window.findChild<QListWidget *>(QStringLiteral("Combo3"))->setCurrentRow(0);
 
     // The further-scales window, opened by the "more" link and by the

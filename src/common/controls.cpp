@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionGroupBox>
 #include <QStylePainter>
 #include <QSvgRenderer>
@@ -589,11 +590,10 @@ namespace {
 // Draws a list's rows as the style's item delegate does, each text laid out
 // once and kept. The cascade refills the lists at every click, and laying
 // the same numbers and names out again at every paint was most of a
-// click's time. A row the kept layout would not show as the style does (a
-// text too wide for its row, which the style shortens; a text of several
-// lines or with tabs; a row with the keyboard focus, which gets the
-// style's focus frame; a row with an icon or a check box) is left to the
-// style.
+// click's time. A text too wide for its row is shortened with an ellipsis,
+// as the style does, once for the row's width. A row the kept layout would
+// not show as the style does (a text of several lines or with tabs, a row
+// being edited, a row with an icon or a check box) is left to the style.
 class RowPainter : public QStyledItemDelegate
 {
 public:
@@ -603,15 +603,15 @@ public:
     {
         QStyleOptionViewItem row = option;
         initStyleOption(&row, index);
+        if (!plainRow(row)) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
         const QWidget *widget = row.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
         const QRect textRect = row.rect.adjusted(margin, 0, -margin, 0);
-        const Laid *laid = plainRow(row) ? laidOut(row) : nullptr;
-        if (!laid || laid->width > textRect.width()) {
-            QStyledItemDelegate::paint(painter, option, index);
-            return;
-        }
+        const Laid &laid = laidOut(row, textRect.width());
 
         painter->save();
         painter->setClipRect(row.rect, Qt::IntersectClip);
@@ -625,12 +625,23 @@ public:
         const Qt::Alignment across = QStyle::visualAlignment(row.direction, row.displayAlignment);
         qreal x = textRect.x();
         if (across & Qt::AlignRight)
-            x += textRect.width() - laid->width;
+            x += textRect.width() - laid.width;
         else if (across & Qt::AlignHCenter)
-            x += (textRect.width() - laid->width) / 2;
+            x += (textRect.width() - laid.width) / 2;
         const QRect lines = QStyle::alignedRect(row.direction, row.displayAlignment & Qt::AlignVertical_Mask,
-                                                QSize(textRect.width(), laid->height), textRect);
-        painter->drawStaticText(QPointF(x, lines.top()), laid->text);
+                                                QSize(textRect.width(), laid.height), textRect);
+        painter->drawStaticText(QPointF(x, lines.top()), laid.text);
+
+        if (row.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect frame;
+            frame.QStyleOption::operator=(row);
+            frame.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &row, widget);
+            frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            frame.backgroundColor = row.palette.color(
+                row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                row.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
+        }
         painter->restore();
     }
 
@@ -639,13 +650,15 @@ private:
     {
         QStaticText text;
         qreal width = 0;
-        int height = 0; // of the line, without the leading
+        int height = 0;     // of the line, without the leading
+        int shortened = -1; // the width the text was shortened to fit, if it was
     };
     // What every kept layout of the list depends on beside its text.
     struct Shape
     {
         QFont font;
         Qt::LayoutDirection direction = Qt::LeftToRight;
+        Qt::TextElideMode elide = Qt::ElideRight;
         bool operator==(const Shape &) const = default;
     };
     static constexpr qsizetype MaxKept = 1024;
@@ -653,37 +666,46 @@ private:
     static bool plainRow(const QStyleOptionViewItem &row)
     {
         constexpr auto extras = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
-        return !(row.state & (QStyle::State_HasFocus | QStyle::State_Editing)) && !(row.features & extras)
-               && !row.text.isEmpty() && !row.text.contains(u'\t') && !row.text.contains(u'\n')
-               && !row.text.contains(QChar::LineSeparator);
+        return !(row.state & QStyle::State_Editing) && !(row.features & extras) && !row.text.isEmpty()
+               && !row.text.contains(u'\t') && !row.text.contains(u'\n') && !row.text.contains(QChar::LineSeparator);
     }
 
-    // The row's text laid out as the style lays it out, on one line in the
-    // list's direction; where the line stands in the row is worked out at
-    // each paint.
-    const Laid *laidOut(const QStyleOptionViewItem &row) const
+    static Laid lay(const QString &text, const QStyleOptionViewItem &row)
     {
-        const Shape shape{row.font, row.direction};
-        if (!(shape == m_shape) || m_kept.size() >= MaxKept) {
-            m_kept.clear();
-            m_shape = shape;
-        }
-        auto kept = m_kept.constFind(row.text);
-        if (kept != m_kept.constEnd())
-            return &kept.value();
-
         QTextOption option;
         option.setWrapMode(QTextOption::ManualWrap);
         option.setTextDirection(row.direction);
         Laid laid;
-        laid.text.setText(row.text);
+        laid.text.setText(text);
         laid.text.setTextFormat(Qt::PlainText);
         laid.text.setTextOption(option);
         laid.text.prepare(QTransform(), row.font);
         laid.width = laid.text.size().width();
         // The style centres the line without the font's leading.
-        laid.height = qCeil(laid.text.size().height() - QFontMetricsF(row.font).leading());
-        return &m_kept.insert(row.text, laid).value();
+        laid.height = qRound(laid.text.size().height() - QFontMetricsF(row.font).leading());
+        return laid;
+    }
+
+    // The row's text laid out as the style lays it out, on one line in the
+    // list's direction, shortened to `width` if it is wider; where the line
+    // stands in the row is worked out at each paint.
+    const Laid &laidOut(const QStyleOptionViewItem &row, int width) const
+    {
+        const Shape shape{row.font, row.direction, row.textElideMode};
+        if (!(shape == m_shape) || m_kept.size() >= MaxKept) {
+            m_kept.clear();
+            m_shape = shape;
+        }
+        auto kept = m_kept.find(row.text);
+        if (kept != m_kept.end() && (kept->shortened < 0 ? kept->width <= width : kept->shortened == width))
+            return kept.value();
+
+        Laid laid = lay(row.text, row);
+        if (laid.width > width) {
+            laid = lay(QFontMetrics(row.font).elidedText(row.text, row.textElideMode, width), row);
+            laid.shortened = width;
+        }
+        return m_kept.insert(row.text, laid).value();
     }
 
     mutable Shape m_shape;
