@@ -5,6 +5,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 
 // Doubles are compared through their shortest round-trip text so that a
@@ -25,6 +28,7 @@ private slots:
     void read();
     void plain_data();
     void plain();
+    void plainAgreesWithPrintfRounding();
     void format00_data();
     void format00();
     void format0_00_data();
@@ -118,6 +122,60 @@ void TestCoreNumbers::plain()
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(num::plain(value), expected);
+}
+
+// The value rounded to 15 significant digits by printf, written out without
+// an exponent and without trailing zeros: what plain() must give.
+static QString printfPlain(double value)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    QString text = QString::fromLatin1(buf);
+    const qsizetype e = text.indexOf(u'e');
+    const int exponent = text.mid(e + 1).toInt();
+    QString mantissa = text.left(e);
+    const bool negative = mantissa.startsWith(u'-');
+    mantissa.remove(u'-').remove(u'.');
+    while (mantissa.size() > 1 && mantissa.endsWith(u'0'))
+        mantissa.chop(1);
+    if (mantissa == QStringLiteral("0"))
+        return QStringLiteral("0");
+    const int point = exponent + 1; // digits before the decimal point
+    QString shown;
+    if (point <= 0)
+        shown = QStringLiteral("0.") + QString(-point, u'0') + mantissa;
+    else if (point >= mantissa.size())
+        shown = mantissa + QString(point - mantissa.size(), u'0');
+    else
+        shown = mantissa.left(point) + u'.' + mantissa.mid(point);
+    return negative ? u'-' + shown : shown;
+}
+
+// Whole amounts, amounts with a few decimals, results of the pay arithmetic
+// with binary noise, and doubles of every size: the same text as printf's
+// 15-digit rounding.
+void TestCoreNumbers::plainAgreesWithPrintfRounding()
+{
+    std::uint64_t state = 0x9E3779B97F4A7C15u;
+    const auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    QList<double> values;
+    for (int i = 0; i < 20000; ++i) {
+        const double whole = double(next() % 100000000);
+        values << whole << whole / 100 << whole / 3 << whole * 0.91 + 400 << -whole / 7;
+        values << whole * 1.15 / 12 << (whole / 100) * 0.1;
+        double any = 0;
+        const std::uint64_t bits = next();
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any))
+            values << any;
+    }
+    for (double value : values)
+        QCOMPARE(num::plain(value), printfPlain(value));
 }
 
 void TestCoreNumbers::format00_data()

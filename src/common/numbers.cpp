@@ -181,8 +181,49 @@ double read(QStringView text)
     return result + 0.0; // "-0" reads as 0
 }
 
+namespace {
+
+// The shortest text that reads back as the value, when it has at most 15
+// significant digits, is already the value rounded to 15 digits: the value
+// lies within half a unit of its last binary digit of that text, far closer
+// than to any other 15-digit decimal. Most figures are of that kind (whole
+// amounts, a few decimals) and take this way; the rest are rounded below.
+bool shortestPlain(double value, QString &text)
+{
+    char buf[64];
+    const auto [last, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (ec != std::errc())
+        return false;
+    int significant = 0;
+    int pendingZeros = 0; // zeros after the last other digit so far
+    bool started = false;
+    for (const char *p = buf; p != last; ++p) {
+        if (*p < '0' || *p > '9')
+            continue;
+        if (*p == '0') {
+            if (started)
+                ++pendingZeros;
+            continue;
+        }
+        started = true;
+        significant += pendingZeros + 1;
+        pendingZeros = 0;
+    }
+    if (significant > SignificantDigits)
+        return false;
+    text = QString::fromLatin1(buf, static_cast<qsizetype>(last - buf));
+    return true;
+}
+
+} // namespace
+
 QString plain(double value)
 {
+    if (!std::isfinite(value) || value == 0.0)
+        return QStringLiteral("0");
+    if (QString text; shortestPlain(value, text))
+        return text;
+
     const Decimal d = toDecimal(value);
     if (d.mantissa == 0)
         return QStringLiteral("0");
