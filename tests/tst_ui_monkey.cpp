@@ -567,8 +567,9 @@ void Monkey::typeInto(QLineEdit *field)
     }
 }
 
-// A key to whatever has the keyboard focus. Space and Enter are not sent to
-// the pictures that leave the program.
+// A key to whatever has the keyboard focus: moving on, typing, pressing,
+// going back, copying. Space and Enter are not sent to the picture that
+// starts the system calculator.
 void Monkey::keysToFocus(QWidget *window)
 {
     // The window's own focus, which does not depend on when the X server
@@ -576,10 +577,15 @@ void Monkey::keysToFocus(QWidget *window)
     QWidget *focus = window->focusWidget();
     if (!focus)
         focus = window;
+    if (chance(10)) {
+        note(QStringLiteral("copy-key %1").arg(nameOf(focus)));
+        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
+        return;
+    }
     static const Qt::Key keys[] = {Qt::Key_Tab,      Qt::Key_Backtab, Qt::Key_Down, Qt::Key_Up,
                                    Qt::Key_Left,     Qt::Key_Right,   Qt::Key_5,    Qt::Key_Period,
-                                   Qt::Key_Space,    Qt::Key_Return,  Qt::Key_PageDown};
-    const Qt::Key key = keys[pick(11)];
+                                   Qt::Key_Space,    Qt::Key_Return,  Qt::Key_PageDown, Qt::Key_Escape};
+    const Qt::Key key = keys[pick(12)];
     const bool presses = key == Qt::Key_Space || key == Qt::Key_Return;
     if (presses && focus->objectName() == SystemCalculator)
         return;
