@@ -42,6 +42,7 @@ private slots:
     void compactViewAndBackRestoresTheFullView();
     void panelButtonMarkStaysUntilThePointerCrossesTheBackground();
     void allowancesPanelTogglesThroughOnePlace();
+    void windowOpensCentredAndStaysWhereItIsPut();
 
 private:
     ui::PushOption *button(int index) const
@@ -295,6 +296,23 @@ void TestMainWindowPanels::allowancesPanelTogglesThroughOnePlace()
     QCOMPARE(lefts.first(), -5500.0);
     QCOMPARE(lefts.at(19), 200.0); // not yet past 200: one more tick
     QCOMPARE(lefts.last(), 0.0);
+}
+
+// The window first shows in the middle of the screen; shown again, it stays
+// where it was moved.
+void TestMainWindowPanels::windowOpensCentredAndStaysWhereItIsPut()
+{
+    Form1 *w = m_window.get();
+    const QRect area = w->screen()->availableGeometry();
+    QTRY_VERIFY(qAbs(w->frameGeometry().center().x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(w->frameGeometry().center().y() - area.center().y()) <= 1);
+
+    const QPoint moved = w->pos() + QPoint(-40, 30);
+    w->move(moved);
+    w->hide();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_COMPARE(w->pos(), moved);
 }
 
 TARVELO_UI_TEST_MAIN(TestMainWindowPanels)

@@ -20,6 +20,7 @@ Form1::Form1(const QDateTime &now, QWidget *parent)
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setLayoutDirection(Qt::RightToLeft);
+    ui::centreOnFirstShow(this);
     createControls();
     connectHandlers();
     connectOutputHandlers();
@@ -110,15 +111,6 @@ void Form1::connectHandlers()
             if (Image2[i]->hasFocus())
                 Image2[1 - i]->setFocus(Qt::OtherFocusReason);
         });
-}
-
-void Form1::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_centred)
-        return;
-    m_centred = true;
-    ui::centreOnScreen(this);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent *event)

@@ -85,7 +85,6 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -268,6 +267,5 @@ public:
 
 private:
     std::array<ui::Frame *, 8> m_panels{};
-    bool m_centred = false;
     bool m_additionsRunning = false;
 };

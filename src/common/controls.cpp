@@ -295,13 +295,33 @@ void tabOrder(const QList<QWidget *> &controls)
     }
 }
 
-void centreOnScreen(QWidget *window)
+void centreOnFirstShow(QWidget *window)
 {
-    if (const QScreen *screen = window->screen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.x() + (area.width() - window->frameGeometry().width()) / 2,
-                     area.y() + (area.height() - window->frameGeometry().height()) / 2);
-    }
+    // Watches the window until its first Show, then centres it and goes.
+    class Centring : public QObject
+    {
+    public:
+        explicit Centring(QWidget *window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == m_window && event->type() == QEvent::Show) {
+                if (const QScreen *screen = m_window->screen()) {
+                    const QRect area = screen->availableGeometry();
+                    m_window->move(area.x() + (area.width() - m_window->frameGeometry().width()) / 2,
+                                   area.y() + (area.height() - m_window->frameGeometry().height()) / 2);
+                }
+                m_window->removeEventFilter(this);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        QWidget *m_window;
+    };
+    new Centring(window);
 }
 
 void place(QWidget *widget, double left, double top, double width, double height)

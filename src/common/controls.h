@@ -350,8 +350,9 @@ private:
 // use for it, clicks the window's back picture.
 void escapeClicks(QWidget *window, Picture *back);
 
-// Centres a window on the available area of its screen, frame included.
-void centreOnScreen(QWidget *window);
+// Centres the window on the available area of its screen, frame included,
+// when it is first shown; later showings leave it where the user put it.
+void centreOnFirstShow(QWidget *window);
 
 // Places a widget at a rectangle given in twips.
 void place(QWidget *widget, double left, double top, double width, double height);

@@ -91,6 +91,7 @@ Form2::Form2(QWidget *parent)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("حول برنامج Tarvelo"));
     setLayoutDirection(Qt::RightToLeft);
+    ui::centreOnFirstShow(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
     QPalette palette = this->palette();
@@ -290,13 +291,4 @@ void Form2::closeEvent(QCloseEvent *event)
     // The main window shows itself before this one is gone, so the program
     // never finds itself without a window.
     emit closed();
-}
-
-void Form2::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_centred)
-        return;
-    m_centred = true;
-    ui::centreOnScreen(this);
 }

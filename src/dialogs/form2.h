@@ -45,7 +45,6 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -55,5 +54,4 @@ private:
     void resetLinks();
     void pointerOverBackground();
 
-    bool m_centred = false;
 };

@@ -242,6 +242,7 @@ Form4::Form4(QWidget *parent)
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(incentives::WindowTitle.toString());
     setLayoutDirection(Qt::RightToLeft);
+    ui::centreOnFirstShow(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowModality(Qt::ApplicationModal);
@@ -377,13 +378,4 @@ bool Form4::eventFilter(QObject *watched, QEvent *event)
         return move;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void Form4::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_centred)
-        return;
-    m_centred = true;
-    ui::centreOnScreen(this);
 }

@@ -39,7 +39,6 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -48,5 +47,4 @@ private:
     void tabImage1MouseMove(int index);
     void pointerOverBackground();
 
-    bool m_centred = false;
 };

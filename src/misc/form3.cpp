@@ -29,6 +29,7 @@ Form3::Form3(const QString &rateText, double costOfLivingRate, QWidget *parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setLayoutDirection(Qt::RightToLeft);
+    ui::centreOnFirstShow(this);
     setWindowTitle(QStringLiteral("مكافأة الأئمة والمؤذنين وخدم المساجد "));
     createControls();
     connectHandlers();
@@ -180,15 +181,6 @@ void Form3::closeEvent(QCloseEvent *event)
     // The main window shows itself before this one is gone, so the program
     // never finds itself without a window.
     emit closed();
-}
-
-void Form3::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_centred)
-        return;
-    m_centred = true;
-    ui::centreOnScreen(this);
 }
 
 void Form3::mouseMoveEvent(QMouseEvent *event)

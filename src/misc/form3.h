@@ -69,7 +69,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -114,5 +113,4 @@ public:
 private:
     const QString m_rateText;
     bool m_recomputing = false;
-    bool m_centred = false;
 };
