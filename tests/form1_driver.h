@@ -22,6 +22,14 @@ inline QDateTime in1429() { return {QDate(2008, 1, 10), QTime(8, 15, 0)}; }
 inline QDateTime in1430() { return {QDate(2009, 1, 15), QTime(13, 5, 9)}; }
 inline QDateTime in1448() { return {QDate(2026, 12, 16), QTime(9, 41, 5)}; }
 
+// Scale groups and the teachers' category as the lists show them.
+inline const QString General = QStringLiteral("عام");
+inline const QString Education = QStringLiteral("تعليم");
+inline const QString OldHealth = QStringLiteral("السلم الصحي القديم");
+inline const QString Military = QStringLiteral("العسكري");
+inline const QString Judiciary = QStringLiteral("القضاة والتحقيق");
+inline const QString Teachers = QStringLiteral("سلم الوظائف التعليمية(المعلمين)");
+
 // A main window started at this moment, shown and ready for input.
 inline std::unique_ptr<Form1> openMainWindow(const QDateTime &now)
 {

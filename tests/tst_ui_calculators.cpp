@@ -14,14 +14,14 @@ using drive::chosenRow;
 using drive::chosenText;
 using drive::clickRow;
 using drive::clickRowAt;
+using drive::Education;
+using drive::General;
+using drive::Military;
 using drive::rows;
+using drive::Teachers;
 
 namespace {
 
-const QString General = QStringLiteral("عام");
-const QString Education = QStringLiteral("تعليم");
-const QString Military = QStringLiteral("العسكري");
-const QString Teachers = QStringLiteral("سلم الوظائف التعليمية(المعلمين)");
 const QString Grade5 = QStringLiteral("المرتبة الخامسة");
 
 // The whole numbers from..to as list entries.

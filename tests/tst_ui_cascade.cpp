@@ -12,18 +12,13 @@ using drive::chosenRow;
 using drive::chosenText;
 using drive::clickRow;
 using drive::clickRowAt;
+using drive::Education;
+using drive::General;
+using drive::Judiciary;
+using drive::Military;
+using drive::OldHealth;
 using drive::rows;
-
-namespace {
-
-const QString General = QStringLiteral("عام");
-const QString Education = QStringLiteral("تعليم");
-const QString OldHealth = QStringLiteral("السلم الصحي القديم");
-const QString Military = QStringLiteral("العسكري");
-const QString Judiciary = QStringLiteral("القضاة والتحقيق");
-const QString Teachers = QStringLiteral("سلم الوظائف التعليمية(المعلمين)");
-
-} // namespace
+using drive::Teachers;
 
 class TestMainWindowCascade : public QObject
 {

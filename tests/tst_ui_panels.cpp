@@ -274,13 +274,13 @@ void TestMainWindowPanels::allowancesPanelTogglesThroughOnePlace()
 
     // Opened, the panel shows the chosen grade's special allowances, and
     // follows the grade while open.
-    QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), QStringLiteral("السلم الصحي القديم")));
+    QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), drive::OldHealth));
     QCOMPARE(clickThePlace(), QStringLiteral("Image2(1)"));
     QVERIFY(text->toPlainText().startsWith(QStringLiteral("* بدل التفرع وفرق ساعات العمل 70% من أول مربوط المستوى\n")));
     QTRY_COMPARE(panel->left(), 0.0);
-    QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), QStringLiteral("عام")));
+    QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), drive::General));
     QVERIFY(text->toPlainText().isEmpty()); // "المرتبة الاولى" has no special allowances
-    QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), QStringLiteral("السلم الصحي القديم")));
+    QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), drive::OldHealth));
     QVERIFY(text->toPlainText().startsWith(QStringLiteral("* بدل التفرع")));
     QCOMPARE(clickThePlace(), QStringLiteral("Image2(0)"));
     QCOMPARE(panel->left(), -5800.0);

@@ -225,9 +225,6 @@ QString plain(double value)
         return text;
 
     const Decimal d = toDecimal(value);
-    if (d.mantissa == 0)
-        return QStringLiteral("0");
-
     std::string digits = std::to_string(d.mantissa);
     int exponent = d.exponent;
     while (digits.size() > 1 && digits.back() == '0') {
