@@ -2,8 +2,8 @@
 // Drives the main window as the user does: rows and buttons are clicked,
 // keys typed, and every value is read back from the controls by design name.
 
-#include "app/form1.h"
-#include "common/controls.h"
+#include "ui/main/form1.h"
+#include "ui/controls/controls.h"
 #include "ui_support.h"
 
 #include <QAbstractItemView>

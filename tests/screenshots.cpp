@@ -1,9 +1,9 @@
 // Saves pictures of the windows as a user sees them, for the README and for
 // looking at a change: tarvelo_screenshots <folder>.
 
-#include "app/form1.h"
-#include "common/appearance.h"
-#include "common/controls.h"
+#include "ui/main/form1.h"
+#include "ui/controls/appearance.h"
+#include "ui/controls/controls.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,5 +1,5 @@
-#include "catalogue/allowance_text.h"
-#include "catalogue/allowance_text_references.h"
+#include "core/catalogue/allowance_text.h"
+#include "core/catalogue/allowance_text_references.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "catalogue/catalogue.h"
-#include "catalogue/grade_parameters.h"
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/grade_parameters.h"
 
 #include <QSet>
 #include <QTest>

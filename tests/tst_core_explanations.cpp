@@ -4,20 +4,20 @@
 // arithmetic, worked again from the numbers as written, must come to the
 // number the line states, rounded only where the line says so.
 
-#include "calc/additions.h"
-#include "calc/end_of_service.h"
-#include "calc/leave.h"
-#include "calc/overtime.h"
-#include "calc/pension.h"
-#include "calc/per_diem.h"
-#include "calc/percentage.h"
-#include "calc/settlement.h"
-#include "calc/working.h"
-#include "catalogue/allowance_rates.h"
-#include "catalogue/catalogue.h"
-#include "catalogue/steps.h"
-#include "common/numbers.h"
-#include "misc/misc_calculator.h"
+#include "core/calc/additions.h"
+#include "core/calc/end_of_service.h"
+#include "core/calc/leave.h"
+#include "core/calc/overtime.h"
+#include "core/calc/pension.h"
+#include "core/calc/per_diem.h"
+#include "core/calc/percentage.h"
+#include "core/calc/settlement.h"
+#include "core/numbers/working.h"
+#include "core/catalogue/allowance_rates.h"
+#include "core/catalogue/catalogue.h"
+#include "core/calc/steps.h"
+#include "core/numbers/numbers.h"
+#include "core/misc/misc_calculator.h"
 
 #include <QRegularExpression>
 #include <QTest>

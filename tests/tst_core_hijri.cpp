@@ -1,5 +1,5 @@
-#include "calc/cost_of_living.h"
-#include "common/hijri.h"
+#include "core/calc/cost_of_living.h"
+#include "core/numbers/hijri.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 // full-time allowances; the reward list entries; and the additions and
 // deductions calculator with its nested recomputation.
 
-#include "misc/misc_calculator.h"
-#include "misc/misc_tables.h"
+#include "core/misc/misc_calculator.h"
+#include "core/misc/misc_tables.h"
 
 #include "further_scales_steps.h"
 

@@ -1,5 +1,5 @@
-#include "common/keyfilter.h"
-#include "common/numbers.h"
+#include "core/numbers/keyfilter.h"
+#include "core/numbers/numbers.h"
 
 #include <QTest>
 

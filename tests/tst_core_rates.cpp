@@ -1,7 +1,7 @@
-#include "catalogue/allowance_rates.h"
-#include "catalogue/catalogue.h"
-#include "catalogue/grade_parameters.h"
-#include "common/numbers.h"
+#include "core/catalogue/allowance_rates.h"
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/grade_parameters.h"
+#include "core/numbers/numbers.h"
 
 #include <QTest>
 

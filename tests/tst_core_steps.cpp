@@ -1,7 +1,7 @@
-#include "catalogue/catalogue.h"
-#include "catalogue/grade_parameters.h"
-#include "catalogue/steps.h"
-#include "common/numbers.h"
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/grade_parameters.h"
+#include "core/calc/steps.h"
+#include "core/numbers/numbers.h"
 
 #include <QTest>
 

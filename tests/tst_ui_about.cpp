@@ -2,9 +2,9 @@
 // to the desktop, the main window is hidden while the about window is open,
 // the hover marks, and the choice and start of the system calculator.
 
-#include "dialogs/form2.h"
-#include "dialogs/hoverframe.h"
-#include "dialogs/links.h"
+#include "ui/dialogs/form2.h"
+#include "ui/dialogs/hoverframe.h"
+#include "ui/dialogs/links.h"
 #include "form1_driver.h"
 
 #include <QCursor>

@@ -5,10 +5,10 @@
 
 #include "form1_driver.h"
 
-#include "dialogs/form2.h"
-#include "dialogs/form4.h"
-#include "dialogs/form5.h"
-#include "misc/form3.h"
+#include "ui/dialogs/form2.h"
+#include "ui/dialogs/form4.h"
+#include "ui/dialogs/form5.h"
+#include "ui/misc/form3.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

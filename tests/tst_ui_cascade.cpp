@@ -4,7 +4,7 @@
 
 #include "form1_driver.h"
 
-#include "common/hijri.h"
+#include "core/numbers/hijri.h"
 
 #include <QRegularExpression>
 

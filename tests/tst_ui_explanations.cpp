@@ -8,8 +8,8 @@
 
 #include "form1_driver.h"
 
-#include "common/messages.h"
-#include "misc/form3.h"
+#include "ui/controls/messages.h"
+#include "ui/misc/form3.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -6,7 +6,7 @@
 #include "form1_driver.h"
 #include "further_scales_steps.h"
 
-#include "misc/form3.h"
+#include "ui/misc/form3.h"
 
 #include <QPointer>
 #include <QSignalSpy>

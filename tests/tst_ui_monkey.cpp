@@ -23,11 +23,11 @@
 
 #include "form1_driver.h"
 
-#include "common/messages.h"
-#include "dialogs/form2.h"
-#include "dialogs/form4.h"
-#include "dialogs/form5.h"
-#include "misc/form3.h"
+#include "ui/controls/messages.h"
+#include "ui/dialogs/form2.h"
+#include "ui/dialogs/form4.h"
+#include "ui/dialogs/form5.h"
+#include "ui/misc/form3.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

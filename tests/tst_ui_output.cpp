@@ -4,9 +4,9 @@
 
 #include "form1_driver.h"
 
-#include "common/messages.h"
-#include "dialogs/form5.h"
-#include "output/printing.h"
+#include "ui/controls/messages.h"
+#include "ui/dialogs/form5.h"
+#include "ui/output/printing.h"
 
 #include <QDir>
 #include <QPrinter>

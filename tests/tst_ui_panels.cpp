@@ -5,7 +5,7 @@
 
 #include <QPlainTextEdit>
 
-#include "common/twips.h"
+#include "ui/controls/twips.h"
 
 #include <QScreen>
 #include <QTimer>

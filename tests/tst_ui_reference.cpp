@@ -2,7 +2,7 @@
 // tabs, the back picture, the hover marks, and a grid in which every text
 // shows whole.
 
-#include "dialogs/form4.h"
+#include "ui/dialogs/form4.h"
 #include "form1_driver.h"
 
 #include <QCursor>

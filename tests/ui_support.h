@@ -2,7 +2,7 @@
 // Shared by the window tests: the application set up as the program sets it
 // up, and finding controls by their design names.
 
-#include "common/appearance.h"
+#include "ui/controls/appearance.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,0 +1,77 @@
+#include "core/numbers/hijri.h"
+
+#include <QTime>
+
+#include <memory>
+
+#include <unicode/calendar.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+namespace hijri {
+
+namespace {
+
+// Qt's days of the week run from Monday (1) to Sunday (7). The names are kept
+// here rather than taken from the locale so the toolbar looks the same on
+// every system.
+constexpr const char16_t *WeekdayNames[] = {
+    u"الاثنين", u"الثلاثاء", u"الأربعاء", u"الخميس", u"الجمعة", u"السبت", u"الأحد",
+};
+
+constexpr qint64 JulianDayOfUnixEpoch = 2440588; // 1970-01-01
+constexpr double MillisPerDay = 86400000.0;
+
+} // namespace
+
+Date fromGregorian(QDate day)
+{
+    if (!day.isValid())
+        return {};
+
+    UErrorCode status = U_ZERO_ERROR;
+    // The calendar works in GMT and is given the day's noon GMT, so the local
+    // time zone can never move the date to a neighbouring day.
+    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
+        icu::TimeZone::getGMT()->clone(), icu::Locale("ar_SA@calendar=islamic-umalqura"), status));
+    if (U_FAILURE(status) || !calendar)
+        return {};
+
+    const double daysSinceEpoch = static_cast<double>(day.toJulianDay() - JulianDayOfUnixEpoch);
+    calendar->setTime(daysSinceEpoch * MillisPerDay + MillisPerDay / 2, status);
+
+    Date result;
+    result.year = calendar->get(UCAL_EXTENDED_YEAR, status);
+    result.month = calendar->get(UCAL_MONTH, status) + 1; // ICU counts months from 0
+    result.day = calendar->get(UCAL_DATE, status);
+    if (U_FAILURE(status))
+        return {};
+    return result;
+}
+
+QString dateLine(const QDateTime &now)
+{
+    const QDate date = now.date();
+    const QTime time = now.time();
+    if (!date.isValid() || !time.isValid())
+        return {};
+    const Date h = fromGregorian(date);
+
+    QString line = QString::fromUtf16(WeekdayNames[date.dayOfWeek() - 1]);
+    line += QStringLiteral(" - %1/%2/%3")
+                .arg(h.year, 4, 10, QChar(u'0'))
+                .arg(h.month, 2, 10, QChar(u'0'))
+                .arg(h.day, 2, 10, QChar(u'0'));
+    line += QStringLiteral("\r\n");
+
+    // Twelve-hour clock: 12 stands for both midnight and noon.
+    const int hour12 = time.hour() % 12 == 0 ? 12 : time.hour() % 12;
+    line += QStringLiteral("%1:%2:%3")
+                .arg(hour12)
+                .arg(time.minute(), 2, 10, QChar(u'0'))
+                .arg(time.second(), 2, 10, QChar(u'0'));
+    line += time.hour() < 12 ? QStringLiteral(" ص") : QStringLiteral(" م");
+    return line;
+}
+
+} // namespace hijri

@@ -1,0 +1,16 @@
+#pragma once
+// Texts the whole program shares.
+
+#include "core/version.h"
+
+#include <QString>
+
+namespace texts {
+
+// The program's name with its version: "Tarvelo 4.3".
+inline QString programName() { return QStringLiteral("Tarvelo ") + version::Number; }
+
+// Title of every message box of the main window and its dialogs.
+inline QString programTitle() { return QStringLiteral("برنامج ") + programName(); }
+
+} // namespace texts

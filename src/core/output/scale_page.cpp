@@ -1,0 +1,35 @@
+#include "core/output/scale_page.h"
+
+namespace print {
+namespace {
+
+constexpr double TitleSize = 16;
+constexpr double LineSize = 14;
+constexpr double StepColumn = 2, SalaryColumn = 4, NetColumn = 6;
+
+} // namespace
+
+QString printQuestion(const QString &category, const QString &grade)
+{
+    return QStringLiteral("هل تريد طباعة ") + QStringLiteral(" سلم رواتب ") + category + QLatin1Char(' ') + grade;
+}
+
+std::vector<PageText> scalePage(const QString &category, const QString &grade, const QString &netHeading,
+                                const QStringList &steps, const QStringList &basics, const QStringList &nets)
+{
+    std::vector<PageText> page;
+    page.push_back({QStringLiteral(" سلم رواتب ") + category + QStringLiteral(" (") + grade + QLatin1Char(')'),
+                    TitleSize, 2, 1});
+    page.push_back({QStringLiteral("الدرجة"), LineSize, StepColumn, 2});
+    page.push_back({QStringLiteral("الراتب"), LineSize, SalaryColumn, 2});
+    page.push_back({netHeading, LineSize, NetColumn, 2});
+    for (int i = 0; i < steps.size(); ++i) {
+        const double down = i + 3;
+        page.push_back({steps.value(i), LineSize, StepColumn, down});
+        page.push_back({basics.value(i), LineSize, SalaryColumn, down});
+        page.push_back({nets.value(i), LineSize, NetColumn, down});
+    }
+    return page;
+}
+
+} // namespace print

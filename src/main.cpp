@@ -1,0 +1,13 @@
+#include "ui/main/form1.h"
+#include "ui/controls/appearance.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    ui::setUpApplication(app);
+    Form1 window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,295 @@
+#include "ui/dialogs/form2.h"
+
+#include "core/numbers/texts.h"
+#include "ui/controls/controls.h"
+#include "ui/controls/twips.h"
+#include "ui/dialogs/hoverframe.h"
+#include "ui/dialogs/links.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+using ui::place;
+
+namespace {
+
+// Window size in twips.
+constexpr double Width = 7200;
+constexpr double Height = 7020;
+
+const QColor Background(0xE2, 0xEE, 0xFC);
+const QColor Blue(0, 0, 255);
+const QColor DarkBlue(0x00, 0x00, 0xC0);
+const QColor DarkGreen(0, 110, 0);
+const QColor FrameColour(0x12, 0x2E, 0xED);
+const QColor DateBand(43, 87, 151);
+
+// The program's own texts of the window.
+const QString VersionLine = QStringLiteral("هذا هو الإصدار ") + version::Number + QStringLiteral(" لبرنامج Tarvelo");
+const QString RemarksLine = QStringLiteral("نأمل موافاتنا بالملاحظات والاقتراحات لتداركها في الإصدارات المقبلة بإذن الله");
+const QString TeamCredit = QStringLiteral("فريق تطوير برنامج Tarvelo");
+const QString ProgramCredit = QStringLiteral("إعداد وبرمجة: فريق تطوير برنامج Tarvelo");
+const QString ProgramName = texts::programName();
+const QString DataNote = QStringLiteral(
+    "السلالم الواردة في هذا البرنامج هي سلالم الرواتب المعمول بها بعد المكرمة الملكية القاضية "
+    "بزيادة رواتب موظفي الدولة بنسبة 15%، الصادرة بالأمر الملكي رقم (أ/227) وتاريخ 16/7/1426هـ، "
+    "والتي بدأ العمل بها اعتباراً من 1/9/1426هـ، وعليها تقوم حسابات البرنامج.");
+const QString Thanks = QStringLiteral("الشكر والتقدير\r\nلكل من ساهم في هذا العمل برأي أو اقتراح أو تعديل\r\nليظهر البرنامج بهذه الدقة ويتحقق هذا التميز والنجاح");
+const QString LastUpdate = QStringLiteral("آخر تحديث لهذه النسخة في :  1431/01/24هـ ");
+const QString LatestVersionLink = QStringLiteral("اضغط هنا للحصول على آخر إصدار من البرنامج");
+const QString LatestVersionTip = QStringLiteral("آخر إصدار من البرنامج ");
+const QString RemarksTip = QStringLiteral("أرسل ملاحظاتك");
+const QString ForumTip = QStringLiteral("منتدى برنامج Tarvelo");
+const QString HomeSiteTip = QStringLiteral("موقع فريق تطوير برنامج Tarvelo");
+const QString BackTip = QStringLiteral("رجـــوع");
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// A thin frame drawn around a group of controls; it takes no pointer events.
+QFrame *groupFrame(QWidget *parent, const char *name, double left, double top, double width, double height)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; }").arg(frame->objectName(),
+                                                                                   FrameColour.name()));
+    place(frame, left, top, width, height);
+    return frame;
+}
+
+// A dashed separator line.
+class DashedLine : public QWidget
+{
+public:
+    DashedLine(QWidget *parent, const char *name) : QWidget(parent)
+    {
+        setObjectName(QString::fromLatin1(name));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(QPen(FrameColour, 1, Qt::DashLine));
+        const int y = height() / 2;
+        painter.drawLine(0, y, width(), y);
+    }
+};
+
+} // namespace
+
+Form2::Form2(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("حول برنامج Tarvelo"));
+    setLayoutDirection(Qt::RightToLeft);
+    ui::centreOnFirstShow(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMouseTracking(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Background);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFixedSize(ui::px(Width), ui::px(Height));
+    createControls();
+    connectHandlers();
+}
+
+// The window is laid out in twips: the text area with the logo at the top
+// right, the row of link pictures, and the bottom row with the download
+// link, the date of the data and the back picture.
+void Form2::createControls()
+{
+    // Frames first, so that every control stands in front of them.
+    groupFrame(this, "Shape1", 120, 120, 6960, 4935);
+    groupFrame(this, "Shape2", 120, 5175, 6960, 690);
+    groupFrame(this, "Shape3", 120, 5985, 6960, 915);
+
+    Image1 = new ui::Picture(this, QStringLiteral("Image1"), QStringLiteral(":/icons/logo.svg"), ForumTip);
+    place(Image1, 5985, 255, 960, 960);
+    Label7 = new ui::Label(this, QStringLiteral("Label7"), ProgramName);
+    Label7->setAlignment(Qt::AlignCenter);
+    place(Label7, 5805, 1245, 1320, 300);
+
+    QFont bold = font();
+    bold.setBold(true);
+    Label9 = new ui::Label(this, QStringLiteral("Label9"));
+    Label9->setFont(bold);
+    place(Label9, 300, 300, 5520, 360);
+
+    Label2 = new ui::Label(this, QStringLiteral("Label2"),
+                           ui::shownText(RemarksLine + QStringLiteral("\r\n") + ProgramCredit));
+    Label2->setWordWrap(true);
+    place(Label2, 300, 690, 5520, 840);
+
+    place(new DashedLine(this, "Line1"), 300, 1620, 6600, 60);
+
+    Label4 = new ui::Label(this, QStringLiteral("Label4"), DataNote);
+    Label4->setWordWrap(true);
+    place(Label4, 300, 1740, 6600, 1320);
+
+    place(new DashedLine(this, "Line2"), 300, 3120, 6600, 60);
+
+    Label38 = new ui::Label(this, QStringLiteral("Label38"), ui::shownText(Thanks));
+    Label38->setAlignment(Qt::AlignCenter);
+    setTextColour(Label38, DarkBlue);
+    place(Label38, 300, 3270, 6600, 960);
+
+    // The credit link is as wide as its text, centred under the thanks.
+    Label11 = new ui::Label(this, QStringLiteral("Label11"), TeamCredit);
+    Label11->setToolTip(TeamCredit);
+    Label11->setAlignment(Qt::AlignCenter);
+    const int creditWidth = Label11->sizeHint().width() + 8;
+    Label11->setGeometry((width() - creditWidth) / 2, ui::px(4380), creditWidth, ui::px(330));
+    setTextColour(Label11, DarkGreen);
+
+    // The link pictures, right to left: remarks, latest version, forum, web
+    // site.
+    struct Link {
+        ui::Picture **member;
+        const char *name;
+        const char *resource;
+        const QString &tooltip;
+    };
+    const Link pictures[] = {
+        {&Image5, "Image5", ":/icons/mail.svg", RemarksTip},
+        {&Image7, "Image7", ":/icons/latest.svg", LatestVersionTip},
+        {&Image2, "Image2", ":/icons/forum.svg", ForumTip},
+        {&Image4, "Image4", ":/icons/website.svg", HomeSiteTip},
+    };
+    double left = 4950;
+    for (const Link &link : pictures) {
+        *link.member = new ui::Picture(this, QString::fromLatin1(link.name), QString::fromLatin1(link.resource),
+                                       link.tooltip);
+        place(*link.member, left, 5295, 450, 450);
+        left -= 1050;
+    }
+
+    Label8 = new ui::Label(this, QStringLiteral("Label8"), LatestVersionLink);
+    Label8->setToolTip(LatestVersionTip);
+    Label8->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+    Label8->adjustSize();
+    Label8->setGeometry(ui::px(6855) - Label8->width(), ui::px(6075), Label8->width(), ui::px(330));
+    setTextColour(Label8, Qt::black);
+
+    Label5 = new ui::Label(this, QStringLiteral("Label5"), LastUpdate);
+    Label5->setAlignment(Qt::AlignCenter);
+    Label5->setAutoFillBackground(true);
+    QPalette band = Label5->palette();
+    band.setColor(QPalette::Window, DateBand);
+    band.setColor(QPalette::WindowText, Qt::white);
+    Label5->setPalette(band);
+    const int dateWidth = Label5->sizeHint().width() + 24;
+    Label5->setGeometry(ui::px(6855) - dateWidth, ui::px(6480), dateWidth, ui::px(330));
+
+    Image3 = new ui::Picture(this, QStringLiteral("Image3"), QStringLiteral(":/icons/back.svg"), BackTip);
+    place(Image3, 345, 6210, 450, 450);
+
+    for (ui::Label *blue : {Label9, Label2, Label7, Label4})
+        setTextColour(blue, Blue);
+    for (ui::Label *link : {Label8, Label11}) {
+        link->setCursor(Qt::PointingHandCursor);
+        link->makeLink();
+    }
+
+    // Tab reads the window right to left and top to bottom: the logo, the
+    // credit, the row of link pictures, the download link and the back
+    // picture.
+    ui::tabOrder({Image1, Label11, Image5, Image7, Image2, Image4, Label8, Image3});
+
+    Shape6 = new ui::HoverFrame(this, QStringLiteral("Shape6"));
+
+    // Set when the window loads.
+    Label9->setCaption(VersionLine);
+}
+
+void Form2::connectHandlers()
+{
+    const std::pair<ui::Picture *, QStringView> pictureLinks[] = {
+        {Image1, links::ForumLink},         {Image2, links::ForumLink},         {Image4, links::HomeSiteLink},
+        {Image5, links::FeedbackMailLink}, {Image7, links::DownloadPageLink},
+    };
+    for (const auto &[picture, link] : pictureLinks)
+        connect(picture, &ui::Picture::clicked, this, [link] { links::openLink(link); });
+    const std::pair<ui::Label *, QStringView> labelLinks[] = {
+        {Label8, links::DownloadPageLink},
+        {Label11, links::FeedbackMailLink},
+    };
+    for (const auto &[label, link] : labelLinks)
+        connect(label, &ui::Label::clicked, this, [link] { links::openLink(link); });
+    connect(Image3, &ui::Picture::clicked, this, &QWidget::close);
+    ui::escapeClicks(this, Image3); // Escape goes back as the back picture does
+
+    for (QWidget *watched : {static_cast<QWidget *>(Image2), static_cast<QWidget *>(Image3),
+                             static_cast<QWidget *>(Image4), static_cast<QWidget *>(Image5),
+                             static_cast<QWidget *>(Image7), static_cast<QWidget *>(Label8),
+                             static_cast<QWidget *>(Label11), static_cast<QWidget *>(Label2)}) {
+        watched->setMouseTracking(true);
+        watched->installEventFilter(this);
+    }
+}
+
+void Form2::pointerOverLink(ui::Label *link)
+{
+    QFont font = link->font();
+    font.setUnderline(true);
+    link->setFont(font);
+    setTextColour(link, DarkBlue);
+}
+
+void Form2::resetLinks()
+{
+    for (ui::Label *link : {Label8, Label11}) {
+        if (link->palette().color(QPalette::WindowText) == QColor(Qt::black))
+            continue;
+        QFont font = link->font();
+        font.setUnderline(false);
+        link->setFont(font);
+        setTextColour(link, Qt::black);
+    }
+}
+
+void Form2::pointerOverBackground()
+{
+    resetLinks();
+    Shape6->hide();
+}
+
+void Form2::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    pointerOverBackground();
+}
+
+bool Form2::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::Enter)
+        return QWidget::eventFilter(watched, event);
+    const bool move = event->type() == QEvent::MouseMove;
+    if (watched == Label2)
+        resetLinks();
+    else if (watched == Label8 || watched == Label11)
+        pointerOverLink(static_cast<ui::Label *>(watched));
+    else if (auto *picture = qobject_cast<ui::Picture *>(watched))
+        Shape6->showOn(picture);
+    else
+        return QWidget::eventFilter(watched, event);
+    return move;
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // The main window shows itself before this one is gone, so the program
+    // never finds itself without a window.
+    emit closed();
+}

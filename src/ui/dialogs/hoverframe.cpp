@@ -1,0 +1,34 @@
+#include "ui/dialogs/hoverframe.h"
+
+#include <QPainter>
+
+namespace ui {
+
+HoverFrame::HoverFrame(QWidget *parent, const QString &name)
+    : QWidget(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void HoverFrame::showOn(const QWidget *control)
+{
+    setGeometry(control->geometry());
+    raise();
+    show();
+}
+
+void HoverFrame::paintEvent(QPaintEvent *)
+{
+    // A yellow border two pixels wide, edged in dark gold so that it stands
+    // out on the pale blue windows.
+    QPainter painter(this);
+    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setPen(QPen(QColor(176, 136, 0), 1));
+    painter.drawRect(area);
+    painter.setPen(QPen(QColor(255, 255, 0), 2));
+    painter.drawRect(area.adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
+} // namespace ui

@@ -1,0 +1,201 @@
+// Start-up, the four-list cascade, the calculator and closing of the
+// further-scales window.
+
+#include "ui/misc/form3.h"
+
+#include "ui/controls/controls.h"
+#include "ui/controls/figures.h"
+#include "core/numbers/numbers.h"
+#include "core/misc/misc_calculator.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+#include <QScreen>
+
+namespace {
+
+// The details values a new category or step starts from "0".
+constexpr std::array<int, 10> DetailValues{0, 1, 2, 3, 4, 7, 14, 15, 19, 23};
+
+QString integerText(qint16 value) { return QString::number(value); }
+
+} // namespace
+
+Form3::Form3(const QString &rateText, double costOfLivingRate, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      CostOfLivingRate(costOfLivingRate), m_rateText(rateText)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setLayoutDirection(Qt::RightToLeft);
+    ui::centreOnFirstShow(this);
+    setWindowTitle(QStringLiteral("مكافأة الأئمة والمؤذنين وخدم المساجد "));
+    createControls();
+    connectHandlers();
+    startUp();
+}
+
+Form3::~Form3() = default;
+
+void Form3::connectHandlers()
+{
+    connect(listR1, &ui::ListBox::selected, this, &Form3::listR1Click);
+    connect(listR2, &ui::ListBox::selected, this, &Form3::listR2Click);
+    connect(listR3, &ui::ListBox::selected, this, &Form3::listR3Click);
+    connect(listR4, &ui::ListBox::selected, this, &Form3::listR4Click);
+    for (ui::Field *field : TextHsab)
+        connect(field, &ui::Field::changed, this, &Form3::textHsabChange);
+    // A new grade's first salary renews the amounts based on it even when
+    // its step pays the same basic salary as the step before.
+    connect(Label3, &ui::Label::changed, this, &Form3::textHsabChange);
+    connect(Image3, &ui::Picture::clicked, this, &QWidget::close);
+}
+
+void Form3::startUp()
+{
+    for (const misc::Body &body : misc::bodies())
+        listR1->addEntry(body.text.toString(), body.code);
+    listR1->selectRow(0);
+
+    Label6[25]->setCaption(QStringLiteral("نسبة ") + m_rateText + QStringLiteral("بدل غلاء"));
+    Label6[24]->setCaption(QStringLiteral("الصافي+ ") + m_rateText);
+}
+
+void Form3::selectHealthScale()
+{
+    listR1->selectRow(HealthScalePosition);
+}
+
+void Form3::zeroDetails()
+{
+    for (int value : DetailValues)
+        Label2[value]->setCaption(QStringLiteral("0"));
+    // The "0" of the net is no computed figure.
+    Label2[19]->setExplanation(QString());
+}
+
+// A body was chosen.
+void Form3::listR1Click()
+{
+    listR2->clearEntries();
+    for (const misc::Entry &category : misc::categoriesOf(listR1->selectedCode()))
+        listR2->addEntry(category.text, category.code);
+    if (listR2->count() > 0)
+        listR2->selectRow(0);
+}
+
+// A category was chosen.
+void Form3::listR2Click()
+{
+    zeroDetails();
+    setWindowTitle(listR1->selectedText() + QStringLiteral("  ") + listR2->selectedText());
+    listR3->clearEntries();
+    for (const misc::Entry &grade : misc::gradesOf(listR1->selectedCode(), listR2->selectedCode()))
+        listR3->addEntry(grade.text, grade.code);
+    if (listR3->count() > 0)
+        listR3->selectRow(0);
+}
+
+// A grade was chosen: its figures, its steps, and step 1. A reward without
+// steps has its amount as grade code, which becomes both the first-salary
+// base and the basic salary of the calculator.
+void Form3::listR3Click()
+{
+    MiscScaleParameters = {};
+    listR4->clearEntries();
+    const int bodyCode = listR1->selectedCode();
+    const int gradeCode = listR3->selectedCode();
+    if (const misc::ScaleLookup lookup = misc::lookupOf(bodyCode))
+        lookup(misc::lookupKey(bodyCode, listR2->selectedCode(), gradeCode), MiscScaleParameters);
+
+    double salary = num::read(MiscScaleParameters.FirstSalary);
+    for (int step = 1; step <= MiscScaleParameters.StepCount; ++step) {
+        listR4->addEntry(num::format00(step) + QLatin1Char('\t') + num::plain(salary), step);
+        salary += MiscScaleParameters.Increment;
+    }
+    if (listR4->count() > 0)
+        listR4->selectRow(0);
+
+    if (MiscScaleParameters.StepCount == 0) {
+        const QString amount = QString::number(gradeCode);
+        Label3->setCaption(amount);
+        TextHsab[0]->setValue(amount);
+    }
+}
+
+// A step was chosen: the details panel, and the step's basic salary into
+// the calculator.
+void Form3::listR4Click()
+{
+    zeroDetails();
+    const misc::MiscScaleParameters &scale = MiscScaleParameters;
+    Label3->setCaption(scale.FirstSalary);
+
+    const int chosen = listR4->selectedCode();
+    double salary = num::read(scale.FirstSalary);
+    for (int step = 1; step <= scale.StepCount; ++step) {
+        if (step == chosen) {
+            Label2[0]->setCaption(QString::number(step));
+            Label2[1]->setCaption(num::plain(salary));
+            Label2[2]->setCaption(integerText(scale.Increment));
+            Label2[15]->setCaption(integerText(scale.Transport));
+            Label2[3]->setCaption(integerText(scale.InternalPerDiem));
+            Label2[4]->setCaption(integerText(scale.InternalPerDiemTransport));
+            Label2[7]->setCaption(integerText(scale.ExternalPerDiem));
+            Label2[14]->setCaption(integerText(scale.ExternalPerDiemTransport));
+            Label2[23]->setCaption(integerText(scale.FullTimeAllowance));
+            ui::showFigure(Label2[19],
+                           misc::stepNet(scale.Transport, scale.FullTimeAllowance, salary, CostOfLivingRate));
+            TextHsab[0]->setValue(num::plain(salary));
+        }
+        salary += scale.Increment;
+    }
+}
+
+// Any field of the calculator, or the first-salary base, changed. The
+// figures this writes are changes too, and each would start the
+// recomputation again, nested; misc::recompute runs that cascade to its
+// end, so the writes below start nothing more.
+void Form3::textHsabChange()
+{
+    if (m_recomputing)
+        return;
+    const QScopedValueRollback running(m_recomputing, true);
+
+    misc::CalculatorFields fields;
+    for (int i = 0; i < int(TextHsab.size()); ++i)
+        fields.hsab[i] = TextHsab[i]->value();
+    fields.costOfLiving = Label2[20]->caption();
+    const misc::CalculatorFields settled = misc::recompute(fields, Label3->caption(), CostOfLivingRate);
+
+    ui::showFigure(Label2[20], settled.costOfLiving, settled.costOfLivingHow);
+    for (int i : {misc::field::Result, misc::field::FirstSalaryDeduction, misc::field::BasicDeduction,
+                  misc::field::FirstSalaryAddition, misc::field::BasicAddition})
+        ui::showFigure(TextHsab[i], settled.hsab[i], settled.how[i]);
+}
+
+void Form3::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // The main window shows itself before this one is gone, so the program
+    // never finds itself without a window.
+    emit closed();
+}
+
+void Form3::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    Shape6->hide();
+}
+
+bool Form3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image3 && (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {
+        Shape6->setGeometry(Image3->geometry());
+        Shape6->raise();
+        Shape6->show();
+        return event->type() == QEvent::MouseMove;
+    }
+    return QWidget::eventFilter(watched, event);
+}

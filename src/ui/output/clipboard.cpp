@@ -1,0 +1,30 @@
+#include "ui/output/clipboard.h"
+
+#include "ui/controls/messages.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QStringList>
+
+namespace copying {
+
+void copyQuietly(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+void copyFigure(QWidget *parent, const QString &text)
+{
+    copyQuietly(text);
+    messages::tell(parent, QStringLiteral("تم نسخ") + QStringLiteral("\r\n") + text);
+}
+
+QString overtimeLine(const QString &grade, const QString &basic, const QString &transport,
+                     const QString &reward, const QString &transportAllowance, const QString &total)
+{
+    return QStringList{grade, basic, transport, reward, transportAllowance, total}.join(QLatin1Char('\t'));
+}
+
+} // namespace copying
