@@ -14,10 +14,10 @@
 
 #include "floor_form.h"
 
-#include "app/form1.h"
-#include "common/appearance.h"
-#include "common/controls.h"
-#include "misc/form3.h"
+#include "ui/main/form1.h"
+#include "ui/controls/appearance.h"
+#include "ui/controls/controls.h"
+#include "ui/misc/form3.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "floor_form.h"
 
-#include "common/controls.h"
+#include "ui/controls/controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
