@@ -1,5 +1,6 @@
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/grade_parameters.h"
+#include "core/numbers/numbers.h"
 
 #include <QSet>
 #include <QTest>
@@ -83,8 +84,8 @@ void TestCatalogue::everyGradeReachesItsParameters()
     for (qint16 key : keys) {
         const auto p = cat::gradeParameters(key);
         QVERIFY2(p.has_value(), qPrintable(QString::number(key)));
-        QVERIFY(p->stepCount.toInt() >= 1);
-        QVERIFY(p->firstBasic.toInt() > 0);
+        QVERIFY(p->stepCount >= 1);
+        QVERIFY(p->firstBasic > 0);
     }
 }
 
@@ -257,13 +258,13 @@ void TestCatalogue::parameters()
     QFETCH(QString, transport);
     QFETCH(QString, perDiem);
 
-    const auto p = cat::gradeParameters(qint16(key), stepIndex);
+    const auto p = cat::gradeParameters(qint16(key));
     QVERIFY(p.has_value());
-    QCOMPARE(p->stepCount, stepCount);
-    QCOMPARE(p->firstBasic, firstBasic);
-    QCOMPARE(p->increment, increment);
-    QCOMPARE(p->transport, transport);
-    QCOMPARE(p->domesticPerDiem, perDiem);
+    QCOMPARE(QString::number(p->stepCount), stepCount);
+    QCOMPARE(num::plain(p->firstBasic), firstBasic);
+    QCOMPARE(num::plain(cat::incrementToStep(qint16(key), p->increment, stepIndex + 1)), increment);
+    QCOMPARE(num::plain(p->transport), transport);
+    QCOMPARE(p->domesticPerDiem ? num::plain(*p->domesticPerDiem) : QString(), perDiem);
 }
 
 void TestCatalogue::keyWithoutRowGivesNothing_data()
@@ -280,7 +281,6 @@ void TestCatalogue::keyWithoutRowGivesNothing()
 {
     QFETCH(int, key);
     QVERIFY(!cat::gradeParameters(qint16(key)).has_value());
-    QVERIFY(!cat::gradeParameters(qint16(key), 7).has_value());
 }
 
 // A typo in a step count would show up as a grade with one step too many or
@@ -291,9 +291,9 @@ void TestCatalogue::singleStepGradesAreExactlyTheTopRanks()
     for (qint16 key : allGradeKeys()) {
         const auto p = cat::gradeParameters(key);
         QVERIFY(p.has_value());
-        if (p->stepCount == QLatin1String("1")) {
+        if (p->stepCount == 1) {
             singleStep.insert(key);
-            QCOMPARE(p->increment, QStringLiteral("0"));
+            QCOMPARE(p->increment, 0.0);
         }
     }
     QCOMPARE(singleStep, (QSet<int>{121, 129, 131, 139, 1010, 1310}));
@@ -308,9 +308,9 @@ void TestCatalogue::healthLevelsHaveFourStepsAndPerDiemGaps()
         QVERIFY(p.has_value());
         if (isHealthKey(key)) {
             ++healthLevels;
-            QCOMPARE(p->stepCount, QStringLiteral("4"));
+            QCOMPARE(p->stepCount, 4);
         }
-        if (p->domesticPerDiem.isEmpty())
+        if (!p->domesticPerDiem)
             withoutPerDiem.insert(key);
     }
     QCOMPARE(healthLevels, 56);

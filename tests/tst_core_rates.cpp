@@ -141,7 +141,7 @@ void TestRates::everyStepOfTheCatalogueIsCovered()
             for (const cat::Entry &grade : cat::gradesOf(category.code)) {
                 const auto params = cat::gradeParameters(cat::gradeKey(category.code, grade.code));
                 QVERIFY(params.has_value());
-                const int steps = int(num::read(params->stepCount));
+                const int steps = params->stepCount;
                 for (int step = 1; step <= steps; ++step) {
                     const auto r = cat::allowanceRates(category.code, grade.code, step);
                     const QByteArray where = QByteArray::number(category.code) + "/"

@@ -17,10 +17,10 @@ steps::Grade gradeOf(int group, int category, int gradeCode)
     g.gradeCode = qint16(gradeCode);
     g.gradeKey = cat::gradeKey(g.categoryCode, g.gradeCode);
     if (const auto p = cat::gradeParameters(g.gradeKey)) {
-        g.stepCount = int(num::read(p->stepCount));
-        g.firstBasic = num::read(p->firstBasic);
-        g.increment = num::read(p->increment);
-        g.transport = num::read(p->transport);
+        g.stepCount = p->stepCount;
+        g.firstBasic = p->firstBasic;
+        g.increment = p->increment;
+        g.transport = p->transport;
     }
     return g;
 }

@@ -140,8 +140,12 @@ bool TestMainWindowCalculators::choose(const QString &group, const QString &cate
 
 bool TestMainWindowCalculators::clickStep(int step, const QString &column)
 {
-    return clickRowAt(list(column), step - 1) && chosenRow(list(QStringLiteral("List1"))) == step - 1
-           && caption(QStringLiteral("Label2(0)")) == QString::number(step);
+    if (!clickRowAt(list(column), step - 1))
+        return false;
+    for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
+        if (chosenRow(list(QString::fromLatin1(name))) != step - 1)
+            return false;
+    return caption(QStringLiteral("Label2(0)")) == QString::number(step);
 }
 
 bool TestMainWindowCalculators::bringUp(QWidget *inside)
@@ -545,7 +549,6 @@ void TestMainWindowCalculators::typingIntoAnEditableListChoosesNothing()
         QVERIFY(typeIntoBox(QStringLiteral("Combo12"), typed, QStringLiteral("Text8")));
         drive::click(check1);
         drive::click(check1);
-        QVERIFY2(w->CostOfLivingRate == 0.15, qPrintable(typed));
         QCOMPARE(control<ui::Frame>(w, QStringLiteral("Frame12"))->title(), QStringLiteral("15% غلاء معيشة"));
         QCOMPARE(check1->text(), QStringLiteral("-15%"));
         QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي +15%"));
@@ -645,7 +648,9 @@ void TestMainWindowCalculators::additionsFollowTheFirstStepOfANewGradeWithTheSam
     QCOMPARE(value(QStringLiteral("TextHsab(8)")).toDouble(), fromFirst / 10);
 
     QVERIFY(choose(group, category, toGrade));
-    QCOMPARE(chosenRow(list(QStringLiteral("List1"))), 0);
+    for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
+        QVERIFY2(chosenRow(list(QString::fromLatin1(name))) == 0, name);
+    QCOMPARE(caption(QStringLiteral("Label2(0)")), QStringLiteral("1"));
     QCOMPARE(value(QStringLiteral("TextHsab(0)")), basic);
     QCOMPARE(value(QStringLiteral("TextHsab(8)")).toDouble(), toFirst / 10);
     // Net: B + 10% of the new first step + 15% of B.
@@ -667,7 +672,6 @@ void TestMainWindowCalculators::rateChangeRelabelsAndRecomputesKeepingTheStep()
 
     QVERIFY(chooseEntry(dropList(QStringLiteral("Combo12")), QStringLiteral("5%")));
 
-    QCOMPARE(w->CostOfLivingRate, 0.05);
     QCOMPARE(control<ui::Frame>(w, QStringLiteral("Frame12"))->title(), QStringLiteral("5% غلاء معيشة"));
     QCOMPARE(caption(QStringLiteral("Label45")), QStringLiteral("الصافي بعدإضافة النسبة +5%بدل غلاء"));
     QCOMPARE(caption(QStringLiteral("Label6(25)")), QStringLiteral("نسبة 5%"));
@@ -676,7 +680,7 @@ void TestMainWindowCalculators::rateChangeRelabelsAndRecomputesKeepingTheStep()
     QVERIFY(check1->isChecked());
     QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي +5%"));
 
-    for (const char *name : {"List1", "List3(0)", "List3(1)", "List3(2)"})
+    for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
         QVERIFY2(chosenRow(list(QString::fromLatin1(name))) == 4, name);
     QCOMPARE(caption(QStringLiteral("Label2(0)")), QStringLiteral("5"));
 

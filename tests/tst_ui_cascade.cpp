@@ -58,7 +58,7 @@ private:
 void TestMainWindowCascade::open(const QDateTime &now)
 {
     m_window = drive::openMainWindow(now);
-    for (const char *name : {"Combo3", "Combo1", "Combo2", "List1", "List3(0)", "List3(1)", "List3(2)"})
+    for (const char *name : {"Combo3", "Combo1", "Combo2", "List3(0)", "List3(1)", "List3(2)"})
         QVERIFY2(list(QString::fromLatin1(name)), name);
 }
 
@@ -98,19 +98,19 @@ void TestMainWindowCascade::startsOnTheFirstGradeWithTheAllowanceInTheNet()
     QCOMPARE(chosenText(list(QStringLiteral("Combo3"))), General);
     QCOMPARE(chosenText(list(QStringLiteral("Combo1"))), QStringLiteral("موظف رسمي"));
     QCOMPARE(chosenText(list(QStringLiteral("Combo2"))), QStringLiteral("المرتبة الاولى"));
-    for (const char *name : {"List1", "List3(0)", "List3(1)", "List3(2)"})
+    for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
         QVERIFY2(chosenRow(list(QString::fromLatin1(name))) == 0, name);
     QCOMPARE(caption(QStringLiteral("Label2(0)")), QStringLiteral("1"));
 
-    // The working list keeps the plain net; the visible net column has the
-    // 15% of 1448 added (1969.75 + 1725 x 0.15).
-    QCOMPARE(list(QStringLiteral("List1"))->item(0)->text(), QStringLiteral("01\t1725\t1969.75"));
+    // The net column has the 15% of 1448 added to the plain net
+    // (1969.75 + 1725 x 0.15).
+    QCOMPARE(list(QStringLiteral("List3(0)"))->item(0)->text(), QStringLiteral("01"));
+    QCOMPARE(list(QStringLiteral("List3(1)"))->item(0)->text(), QStringLiteral("1725"));
     QCOMPARE(list(QStringLiteral("List3(2)"))->item(0)->text(), QStringLiteral("2228.50"));
     auto *check1 = control<ui::PushOption>(w, QStringLiteral("Check1"));
     QVERIFY(check1->isChecked());
     QCOMPARE(check1->text(), QStringLiteral("-15%"));
     QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي +15%"));
-    QCOMPARE(w->CostOfLivingRate, 0.15);
 
     QVERIFY(control<ui::PushOption>(w, QStringLiteral("Option1(3)"))->isChecked());
     QCOMPARE(w->CurrentPanel, 3);
@@ -128,16 +128,15 @@ void TestMainWindowCascade::costOfLivingRateFollowsTheHijriYear_data()
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<int>("hijriYear");
     QTest::addColumn<QString>("rate");
-    QTest::addColumn<double>("fraction");
     QTest::addColumn<QString>("shownNetOfStepOne");
     QTest::addColumn<QString>("allowanceOfStepOne");
 
-    QTest::newRow("before 1430: 5%") << drive::in1429() << 1429 << QStringLiteral("5%") << 0.05
+    QTest::newRow("before 1430: 5%") << drive::in1429() << 1429 << QStringLiteral("5%")
                                      << QStringLiteral("2056.00") << QStringLiteral("86.25");
-    QTest::newRow("in 1430: 10%") << drive::in1430() << 1430 << QStringLiteral("10%") << 0.10
+    QTest::newRow("in 1430: 10%") << drive::in1430() << 1430 << QStringLiteral("10%")
                                   << QStringLiteral("2142.25") << QStringLiteral("172.5");
     QTest::newRow("from 1431 on: 15%") << QDateTime(QDate(2009, 12, 18), QTime(10, 0)) << 1431
-                                       << QStringLiteral("15%") << 0.15 << QStringLiteral("2228.50")
+                                       << QStringLiteral("15%") << QStringLiteral("2228.50")
                                        << QStringLiteral("258.75");
 }
 
@@ -146,7 +145,6 @@ void TestMainWindowCascade::costOfLivingRateFollowsTheHijriYear()
     QFETCH(QDateTime, now);
     QFETCH(int, hijriYear);
     QFETCH(QString, rate);
-    QFETCH(double, fraction);
     QFETCH(QString, shownNetOfStepOne);
     QFETCH(QString, allowanceOfStepOne);
     QCOMPARE(hijri::fromGregorian(now.date()).year, hijriYear);
@@ -154,28 +152,32 @@ void TestMainWindowCascade::costOfLivingRateFollowsTheHijriYear()
     open(now);
     Form1 *w = m_window.get();
     QCOMPARE(control<ui::DropList>(w, QStringLiteral("Combo12"))->currentText(), rate);
-    QCOMPARE(w->CostOfLivingRate, fraction);
-    QCOMPARE(control<ui::PushOption>(w, QStringLiteral("Check1"))->text(), QLatin1Char('-') + rate);
+    auto *check1 = control<ui::PushOption>(w, QStringLiteral("Check1"));
+    QCOMPARE(check1->text(), QLatin1Char('-') + rate);
     QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي +") + rate);
     QCOMPARE(list(QStringLiteral("List3(2)"))->item(0)->text(), shownNetOfStepOne);
-    QCOMPARE(list(QStringLiteral("List1"))->item(0)->text(), QStringLiteral("01\t1725\t1969.75"));
     QCOMPARE(caption(QStringLiteral("Label2(19)")), allowanceOfStepOne);
+
+    // Without the allowance the net column shows the same plain net at
+    // every rate.
+    drive::click(check1);
+    QCOMPARE(check1->text(), QLatin1Char('+') + rate);
+    QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي "));
+    QCOMPARE(list(QStringLiteral("List3(2)"))->item(0)->text(), QStringLiteral("1969.75"));
 }
 
 void TestMainWindowCascade::choosingAGradeRunsTheWholeRoad()
 {
     QVERIFY(clickRow(list(QStringLiteral("Combo2")), QStringLiteral("المرتبة الخامسة")));
 
-    ui::ListBox *list1 = list(QStringLiteral("List1"));
-    QCOMPARE(list1->count(), 15);
-    QCOMPARE(list1->item(0)->text(), QStringLiteral("01\t3670\t3739.70"));
-    QCOMPARE(list1->item(1)->text(), QStringLiteral("02\t3900\t3949.00"));
     for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
         QVERIFY2(list(QString::fromLatin1(name))->count() == 15, name);
     QCOMPARE(list(QStringLiteral("List3(0)"))->item(0)->text(), QStringLiteral("01"));
+    QCOMPARE(list(QStringLiteral("List3(0)"))->item(1)->text(), QStringLiteral("02"));
     QCOMPARE(list(QStringLiteral("List3(1)"))->item(0)->text(), QStringLiteral("3670"));
+    QCOMPARE(list(QStringLiteral("List3(1)"))->item(1)->text(), QStringLiteral("3900"));
     QCOMPARE(list(QStringLiteral("List3(2)"))->item(0)->text(), QStringLiteral("4290.20"));
-    for (const char *name : {"List1", "List3(0)", "List3(1)", "List3(2)"})
+    for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
         QVERIFY2(chosenRow(list(QString::fromLatin1(name))) == 0, name);
 
     QCOMPARE(caption(QStringLiteral("Label2(0)")), QStringLiteral("1"));
@@ -188,6 +190,12 @@ void TestMainWindowCascade::choosingAGradeRunsTheWholeRoad()
     QCOMPARE(caption(QStringLiteral("Label2(7)")), QStringLiteral("3739.7"));
     QCOMPARE(m_window->windowTitle(),
              QStringLiteral(" برنامج Tarvelo 4.3 - موظف رسمي (المرتبة الخامسة)  الدرجة 1"));
+
+    // Without the allowance the net column shows the plain nets.
+    drive::click(control<ui::PushOption>(m_window.get(), QStringLiteral("Check1")));
+    QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي "));
+    QCOMPARE(list(QStringLiteral("List3(2)"))->item(0)->text(), QStringLiteral("3739.70"));
+    QCOMPARE(list(QStringLiteral("List3(2)"))->item(1)->text(), QStringLiteral("3949.00"));
 }
 
 void TestMainWindowCascade::groupSetsThirdDetailHeadingAndOvertimeButton_data()
@@ -311,7 +319,8 @@ void TestMainWindowCascade::netToggleRebuildsTheTableAndKeepsTheStep()
     netColumn->setFocus();
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(netColumn, Qt::Key_Down);
-    QCOMPARE(chosenRow(list(QStringLiteral("List1"))), 4);
+    for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
+        QVERIFY2(chosenRow(list(QString::fromLatin1(name))) == 4, name);
     QCOMPARE(caption(QStringLiteral("Label2(0)")), QStringLiteral("5"));
 
     auto *check1 = control<ui::PushOption>(m_window.get(), QStringLiteral("Check1"));
@@ -323,10 +332,11 @@ void TestMainWindowCascade::netToggleRebuildsTheTableAndKeepsTheStep()
     QCOMPARE(caption(QStringLiteral("Label1(18)")), netHeading);
     QCOMPARE(netColumn->item(0)->text(), shownNetOfStepOne);
     QCOMPARE(netColumn->item(4)->text(), shownNetOfStepFive);
-    QCOMPARE(list(QStringLiteral("List1"))->item(0)->text(), QStringLiteral("01\t1725\t1969.75"));
-    QCOMPARE(list(QStringLiteral("List1"))->item(4)->text(), QStringLiteral("05\t2185\t2388.35"));
+    QCOMPARE(list(QStringLiteral("List3(0)"))->item(4)->text(), QStringLiteral("05"));
+    QCOMPARE(list(QStringLiteral("List3(1)"))->item(0)->text(), QStringLiteral("1725"));
+    QCOMPARE(list(QStringLiteral("List3(1)"))->item(4)->text(), QStringLiteral("2185"));
 
-    for (const char *name : {"List1", "List3(0)", "List3(1)", "List3(2)"})
+    for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
         QVERIFY2(chosenRow(list(QString::fromLatin1(name))) == 4, name);
     QCOMPARE(caption(QStringLiteral("Label2(0)")), QStringLiteral("5"));
     QCOMPARE(caption(QStringLiteral("Label2(1)")), QStringLiteral("2185"));
@@ -389,16 +399,17 @@ void TestMainWindowCascade::militaryNetIncludesSubsistence_data()
 {
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("grade");
-    QTest::addColumn<QString>("stepRow");
+    QTest::addColumn<QString>("basic");
     QTest::addColumn<QString>("shownNet");
+    QTest::addColumn<QString>("plainNet");
     QTest::addColumn<QString>("detailsNet");
 
-    // basic x 0.91 + transport + 500; the shown net adds 15% of the basic.
-    QTest::newRow("officers") << QStringLiteral("الضباط") << QStringLiteral("ملازم")
-                              << QStringLiteral("01\t6515\t7028.65") << QStringLiteral("8005.90")
-                              << QStringLiteral("7028.65");
-    QTest::newRow("enlisted ranks") << QStringLiteral("الأفراد") << QStringLiteral("جندي")
-                                    << QStringLiteral("01\t2160\t2865.60") << QStringLiteral("3189.60")
+    // The plain net is basic x 0.91 + transport + 500; the shown net adds
+    // 15% of the basic.
+    QTest::newRow("officers") << QStringLiteral("الضباط") << QStringLiteral("ملازم") << QStringLiteral("6515")
+                              << QStringLiteral("8005.90") << QStringLiteral("7028.65") << QStringLiteral("7028.65");
+    QTest::newRow("enlisted ranks") << QStringLiteral("الأفراد") << QStringLiteral("جندي") << QStringLiteral("2160")
+                                    << QStringLiteral("3189.60") << QStringLiteral("2865.60")
                                     << QStringLiteral("2865.6");
 }
 
@@ -406,22 +417,30 @@ void TestMainWindowCascade::militaryNetIncludesSubsistence()
 {
     QFETCH(QString, category);
     QFETCH(QString, grade);
-    QFETCH(QString, stepRow);
+    QFETCH(QString, basic);
     QFETCH(QString, shownNet);
+    QFETCH(QString, plainNet);
     QFETCH(QString, detailsNet);
 
     QVERIFY(choose(Military, category, grade));
-    QCOMPARE(list(QStringLiteral("List1"))->item(0)->text(), stepRow);
+    QCOMPARE(list(QStringLiteral("List3(0)"))->item(0)->text(), QStringLiteral("01"));
+    QCOMPARE(list(QStringLiteral("List3(1)"))->item(0)->text(), basic);
     QCOMPARE(list(QStringLiteral("List3(2)"))->item(0)->text(), shownNet);
     QCOMPARE(caption(QStringLiteral("Label2(2)")), QStringLiteral("500"));
     QCOMPARE(caption(QStringLiteral("Label2(7)")), detailsNet);
+
+    // Without the allowance the net column shows the plain net.
+    drive::click(control<ui::PushOption>(m_window.get(), QStringLiteral("Check1")));
+    QCOMPARE(list(QStringLiteral("List3(2)"))->item(0)->text(), plainNet);
 }
 
 void TestMainWindowCascade::singleStepGradeShowsItsHourValue()
 {
     QVERIFY(choose(Judiciary, QStringLiteral("القضاة"), QStringLiteral("رئيس هيئة تمييز")));
     QCOMPARE(rows(list(QStringLiteral("List3(0)"))), QStringList{QStringLiteral("01")});
-    QCOMPARE(chosenRow(list(QStringLiteral("List1"))), 0);
+    for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
+        QVERIFY2(chosenRow(list(QString::fromLatin1(name))) == 0, name);
+    QCOMPARE(caption(QStringLiteral("Label2(0)")), QStringLiteral("1"));
     QCOMPARE(caption(QStringLiteral("Label2(1)")), QStringLiteral("36300"));
     QCOMPARE(caption(QStringLiteral("Label2(2)")), QStringLiteral("234.19"));
     QCOMPARE(caption(QStringLiteral("Label2(7)")), QStringLiteral("33033"));

@@ -287,7 +287,7 @@ void TestFurtherScalesWindow::closingShowsTheMainWindowAsItWasLeft()
     QVERIFY(drive::clickRowAt(m_main->Combo2, 3));
     QVERIFY(drive::clickRowAt(m_main->List3[1], 2));
     const QList<int> selections{m_main->Combo3->selectedRow(), m_main->Combo1->selectedRow(),
-                                m_main->Combo2->selectedRow(), m_main->List1->selectedRow()};
+                                m_main->Combo2->selectedRow(), m_main->List3[0]->selectedRow()};
     const QString net = m_main->Label2[7]->caption();
 
     QPointer<Form3> form3 = openAgain(opener);
@@ -301,7 +301,7 @@ void TestFurtherScalesWindow::closingShowsTheMainWindowAsItWasLeft()
     QVERIFY(m_main->isVisible());
     QTRY_VERIFY(form3.isNull());
     QCOMPARE((QList<int>{m_main->Combo3->selectedRow(), m_main->Combo1->selectedRow(),
-                         m_main->Combo2->selectedRow(), m_main->List1->selectedRow()}),
+                         m_main->Combo2->selectedRow(), m_main->List3[0]->selectedRow()}),
              selections);
     QCOMPARE(m_main->Label2[7]->caption(), net);
 }

@@ -10,9 +10,9 @@
 // After every action the windows must hold:
 //  - no text shown anywhere reads "inf" or "nan" or has an exponent;
 //  - every figure field is empty or holds a plain number;
-//  - List1 and the three columns of the step table are on one row, the
-//    details show that row's step and List2's basic salary, and the window
-//    title names the category, the grade and the step;
+//  - the three columns of the step table are on one row, the details show
+//    that row's step and the basic salary its basic column reads, and the
+//    window title names the category, the grade and the step;
 //  - the action returned, its chain of change handlers bounded, and every
 //    so often a recomputation run twice in a row leaves every figure as the
 //    first left it.
@@ -843,19 +843,24 @@ QString Monkey::checkFigures(QWidget *window, const QStringList &figures) const
 QString Monkey::checkStepTable() const
 {
     const Form1 *w = m_main.get();
-    const int row = w->List1->currentRow();
+    const int row = w->List3[0]->currentRow();
     for (const ui::ListBox *column : w->List3)
         if (column->currentRow() != row)
-            return QStringLiteral("List1 is on row %1, %2 on row %3").arg(row).arg(column->objectName()).arg(column->currentRow());
+            return QStringLiteral("%1 is on row %2, %3 on row %4")
+                .arg(w->List3[0]->objectName())
+                .arg(row)
+                .arg(column->objectName())
+                .arg(column->currentRow());
     if (row < 0)
         return {};
     if (w->Label2[0]->caption() != QString::number(row + 1))
         return QStringLiteral("the details show step \"%1\" on row %2").arg(w->Label2[0]->caption()).arg(row);
-    if (w->Label2[1]->caption() != w->List2->entryText(row))
-        return QStringLiteral("the details show basic \"%1\", List2 row %2 reads \"%3\"")
+    if (w->Label2[1]->caption() != w->List3[1]->entryText(row))
+        return QStringLiteral("the details show basic \"%1\", %2 row %3 reads \"%4\"")
             .arg(w->Label2[1]->caption())
+            .arg(w->List3[1]->objectName())
             .arg(row)
-            .arg(w->List2->entryText(row));
+            .arg(w->List3[1]->entryText(row));
     const QString title = w->windowTitle();
     const QString step = QStringLiteral("الدرجة ") + QString::number(row + 1);
     if (!title.contains(w->Combo1->selectedText()) || !title.contains(w->Combo2->selectedText())

@@ -390,8 +390,8 @@ void TestMainWindowOutput::teacherPlacement()
     QTRY_VERIFY(window()->findChild<Form5 *>() == nullptr || !window()->findChild<Form5 *>()->isVisible());
 
     QCOMPARE(drive::chosenText(find<QListWidget>(QStringLiteral("Combo2"))), newLevel);
-    QCOMPARE(find<QListWidget>(QStringLiteral("List1"))->currentRow(), newStep - 1);
-    QCOMPARE(drive::chosenRow(find<QListWidget>(QStringLiteral("List3(0)"))), newStep - 1);
+    for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
+        QVERIFY2(drive::chosenRow(find<QListWidget>(QString::fromLatin1(name))) == newStep - 1, name);
     QCOMPARE(find<ui::Label>(QStringLiteral("Label2(0)"))->caption(), QString::number(newStep));
     QCOMPARE(m_shown.size(), 1);
     QCOMPARE(m_shown[0].text, level + QStringLiteral(" ، الدرجة : ") + QString::number(step) + QStringLiteral("\r\n")
@@ -412,7 +412,9 @@ void TestMainWindowOutput::teacherStaysWhenNoStepPaysEnough()
     QCOMPARE(m_shown.size(), 1);
     QVERIFY(m_shown[0].text.startsWith(QStringLiteral(" المستوى الخامس ، الدرجة : 24\r\n")));
     QCOMPARE(drive::chosenText(find<QListWidget>(QStringLiteral("Combo2"))), QStringLiteral(" المستوى الخامس"));
-    QCOMPARE(find<QListWidget>(QStringLiteral("List1"))->currentRow(), 23);
+    for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
+        QVERIFY2(drive::chosenRow(find<QListWidget>(QString::fromLatin1(name))) == 23, name);
+    QCOMPARE(find<ui::Label>(QStringLiteral("Label2(0)"))->caption(), QStringLiteral("24"));
     QCOMPARE(find<ui::Label>(QStringLiteral("Label2(1)"))->caption(), QStringLiteral("17605"));
 }
 
@@ -426,7 +428,9 @@ void TestMainWindowOutput::cancelChangesNothing()
 
     QVERIFY(m_shown.isEmpty());
     QCOMPARE(drive::chosenText(find<QListWidget>(QStringLiteral("Combo2"))), QStringLiteral("المستوى الثالث"));
-    QCOMPARE(find<QListWidget>(QStringLiteral("List1"))->currentRow(), 4);
+    for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
+        QVERIFY2(drive::chosenRow(find<QListWidget>(QString::fromLatin1(name))) == 4, name);
+    QCOMPARE(find<ui::Label>(QStringLiteral("Label2(0)"))->caption(), QStringLiteral("5"));
 }
 
 TARVELO_UI_TEST_MAIN(TestMainWindowOutput)

@@ -1,12 +1,13 @@
 #include "core/calc/overtime.h"
 
+#include "core/calc/pay_rules.h"
 #include "core/numbers/working.h"
 #include "core/numbers/numbers.h"
 
 namespace calc {
 namespace {
 
-constexpr double kHoursPerMonth = 155;
+using rules::HoursPerMonth;
 constexpr double kDaysPerMonth = 30;
 constexpr double kMaxHoursPerDay = 7;
 
@@ -38,7 +39,7 @@ Overtime overtime(const OvertimeInput &in)
     const Term basic(in.basic);
     const auto hourPay = [&basic](QStringView label, const Term &hours, QString &how) {
         Working w;
-        const Term pay = w.write(label, hours * basic / kHoursPerMonth, Written::Rounded);
+        const Term pay = w.write(label, hours * basic / HoursPerMonth, Written::Rounded);
         how = w.text();
         return pay;
     };

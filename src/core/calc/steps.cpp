@@ -1,6 +1,8 @@
 #include "core/calc/steps.h"
 
+#include "core/calc/pay_rules.h"
 #include "core/catalogue/catalogue.h"
+#include "core/catalogue/grade_parameters.h"
 
 #include <array>
 #include <optional>
@@ -9,13 +11,10 @@
 namespace steps {
 namespace {
 
-// Share of the pay that is paid out: the basic less the 9% retirement
-// deduction.
-constexpr double kNetShare = 0.91;
-constexpr double kRetirementShare = 0.09;
-constexpr double kMilitaryAddition = 500;
-// Hours in a working month; the hour value is the basic divided by them.
-constexpr double kHoursPerMonth = 155;
+using rules::HoursPerMonth;
+using rules::MilitaryFoodAllowance;
+using rules::NetShare;
+using rules::RetirementShare;
 
 // Teachers move up by the ordinary increment to step 5; step 6 and later
 // sit at F + n x I plus an adjustment that depends on the level.
@@ -33,11 +32,6 @@ int teacherAdjustment(qint16 gradeCode)
     default: return 0;
     }
 }
-
-// The captain ("نقيب", key 103) adds 230 instead of the increment from step 8 on.
-constexpr qint16 kCaptainKey = 103;
-constexpr int kCaptainLateStep = 8;
-constexpr double kCaptainLateIncrement = 230;
 
 // Hours allowance of the old health scale as a share of the first-step basic,
 // by the level's place in the list (level 1 first).
@@ -70,9 +64,7 @@ std::vector<Basic> basicsOf(const Grade &grade)
         } else if (n == 1) {
             step.basic = step.working.note(u"الأساسي (أول مربوط)", Term(grade.firstBasic));
         } else {
-            const double increment = grade.gradeKey == kCaptainKey && n >= kCaptainLateStep
-                                         ? kCaptainLateIncrement
-                                         : grade.increment;
+            const double increment = cat::incrementToStep(grade.gradeKey, grade.increment, n);
             // The step before is taken back from the text the table shows.
             step.basic = step.working.note(u"الأساسي (أساسي الدرجة السابقة + العلاوة)",
                                            basics.back().basic.throughField() + Term(increment));
@@ -84,9 +76,9 @@ std::vector<Basic> basicsOf(const Grade &grade)
 
 Term rowNet(int groupCode, const Term &basic, double transport)
 {
-    const Term net = basic * kNetShare + Term(transport);
+    const Term net = basic * NetShare + Term(transport);
     if (groupCode == cat::code::MilitaryGroup)
-        return net.throughField() + kMilitaryAddition;
+        return net.throughField() + MilitaryFoodAllowance;
     return net;
 }
 
@@ -119,21 +111,21 @@ std::optional<Term> thirdRow(Working &w, qint16 categoryCode, int levelPosition,
     if (otherHealth)
         return w.write(u"بدل الساعات (أول مربوط × نسبة المستوى)", Term(firstBasic) * kOtherHealthRate);
 
-    return w.write(u"قيمة الساعة (الأساسي ÷ 155)", Term(basic) / kHoursPerMonth, Written::Rounded);
+    return w.write(u"قيمة الساعة (الأساسي ÷ 155)", Term(basic) / HoursPerMonth, Written::Rounded);
 }
 
 Term retirement(Working &w, double basic)
 {
-    return w.write(u"التقاعد (9% من الأساسي)", Term(basic) * kRetirementShare, Written::Rounded);
+    return w.write(u"التقاعد (9% من الأساسي)", Term(basic) * RetirementShare, Written::Rounded);
 }
 
 Term netOfDetails(int groupCode, const Term &basic, const Term &thirdRow, const Term &transport)
 {
     if (groupCode == cat::code::OldHealthGroup)
-        return basic * kNetShare + thirdRow + transport;
-    const Term net = basic * kNetShare + transport;
+        return basic * NetShare + thirdRow + transport;
+    const Term net = basic * NetShare + transport;
     if (groupCode == cat::code::MilitaryGroup)
-        return net + kMilitaryAddition;
+        return net + MilitaryFoodAllowance;
     return net;
 }
 

@@ -152,9 +152,10 @@ constexpr auto kRows = std::to_array<Row>({
     { 129,     1, 28750,    0,     0,       0}, // نائب رئيس
 });
 
-// Key 103 ("نقيب") adds 430 a step up to step 7 and 230 from step 8 on.
+// The captain's increment from his eighth step on.
 constexpr qint16 kCaptainKey = 103;
 constexpr int kCaptainLateStep = 8;
+constexpr double kCaptainLateIncrement = 230;
 
 constexpr bool rowsConsistent()
 {
@@ -172,25 +173,24 @@ constexpr bool rowsConsistent()
 static_assert(kRows.size() == 126);
 static_assert(rowsConsistent());
 
-QString text(int value)
-{
-    return value == kNone ? QString() : QString::number(value);
-}
-
 } // namespace
 
-std::optional<GradeParameters> gradeParameters(qint16 gradeKey, int selectedStepIndex)
+std::optional<GradeParameters> gradeParameters(qint16 gradeKey)
 {
     for (const Row &r : kRows) {
         if (r.key != gradeKey)
             continue;
-        GradeParameters p{text(r.steps), text(r.firstBasic), text(r.increment), text(r.transport),
-                          text(r.perDiem)};
-        if (r.key == kCaptainKey && selectedStepIndex + 1 >= kCaptainLateStep)
-            p.increment = QStringLiteral("230");
+        GradeParameters p{r.steps, double(r.firstBasic), double(r.increment), double(r.transport), std::nullopt};
+        if (r.perDiem != kNone)
+            p.domesticPerDiem = r.perDiem;
         return p;
     }
     return std::nullopt;
+}
+
+double incrementToStep(qint16 gradeKey, double gradeIncrement, int stepNumber)
+{
+    return gradeKey == kCaptainKey && stepNumber >= kCaptainLateStep ? kCaptainLateIncrement : gradeIncrement;
 }
 
 int gradeParameterRowCount()

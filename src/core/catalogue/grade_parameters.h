@@ -1,10 +1,8 @@
 #pragma once
 // The grade parameter table: for every grade key the step count, the basic
 // salary of the first step, the yearly increment, the monthly transport
-// allowance and the daily domestic per diem, as the texts the hidden
-// parameter fields of the main window hold.
+// allowance and the daily domestic per diem.
 
-#include <QString>
 #include <QtGlobal>
 
 #include <optional>
@@ -12,17 +10,22 @@
 namespace cat {
 
 struct GradeParameters {
-    QString stepCount;       // "15"
-    QString firstBasic;      // "3670"
-    QString increment;       // "230"
-    QString transport;       // "400"
-    QString domesticPerDiem; // "150"; empty text for the health levels without one
+    int stepCount = 0;
+    double firstBasic = 0; // riyals a month
+    double increment = 0;  // riyals a month, added for each step above the first
+    double transport = 0;  // riyals a month
+    // Riyals a day; none for the health levels without one, whose details
+    // then show nothing rather than 0.
+    std::optional<double> domesticPerDiem;
 };
 
-// The row of a grade key, or nothing for a key without a row. For key 103
-// ("نقيب") the increment is "430" up to step 7 and "230" from step 8 on;
-// selectedStepIndex is the 0-based selected step, -1 when none is selected.
-std::optional<GradeParameters> gradeParameters(qint16 gradeKey, int selectedStepIndex = -1);
+// The row of a grade key, or nothing for a key without a row.
+std::optional<GradeParameters> gradeParameters(qint16 gradeKey);
+
+// The increment that leads up to a step (counted from 1): the grade's own,
+// except for the captain ("نقيب", key 103), who adds 430 a step up to step 7
+// and 230 from step 8 on.
+double incrementToStep(qint16 gradeKey, double gradeIncrement, int stepNumber);
 
 // The number of grade keys the table holds.
 int gradeParameterRowCount();

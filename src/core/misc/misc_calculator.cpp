@@ -1,5 +1,6 @@
 #include "core/misc/misc_calculator.h"
 
+#include "core/calc/pay_rules.h"
 #include "core/numbers/numbers.h"
 
 namespace misc {
@@ -9,8 +10,7 @@ using calc::Term;
 using calc::Working;
 using calc::Written;
 
-// The share of the basic salary withheld for retirement.
-constexpr double kRetirementShare = 0.09;
+using rules::RetirementShare;
 
 class Recomputation
 {
@@ -84,7 +84,7 @@ calc::Figure stepNet(int transport, int fullTimeAllowance, double salary, double
     Working w;
     return w.figure(w.write(u"الصافي (النقل + بدل التفرغ + الأساسي × نسبة الغلاء + الأساسي − 9% للتقاعد)",
                             Term(transport) + Term(fullTimeAllowance) + basic * Term(costOfLivingRate) + basic
-                                - basic * kRetirementShare));
+                                - basic * RetirementShare));
 }
 
 } // namespace misc

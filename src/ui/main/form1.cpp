@@ -54,7 +54,9 @@ void Form1::connectHandlers()
     connect(Combo3, &ui::ListBox::selected, this, &Form1::combo3Click);
     connect(Combo1, &ui::ListBox::selected, this, &Form1::combo1Click);
     connect(Combo2, &ui::ListBox::selected, this, &Form1::combo2Click);
-    connect(List1, &ui::ListBox::selected, this, &Form1::list1Click);
+    connect(this, &Form1::modelChanged, this, &Form1::drawStepTable);
+    connect(this, &Form1::modelChanged, this, &Form1::drawDetails);
+    connect(this, &Form1::modelChanged, this, &Form1::drawAllowances);
     for (int j = 0; j < 3; ++j)
         connect(List3[j], &ui::ListBox::selected, this, [this, j] { list3Click(j); });
     connect(Check1, &QPushButton::toggled, this, &Form1::check1Click);
@@ -75,7 +77,7 @@ void Form1::connectHandlers()
     // then shows again as it was left.
     const auto openFurtherScales = [this](bool healthScale) {
         hide();
-        auto *form3 = new Form3(rateText(), CostOfLivingRate);
+        auto *form3 = new Form3(rateText(), m_selection.costOfLivingRate());
         connect(form3, &Form3::closed, this, &QWidget::show);
         form3->show();
         if (healthScale)

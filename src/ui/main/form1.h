@@ -1,43 +1,47 @@
 #pragma once
 // The main window.
 //
-// The window keeps its values in its controls, and one selection runs the
-// whole chain below it before control returns to the user:
+// Data flows one way. A user action changes the selection (model::Selection,
+// core/model/step_model.h); when the action's handlers have run, the core
+// computes the model of the selection once (refresh), and modelChanged has
+// every part of the window draw from it: the step table, the grade details,
+// the special allowances and each calculator panel with its own fields.
 //
 //   Combo3 (scale group)  -> combo3Click: lists the group's categories and
 //                            selects the first
 //   Combo1 (category)     -> combo1Click: lists the category's grades and
 //                            selects the first, then switches the panel again
-//   Combo2 (grade)        -> combo2Click: loads the grade's parameters into
-//                            the hidden fields of Frame1, builds the step
-//                            table (List1, List2, List3(0..2)), selects step 1
-//   List1 (step)          -> list1Click: fills the grade details of Frame5
-//                            and reruns every calculator panel
-//   List3(j) (visible)    -> list3Click: keeps the four step lists on one row
+//   Combo2 (grade)        -> combo2Click: the grade, at step 1
+//   List3(j) (step)       -> list3Click: the step
+//   Check1, Combo12       -> the net toggle and the cost-of-living rate
 //
-// Setting a control from code runs its handler at once, exactly as the user's
-// action would (see common/controls.h). The net toggle Check1 and the
-// cost-of-living rate Combo12 rebuild the step table and keep the step.
+// Setting a list from code runs its handler at once, exactly as the user's
+// action would (see ui/controls/controls.h), so one click on a group runs
+// the handlers of the category and the grade within it; an Action spans
+// them all and refreshes once at its end. A field the user changes
+// recomputes its own panel only (recompute); what the program writes while
+// it computes or draws runs nothing.
 //
-// The handlers live in form1_cascade.cpp (the chain and the step table),
-// form1_panels.cpp (panel buttons, sliding, compact view, hover marks) and
-// form1_layout.cpp (the controls and their places).
+// Files: form1_layout.cpp and form1_calculator_layout.cpp (the controls and
+// their places), form1_cascade.cpp (the selection, the step table and the
+// details), form1_calculators.cpp (the calculator panels), form1_panels.cpp
+// (panel buttons, sliding, compact view, hover marks, special allowances),
+// form1_output.cpp (printing, copying, teacher placement).
+
+#include "core/model/step_model.h"
 
 #include <QDateTime>
 #include <QPointer>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QFrame;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
-
-namespace steps {
-struct StepRow;
-} // namespace steps
 
 namespace ui {
 class DropList;
@@ -58,8 +62,6 @@ public:
     explicit Form1(const QDateTime &now = QDateTime::currentDateTime(), QWidget *parent = nullptr);
     ~Form1() override;
 
-    // The cost-of-living allowance as a fraction: 0.05, 0.10 or 0.15.
-    double CostOfLivingRate = 0;
     // Index 0 to 7 of the calculator panel last chosen.
     int CurrentPanel = 0;
 
@@ -81,6 +83,11 @@ public:
     // are tested by position, everything else by code.
     static constexpr int GeneralGroupPosition = 0;
     static constexpr int MilitaryGroupPosition = 3;
+
+signals:
+    // The model of the selection, computed once at the end of each user
+    // action.
+    void modelChanged(const model::StepModel &model);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -106,39 +113,50 @@ private:
     void connectHandlers();
 
     // form1_cascade.cpp
+    class Action
+    {
+    public:
+        explicit Action(Form1 *window);
+        ~Action();
+        Action(const Action &) = delete;
+        Action &operator=(const Action &) = delete;
+
+    private:
+        Form1 *m_window;
+    };
+    bool busy() const;
+    void refresh();
     void startUp(const QDateTime &now);
     void combo3Click();
     void combo1Click();
     void combo2Click();
-    void list1Click();
     void list3Click(int index);
     void check1Click();
     void combo12Click();
     QString rateText() const;
     void LoadCategories(int groupCode);
     void LoadGrades(qint16 categoryCode);
-    void LoadGradeParameters(qint16 gradeKey);
-    void appendStepRow(int step, const steps::StepRow &row);
+    void drawStepTable(const model::StepModel &m);
+    void drawDetails(const model::StepModel &m);
 
     // form1_calculators.cpp
     void connectCalculatorHandlers();
-    void LoadAllowanceRates(qint16 categoryCode, qint16 gradeCode, int stepNumber);
-    void combo4Click();
-    void settlementClick();
-    void pensionClick();
-    void text8Change();
-    void text9Change();
-    void combo11Click();
-    void percentageResult();
-    void text16Change();
+    void recompute(void (Form1::*panel)());
+    void recompute(const std::function<void()> &panel);
+    void drawCalculators(const model::StepModel &m);
+    void perDiem();
+    void settlement();
+    void pension();
+    void percentage();
     void civilGratuity();
-    void text04Change();
+    void civilGratuityTyped();
     void workerGratuity();
-    void combo7Click();
+    void teacherGratuity();
     void leaveCompensation();
-    void combo8Click();
-    void text2Change(int index);
-    void textHsabChange();
+    void overtimeDays();
+    void overtimeHours(int index);
+    void overtime();
+    void additions();
 
     // form1_output.cpp
     void connectOutputHandlers();
@@ -155,6 +173,7 @@ private:
     void image2Click(int index);
     bool allowancesPanelOpen() const;
     void showAllowanceText();
+    void drawAllowances(const model::StepModel &m);
     void command4Click();
     void setFullView(bool full);
     void centreHorizontally();
@@ -170,8 +189,6 @@ public:
     ui::ListBox *Combo3 = nullptr;
     ui::ListBox *Combo1 = nullptr;
     ui::ListBox *Combo2 = nullptr;
-    ui::ListBox *List1 = nullptr;
-    ui::ListBox *List2 = nullptr;
     std::array<ui::ListBox *, 3> List3{};
     ui::PushOption *Check1 = nullptr;
     QWidget *Command2 = nullptr;
@@ -246,7 +263,6 @@ public:
     ui::Field *Text5 = nullptr;
     ui::Field *Text6 = nullptr;
     ui::Label *Label36 = nullptr;
-    ui::Frame *Frame1 = nullptr;
     ui::Frame *Frame5 = nullptr;
     ui::Frame *Frame12 = nullptr;
     ui::Frame *Frame2 = nullptr;
@@ -267,5 +283,15 @@ public:
 
 private:
     std::array<ui::Frame *, 8> m_panels{};
-    bool m_additionsRunning = false;
+
+    model::Selection m_selection;
+    model::StepModel m_model;
+    int m_actionDepth = 0;
+    bool m_drawing = false;
+    // Whether a panel switch came after the last new grade, step, rate or
+    // net toggle: the general civil service's total is then written as the
+    // switch writes it.
+    bool m_panelSwitched = false;
+    QStringList m_shownStepTable;
+    qint16 m_allowanceTextKey = -1;
 };

@@ -368,11 +368,6 @@ void Form1::createAdditionsPanel()
     QFont bold = TextHsab[11]->font();
     bold.setBold(true);
     TextHsab[11]->setFont(bold);
-
-    // The first step's salary of the selected grade, kept for the
-    // percentages of the first step.
-    Label3[14] = new ui::Label(p, name("Label3", 14));
-    Label3[14]->hide();
 }
 
 // Leave compensation: a thirtieth of the basic salary per leave day.

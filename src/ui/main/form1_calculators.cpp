@@ -1,8 +1,7 @@
-// The calculator panels of the main window: each handler reads its fields,
-// calls the plain calculation and writes the figures back, in the order the
-// panel has always used (some figures are written and read back between
-// steps, and a field written here runs its own change handler). Each figure
-// carries how it was reached as its tooltip.
+// The calculator panels of the main window. Each panel computes from the
+// model of the selection and its own fields: all of them once when the
+// model changes, one of them when the user changes one of its fields. Each
+// figure carries how it was reached as its tooltip.
 
 #include "ui/main/form1.h"
 
@@ -14,7 +13,6 @@
 #include "core/calc/per_diem.h"
 #include "core/calc/percentage.h"
 #include "core/calc/settlement.h"
-#include "core/catalogue/allowance_rates.h"
 #include "core/catalogue/catalogue.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/figures.h"
@@ -22,6 +20,8 @@
 
 #include <QCheckBox>
 #include <QScopedValueRollback>
+
+#include <functional>
 
 namespace {
 
@@ -33,56 +33,79 @@ double numberOf(const ui::DropList *list) { return num::read(list->currentText()
 
 void Form1::connectCalculatorHandlers()
 {
-    connect(Combo4, &ui::DropList::selected, this, &Form1::combo4Click);
-    connect(Combo5, &ui::DropList::selected, this, &Form1::settlementClick);
-    connect(Combo9, &ui::DropList::selected, this, &Form1::settlementClick);
-    connect(Combo6, &ui::DropList::selected, this, &Form1::pensionClick);
-    connect(Combo10, &ui::DropList::selected, this, &Form1::pensionClick);
-    connect(Text8, &ui::Field::changed, this, &Form1::text8Change);
-    connect(Text9, &ui::Field::changed, this, &Form1::text9Change);
-    for (ui::Field *fixed : Text11)
-        connect(fixed, &ui::Field::changed, this, &Form1::percentageResult);
-    connect(Combo11, &ui::DropList::selected, this, &Form1::combo11Click);
-    connect(Text16, &ui::Field::changed, this, &Form1::text16Change);
-    connect(Text4, &ui::Field::changed, this, &Form1::civilGratuity);
-    for (ui::Field *input : {Text05, Text10})
-        connect(input, &ui::Field::changed, this, &Form1::workerGratuity);
-    connect(Label027, &ui::Label::changed, this, &Form1::workerGratuity);
-    connect(Check01, &QCheckBox::toggled, this, &Form1::workerGratuity);
-    connect(Text04, &ui::Field::changed, this, &Form1::text04Change);
-    connect(Combo7, &ui::DropList::selected, this, &Form1::combo7Click);
-    connect(Text5, &ui::Field::changed, this, &Form1::leaveCompensation);
-    for (int row = 0; row < 2; ++row)
-        connect(Combo8[row], &ui::DropList::selected, this, &Form1::combo8Click);
-    for (int i = 0; i < 4; ++i)
-        connect(Text2[i], &ui::Field::changed, this, [this, i] { text2Change(i); });
-    for (int i = 0; i < 12; ++i)
-        connect(TextHsab[i], &ui::Field::changed, this, &Form1::textHsabChange);
-    // The percentages of the first step follow a new grade's first step even
-    // when the selected step pays the same basic salary as before.
-    connect(Label3[14], &ui::Label::changed, this, &Form1::textHsabChange);
+    connect(this, &Form1::modelChanged, this, &Form1::drawCalculators);
+
+    // A field changed by the user recomputes its panel; a field written by
+    // the program while it computes or draws runs nothing.
+    const auto on = [this](auto *control, auto signal, void (Form1::*panel)()) {
+        connect(control, signal, this, [this, panel] { recompute(panel); });
+    };
+    on(Combo4, &ui::DropList::selected, &Form1::perDiem);
+    on(Combo5, &ui::DropList::selected, &Form1::settlement);
+    on(Combo9, &ui::DropList::selected, &Form1::settlement);
+    on(Combo6, &ui::DropList::selected, &Form1::pension);
+    on(Combo10, &ui::DropList::selected, &Form1::pension);
+    for (ui::Field *input : {Text8, Text9, Text11[0], Text11[1]})
+        on(input, &ui::Field::changed, &Form1::percentage);
+    on(Combo11, &ui::DropList::selected, &Form1::percentage);
+    on(Text4, &ui::Field::changed, &Form1::civilGratuityTyped);
+    for (ui::Field *input : {Text05, Text10, Text04})
+        on(input, &ui::Field::changed, &Form1::workerGratuity);
+    on(Check01, &QCheckBox::toggled, &Form1::workerGratuity);
+    on(Combo7, &ui::DropList::selected, &Form1::teacherGratuity);
+    on(Text5, &ui::Field::changed, &Form1::leaveCompensation);
+    for (ui::DropList *days : Combo8)
+        on(days, &ui::DropList::selected, &Form1::overtimeDays);
+    for (int i : {0, 2})
+        connect(Text2[i], &ui::Field::changed, this, [this, i] {
+            recompute([this, i] { overtimeHours(i); });
+        });
+    for (int i : {1, 3})
+        on(Text2[i], &ui::Field::changed, &Form1::overtime);
+    for (ui::Field *amount : TextHsab)
+        on(amount, &ui::Field::changed, &Form1::additions);
+}
+
+void Form1::recompute(void (Form1::*panel)())
+{
+    recompute([this, panel] { (this->*panel)(); });
+}
+
+void Form1::recompute(const std::function<void()> &panel)
+{
+    if (busy())
+        return;
+    const QScopedValueRollback drawing(m_drawing, true);
+    panel();
+}
+
+// Every panel follows a new model, in the order of their buttons' indices.
+void Form1::drawCalculators(const model::StepModel &m)
+{
+    Command2->setEnabled(m.teacherImprovement);
+    perDiem();
+    settlement();
+    pension();
+    percentage();
+    civilGratuity();
+    Label027->setCaption(m.details.basic.text);
+    workerGratuity();
+    overtime();
+    Text6->setValue(m.details.basic.text);
+    leaveCompensation();
+    TextHsab[0]->setValue(m.details.basic.text);
+    ui::showFigure(Label2[20], m.details.costOfLiving);
+    additions();
 }
 
 // ---- Per diem
 
-void Form1::LoadAllowanceRates(qint16 categoryCode, qint16 gradeCode, int stepNumber)
+// The step's daily rates times the days. Where no rate applies every amount
+// is 0.
+void Form1::perDiem()
 {
-    if (const auto rates = cat::allowanceRates(categoryCode, gradeCode, stepNumber)) {
-        Label3[0]->setCaption(rates->domesticPerDiem);
-        Label3[1]->setCaption(rates->externalPerDiem);
-        Label3[2]->setCaption(rates->domesticTransport);
-        Label3[3]->setCaption(rates->externalTransport);
-    }
-    for (int i = 0; i <= 3; ++i)
-        Label3[i]->tag = Label3[i]->caption();
-
-    Command2->setEnabled(cat::teacherButtonEnabled(categoryCode, Combo2->selectedRow()));
-}
-
-void Form1::combo4Click()
-{
-    const cat::AllowanceRates dailyRates{Label3[0]->tag, Label3[1]->tag, Label3[2]->tag, Label3[3]->tag};
-    const calc::PerDiem amounts = calc::perDiem(dailyRates, Label3[2]->caption(), numberOf(Combo4));
+    const cat::AllowanceRates dailyRates = m_model.perDiemRates.value_or(cat::AllowanceRates{});
+    const calc::PerDiem amounts = calc::perDiem(dailyRates, dailyRates.domesticTransport, numberOf(Combo4));
     ui::showFigure(Label3[0], amounts.domesticPerDiem, amounts.how.domesticPerDiem);
     ui::showFigure(Label3[2], amounts.domesticTransport, amounts.how.domesticTransport);
     ui::showFigure(Label3[4], amounts.domesticTotal, amounts.how.domesticTotal);
@@ -93,25 +116,21 @@ void Form1::combo4Click()
 
 // ---- Settlement and pension
 
-void Form1::settlementClick()
+void Form1::settlement()
 {
-    std::vector<double> basics;
-    basics.reserve(List2->count());
-    for (int row = 0; row < List2->count(); ++row)
-        basics.push_back(num::read(List2->entryText(row)));
     const auto years = static_cast<int>(numberOf(Combo5));
     const auto months = static_cast<int>(numberOf(Combo9));
-    const calc::Settlement settlement = calc::settlement(categoryCode(), basics, List1->selectedRow(), years, months);
-    ui::showFigure(Label5, settlement.entitlement, settlement.how.entitlement);
+    const calc::Settlement result = calc::settlement(m_selection.categoryCode, m_model.basics,
+                                                     m_model.selection.stepIndex, years, months);
+    ui::showFigure(Label5, result.entitlement, result.how.entitlement);
 }
 
-void Form1::pensionClick()
+void Form1::pension()
 {
     Label11->setCaption(QString());
     ui::clearFigure(Label7);
 
-    // At the longest service the months are forced to "0"; choosing that
-    // entry runs this computation once more.
+    // At the longest service the months are forced to "0".
     if (Combo6->count() > 0 && Combo6->selectedRow() == Combo6->count() - 1) {
         Combo10->selectRow(0);
         Combo10->setEnabled(false);
@@ -122,80 +141,65 @@ void Form1::pensionClick()
     const auto years = static_cast<int>(numberOf(Combo6));
     const auto months = static_cast<int>(numberOf(Combo10));
     const calc::Pension result =
-        calc::pension(categoryCode(), numberOf(Label2[1]), years, months, List1->selectedRow() + 1);
+        calc::pension(m_selection.categoryCode, m_model.basic, years, months, m_model.stepNumber());
     ui::showFigure(Label7, result.pension, result.how.pension);
     Label11->setCaption(result.warning);
 }
 
 // ---- Percentage allowances
 
-void Form1::text8Change()
+// The two percentage values and the absence deduction, then the result from
+// them as the panel shows them.
+void Form1::percentage()
 {
-    ui::showFigure(Text7, calc::percentValue(num::read(List2->entryText(0)), numberOf(Text8)));
-    percentageResult();
-}
-
-void Form1::text9Change()
-{
-    ui::showFigure(Text15, calc::percentValue(numberOf(Label2[1]), numberOf(Text9)));
-    percentageResult();
-}
-
-void Form1::combo11Click()
-{
-    ui::showFigure(Text12, calc::absenceDeduction(numberOf(Label2[3]), num::read(List3[1]->selectedText()),
-                                                  numberOf(Combo11)));
-    percentageResult();
-}
-
-void Form1::percentageResult()
-{
-    ui::showFigure(Text16, calc::percentageNet(numberOf(Text15), numberOf(Label2[18]), numberOf(Text7),
+    ui::showFigure(Text7, calc::percentValue(m_model.firstStepBasic, numberOf(Text8)));
+    ui::showFigure(Text15, calc::percentValue(m_model.basic, numberOf(Text9)));
+    ui::showFigure(Text12, calc::absenceDeduction(m_model.transport, m_model.basic, numberOf(Combo11)));
+    ui::showFigure(Text16, calc::percentageNet(numberOf(Text15), m_model.netWithCostOfLiving, numberOf(Text7),
                                                numberOf(Text11[0]), numberOf(Text12), numberOf(Text11[1])));
-}
-
-// The result never shows more than two decimals: whatever is written into it
-// is written again rounded. The second write changes nothing, so it ends
-// there. Every result is rounded already, so its tooltip still holds.
-void Form1::text16Change()
-{
-    Text16->setValue(num::plain(num::round2(numberOf(Text16))));
 }
 
 // ---- End of service
 
+// The general civil service's total as the last action left it: a panel
+// switch writes it unrounded, everything else rounded.
 void Form1::civilGratuity()
 {
-    const calc::CivilGratuity gratuity = calc::civilGratuity(numberOf(Label2[1]), numberOf(Text4));
+    const calc::CivilGratuity gratuity = calc::civilGratuity(m_model.basic, numberOf(Text4));
     ui::showFigure(Label27, gratuity.gratuity, gratuity.how.gratuity);
     ui::showFigure(Label28, gratuity.leaveCompensation, gratuity.how.leaveCompensation);
-    ui::showFigure(Label24, gratuity.total, gratuity.how.total);
+    if (m_panelSwitched)
+        ui::showFigure(Label24, gratuity.totalOnSwitch, gratuity.how.totalOnSwitch);
+    else
+        ui::showFigure(Label24, gratuity.total, gratuity.how.total);
 }
 
-void Form1::text04Change()
+void Form1::civilGratuityTyped()
 {
-    if (const auto capped = calc::cappedWorkerMonths(Text04->value()))
-        Text04->setValue(*capped);
-    workerGratuity();
+    m_panelSwitched = false;
+    civilGratuity();
 }
 
 void Form1::workerGratuity()
 {
+    if (const auto capped = calc::cappedWorkerMonths(Text04->value()))
+        Text04->setValue(*capped);
+
     calc::WorkerService service;
     service.wage = numberOf(Label027);
     service.years = numberOf(Text05);
     service.months = numberOf(Text04);
     service.resigned = Check01->isChecked();
-    service.basic = numberOf(Label2[1]);
+    service.basic = m_model.basic;
     service.leaveDays = numberOf(Text10);
     const calc::WorkerGratuity gratuity = calc::workerGratuity(service);
     ui::showFigure(Label43, gratuity.leaveCompensation, gratuity.how.leaveCompensation);
     ui::showFigure(Label028, gratuity.netEntitlement, gratuity.how.netEntitlement);
 }
 
-void Form1::combo7Click()
+void Form1::teacherGratuity()
 {
-    if (categoryCode() != cat::code::Teachers)
+    if (m_selection.categoryCode != cat::code::Teachers)
         return;
     const calc::TeacherGratuity gratuity = calc::teacherGratuity(numberOf(Combo7));
     ui::showFigure(Label8, gratuity.gratuity, gratuity.how.gratuity);
@@ -212,53 +216,51 @@ void Form1::leaveCompensation()
 // ---- Overtime
 
 // A day count was chosen in either row: each row's hours a day follow its
-// days, then both rows are recomputed.
-void Form1::combo8Click()
+// days, then both rows' totals.
+void Form1::overtimeDays()
 {
     for (int row = 0; row < 2; ++row)
         Text2[2 * row]->setValue(calc::hoursPerDayForDays(numberOf(Combo8[row]), Text2[2 * row]->value()));
-    text2Change(0);
-    text2Change(2);
+    overtimeHours(0);
+    overtimeHours(2);
 }
 
-void Form1::text2Change(int index)
+// The hours a day of a row (0 or 2) were changed: capped, and the row's
+// total hours follow.
+void Form1::overtimeHours(int index)
 {
-    if (index == 0 || index == 2) {
-        ui::Field *hoursPerDay = Text2[index];
-        if (const auto capped = calc::cappedHoursPerDay(hoursPerDay->value()))
-            hoursPerDay->setValue(*capped);
-        Text2[index + 1]->setValue(calc::totalHours(numberOf(Combo8[index / 2]), numberOf(hoursPerDay)));
-    }
+    ui::Field *hoursPerDay = Text2[index];
+    if (const auto capped = calc::cappedHoursPerDay(hoursPerDay->value()))
+        hoursPerDay->setValue(*capped);
+    Text2[index + 1]->setValue(calc::totalHours(numberOf(Combo8[index / 2]), numberOf(hoursPerDay)));
+    overtime();
+}
 
+void Form1::overtime()
+{
     calc::OvertimeInput input;
     input.ordinaryDays = numberOf(Combo8[0]);
     input.ordinaryHours = numberOf(Text2[1]);
     input.holidayDays = numberOf(Combo8[1]);
     input.holidayHours = numberOf(Text2[3]);
-    input.basic = numberOf(Label2[1]);
-    input.transport = numberOf(Label2[3]);
-    const calc::Overtime overtime = calc::overtime(input);
-    ui::showFigure(Label34, overtime.ordinaryReward, overtime.how.ordinaryReward);
-    ui::showFigure(Label35, overtime.holidayReward, overtime.how.holidayReward);
-    ui::showFigure(Label3[19], overtime.reward, overtime.how.reward);
-    ui::showFigure(Label3[21], overtime.transport, overtime.how.transport);
-    ui::showFigure(Label3[16], overtime.total, overtime.how.total);
+    input.basic = m_model.basic;
+    input.transport = m_model.transport;
+    const calc::Overtime result = calc::overtime(input);
+    ui::showFigure(Label34, result.ordinaryReward, result.how.ordinaryReward);
+    ui::showFigure(Label35, result.holidayReward, result.how.holidayReward);
+    ui::showFigure(Label3[19], result.reward, result.how.reward);
+    ui::showFigure(Label3[21], result.transport, result.how.transport);
+    ui::showFigure(Label3[16], result.total, result.how.total);
 }
 
 // ---- Additions and deductions
 
-// Writing an amount field counts as a change of it and would run this once
-// more; that run finds every figure as it is, so it is not repeated.
-void Form1::textHsabChange()
+void Form1::additions()
 {
-    if (m_additionsRunning)
-        return;
-    const QScopedValueRollback running(m_additionsRunning, true);
-
     calc::AdditionsInput input;
-    input.firstStepBasic = numberOf(Label3[14]);
+    input.firstStepBasic = m_model.firstStepBasic;
     input.basic = numberOf(TextHsab[0]);
-    input.costOfLiving = numberOf(Label2[20]);
+    input.costOfLiving = m_model.costOfLiving;
     input.firstStepAddPercent = numberOf(TextHsab[1]);
     input.basicAddPercent = numberOf(TextHsab[2]);
     input.fixedAddition = numberOf(TextHsab[5]);

@@ -5,7 +5,6 @@
 
 #include "core/calc/cost_of_living.h"
 #include "core/catalogue/catalogue.h"
-#include "core/catalogue/grade_parameters.h"
 #include "core/calc/steps.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/figures.h"
@@ -13,6 +12,7 @@
 #include "core/numbers/numbers.h"
 #include "core/numbers/texts.h"
 
+#include <QScopedValueRollback>
 #include <QTimer>
 
 namespace {
@@ -27,6 +27,7 @@ QString str(QStringView text) { return text.toString(); }
 
 void Form1::startUp(const QDateTime &now)
 {
+    const Action action(this);
     setFullView(true);
 
     Combo11->fillRange(0, 30);
@@ -66,21 +67,48 @@ void Form1::startUp(const QDateTime &now)
 
     const int percent = col::startPercentForHijriYear(hijri::fromGregorian(now.date()).year);
     Combo12->selectText(QStringLiteral("%1%").arg(percent));
-    CostOfLivingRate = Combo12->code(Combo12->selectedRow()) / 100.0;
+    m_selection.costOfLivingPercent = Combo12->code(Combo12->selectedRow());
 
     Check1->setText(QLatin1Char('+') + rateText());
     Check1->setChecked(true);
 }
 
+// One user action: the selection changes as the lists' handlers run one
+// another, and the model is computed and drawn once when the outermost
+// handler returns.
+Form1::Action::Action(Form1 *window)
+    : m_window(window)
+{
+    ++m_window->m_actionDepth;
+}
+
+Form1::Action::~Action()
+{
+    if (--m_window->m_actionDepth == 0)
+        m_window->refresh();
+}
+
+bool Form1::busy() const
+{
+    return m_actionDepth > 0 || m_drawing;
+}
+
+void Form1::refresh()
+{
+    const QScopedValueRollback drawing(m_drawing, true);
+    m_model = model::stepModel(m_selection);
+    emit modelChanged(m_model);
+}
+
 // A scale group was chosen.
 void Form1::combo3Click()
 {
+    const Action action(this);
+    m_selection.groupCode = Combo3->selectedCode();
     Combo1->clearEntries();
     Label2[15]->setCaption(QStringLiteral("قيمة الساعة"));
     LoadCategories(groupCode());
     Combo2->clearEntries();
-    List1->clearEntries();
-    List2->clearEntries();
     if (Combo1->count() > 0)
         Combo1->selectRow(0);
 
@@ -106,6 +134,8 @@ void Form1::combo3Click()
 // A category was chosen.
 void Form1::combo1Click()
 {
+    const Action action(this);
+    m_selection.categoryCode = categoryCode();
     Option1[EndOfServicePanel]->setEnabled(categoryCode() == cat::code::Teachers
                                            || Combo3->selectedRow() == GeneralGroupPosition);
     LoadGrades(categoryCode());
@@ -130,154 +160,83 @@ void Form1::LoadGrades(qint16 categoryCode)
         Combo2->selectRow(0);
 }
 
-void Form1::LoadGradeParameters(qint16 gradeKey)
-{
-    const auto row = cat::gradeParameters(gradeKey, List1->selectedRow());
-    if (!row)
-        return;
-    Label1[1]->setCaption(row->stepCount);
-    Label1[2]->setCaption(row->firstBasic);
-    Label1[4]->setCaption(row->increment);
-    Label1[5]->setCaption(row->transport);
-    Label1[6]->setCaption(row->domesticPerDiem);
-}
-
-// A grade was chosen: the step table is built and step 1 selected.
+// A grade was chosen: its step table comes with step 1 selected.
 void Form1::combo2Click()
 {
-    for (int i = 0; i <= 8; ++i)
-        if (Label2[i])
-            ui::clearFigure(Label2[i]);
-    for (int i = 0; i <= 5; ++i)
-        ui::clearFigure(Label3[i]);
-    for (int i = 0; i <= 7; ++i)
-        Label1[i]->setCaption(QString());
-    List1->clearEntries();
-    List2->clearEntries();
-    for (ui::ListBox *list : List3)
-        list->clearEntries();
-
-    LoadGradeParameters(gradeKey());
-    // Laying the text out is a large part of a grade's work: a closed panel
-    // gets it when it opens.
-    if (allowancesPanelOpen())
-        showAllowanceText();
-
-    steps::Grade grade;
-    grade.groupCode = groupCode();
-    grade.categoryCode = categoryCode();
-    grade.gradeCode = gradeCode();
-    grade.gradeKey = gradeKey();
-    grade.stepCount = static_cast<int>(num::read(Label1[1]->caption()));
-    grade.firstBasic = num::read(Label1[2]->caption());
-    grade.increment = num::read(Label1[4]->caption());
-    grade.transport = num::read(Label1[5]->caption());
-    const std::vector<steps::StepRow> rows = steps::stepRows(grade, CostOfLivingRate, Check1->isChecked());
-    for (int n = 1; n <= int(rows.size()); ++n)
-        appendStepRow(n, rows[std::size_t(n - 1)]);
-
-    if (List1->count() == 0)
-        return;
-    List1->selectRow(0);
-    List3[0]->selectRow(0);
+    const Action action(this);
+    m_panelSwitched = false;
+    m_selection.gradeCode = gradeCode();
+    m_selection.gradePosition = Combo2->selectedRow();
+    m_selection.stepIndex = 0;
 }
 
-// The visible basic and net of a row tell how they were reached; the
-// details take the basic's from here when the row is chosen.
-void Form1::appendStepRow(int step, const steps::StepRow &row)
+// The step table of the model: its three columns are filled again when the
+// table itself changed (another grade, rate or net toggle), and show the
+// selected step.
+void Form1::drawStepTable(const model::StepModel &m)
 {
-    List2->addEntry(row.basic.text);
-    List1->addEntry(num::format00(step) + QLatin1Char('\t') + row.basic.text + QLatin1Char('\t') + row.net.text);
-    List3[0]->addEntry(num::format00(step));
-    List3[1]->addEntry(row.basic.text, 0, row.basic.how);
-    List3[2]->addEntry(row.netColumn.text, 0, row.netColumn.how);
-}
-
-// A step was chosen: the grade details, the rates and every calculator.
-void Form1::list1Click()
-{
-    const int k = List1->selectedRow();
-    for (int i = 0; i <= 8; ++i)
-        if (Label2[i])
-            ui::clearFigure(Label2[i]);
-
-    LoadGradeParameters(gradeKey());
-
-    const QString basic = List2->entryText(k);
-    const double B = num::read(basic);
-    const double firstBasic = num::read(List2->entryText(0));
-
-    steps::DetailsInput input;
-    input.groupCode = groupCode();
-    input.categoryCode = categoryCode();
-    input.levelPosition = Combo2->selectedRow();
-    input.firstBasic = firstBasic;
-    input.basic = B;
-    input.transport = num::read(Label1[5]->caption());
-    input.costOfLivingRate = CostOfLivingRate;
-    const steps::Details details = steps::details(input);
-
-    Label1[3]->setCaption(details.thirdRow.text);
-    ui::showFigure(Label2[2], details.thirdRow);
-
-    Label2[0]->setCaption(QString::number(k + 1));
-    Label2[1]->setExplanation(List3[1]->explanation(k));
-    Label2[1]->setCaption(basic);
-    ui::showFigure(Label2[3], calc::tableValue(u"بدل النقل الشهري للمرتبة (من جدول السلم)", Label1[5]->caption()));
-    ui::showFigure(Label2[4], calc::tableValue(u"العلاوة السنوية للمرتبة (من جدول السلم)", Label1[4]->caption()));
-    ui::showFigure(Label2[5], calc::tableValue(u"بدل الانتداب الداخلي لليوم (من جدول السلم)", Label1[6]->caption()));
-    ui::showFigure(Label2[8], details.retirement);
-    ui::showFigure(Label2[7], details.net);
-
-    for (int i = 0; i <= 5; ++i) {
-        ui::clearFigure(Label3[i]);
-        Label3[i]->tag.clear();
+    QStringList shown;
+    shown.reserve(int(m.rows.size()));
+    for (const steps::StepRow &row : m.rows)
+        shown << row.basic.text + QLatin1Char('\t') + row.netColumn.text + QLatin1Char('\t') + row.netColumn.how;
+    if (shown != m_shownStepTable) {
+        m_shownStepTable = shown;
+        for (ui::ListBox *list : List3)
+            list->clearEntries();
+        for (int n = 1; n <= int(m.rows.size()); ++n) {
+            const steps::StepRow &row = m.rows[std::size_t(n - 1)];
+            List3[0]->addEntry(num::format00(n));
+            List3[1]->addEntry(row.basic.text, 0, row.basic.how);
+            List3[2]->addEntry(row.netColumn.text, 0, row.netColumn.how);
+        }
+        for (ui::ListBox *list : List3)
+            list->selectRow(0);
     }
-    Label027->setCaption(basic);
-    LoadAllowanceRates(categoryCode(), gradeCode(), k + 1);
-
-    combo4Click();
-    settlementClick();
-    pensionClick();
-    text8Change();
-    text9Change();
-    civilGratuity();
-    text2Change(1);
-
-    ui::showFigure(Label2[19], details.costOfLiving);
-    ui::showFigure(Label2[20], details.costOfLiving);
-    ui::showFigure(Label2[18], details.netWithCostOfLiving);
-
-    Text6->setValue(basic);
-    leaveCompensation();
-
-    setWindowTitle(QStringLiteral(" ") + texts::programTitle() + QStringLiteral(" - ") + Combo1->selectedText()
-                   + QStringLiteral(" (") + Combo2->selectedText() + QStringLiteral(")") + QStringLiteral(" ")
-                   + QStringLiteral(" الدرجة ") + QString::number(k + 1));
-
-    Label3[14]->setCaption(num::plain(firstBasic));
-    TextHsab[0]->setValue(basic);
+    for (ui::ListBox *list : List3)
+        list->selectRow(m.selection.stepIndex);
 }
 
-// A row of the visible step table was chosen: all four step lists follow.
+// The grade details of the selected step.
+void Form1::drawDetails(const model::StepModel &m)
+{
+    const model::Details &d = m.details;
+    const std::array<std::pair<ui::Label *, const calc::Figure *>, 8> rows{{
+        {Label2[0], &d.step},
+        {Label2[1], &d.basic},
+        {Label2[2], &d.thirdRow},
+        {Label2[3], &d.transport},
+        {Label2[4], &d.increment},
+        {Label2[5], &d.domesticPerDiem},
+        {Label2[8], &d.retirement},
+        {Label2[7], &d.net},
+    }};
+    for (const auto &[label, figure] : rows)
+        ui::showFigure(label, *figure);
+    ui::showFigure(Label2[19], d.costOfLiving);
+    ui::showFigure(Label2[18], d.netWithCostOfLiving);
+
+    if (m.hasStep())
+        setWindowTitle(QStringLiteral(" ") + texts::programTitle() + QStringLiteral(" - ") + Combo1->selectedText()
+                       + QStringLiteral(" (") + Combo2->selectedText() + QStringLiteral(")") + QStringLiteral(" ")
+                       + QStringLiteral(" الدرجة ") + QString::number(m.stepNumber()));
+}
+
+// A row of the visible step table was chosen: all three columns follow.
 void Form1::list3Click(int index)
 {
-    const int row = List3[index]->selectedRow();
-    for (ui::ListBox *list : List3)
-        list->selectRow(row);
-    List1->selectRow(row);
-
-    // The percentage panel was computed before the step's net with the
-    // cost-of-living allowance was written: its result catches up here.
-    percentageResult();
-    combo11Click();
+    if (m_drawing)
+        return;
+    const Action action(this);
+    m_panelSwitched = false;
+    m_selection.stepIndex = List3[index]->selectedRow();
 }
 
 // The net toggle: the net column with or without the cost-of-living
 // allowance. The caption names what the next click does.
 void Form1::check1Click()
 {
-    const int remembered = List3[1]->selectedRow();
+    const Action action(this);
+    m_panelSwitched = false;
     const QString rate = rateText();
     if (Check1->isChecked()) {
         Check1->setText(QLatin1Char('-') + rate);
@@ -286,8 +245,7 @@ void Form1::check1Click()
         Check1->setText(QLatin1Char('+') + rate);
         Label1[18]->setCaption(QStringLiteral("الصافي "));
     }
-    combo2Click();
-    List3[1]->selectRow(remembered);
+    m_selection.netWithCostOfLiving = Check1->isChecked();
 }
 
 // The rate as chosen from the list; what is typed into the box counts for
@@ -300,22 +258,17 @@ QString Form1::rateText() const
 // A cost-of-living rate was chosen from the list.
 void Form1::combo12Click()
 {
+    const Action action(this);
+    m_panelSwitched = false;
     const QString rate = rateText();
-    CostOfLivingRate = Combo12->code(Combo12->selectedRow()) / 100.0;
+    m_selection.costOfLivingPercent = Combo12->code(Combo12->selectedRow());
     Frame12->setTitle(rate + QStringLiteral(" غلاء معيشة"));
     Label45->setCaption(QStringLiteral("الصافي بعدإضافة النسبة +") + rate + QStringLiteral("بدل غلاء"));
     Label6[25]->setCaption(QStringLiteral("نسبة ") + rate);
     Label6[24]->setCaption(QStringLiteral("الصافي + ") + rate);
 
     // The net toggle names the new rate; its tick stays as it is.
-    const int remembered = List3[1]->selectedRow();
     Check1->setText((Check1->isChecked() ? QLatin1Char('-') : QLatin1Char('+')) + rate);
     if (Check1->isChecked())
         Label1[18]->setCaption(QStringLiteral("الصافي ") + QLatin1Char('+') + rate);
-    if (Combo2->selectedRow() >= 0)
-        combo2Click();
-    List3[1]->selectRow(remembered);
-    if (List1->selectedRow() >= 0)
-        list1Click();
-    textHsabChange();
 }

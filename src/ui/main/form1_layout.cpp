@@ -261,12 +261,6 @@ void Form1::createScalePanel()
                 connect(List3[j]->verticalScrollBar(), &QScrollBar::valueChanged,
                         List3[other]->verticalScrollBar(), &QScrollBar::setValue);
 
-    // The working lists of the step table are never seen.
-    List1 = new ui::ListBox(Picture4, QStringLiteral("List1"));
-    List1->hide();
-    List2 = new ui::ListBox(Picture4, QStringLiteral("List2"));
-    List2->hide();
-
     // Bottom strip.
     Check1 = new ui::PushOption(Picture4, QStringLiteral("Check1"), QStringLiteral("+10%"), false);
     Check1->setToolTip(QStringLiteral("إضافة 10% على الصافي"));
@@ -333,13 +327,6 @@ void Form1::createDetailsPanel()
         Combo12->addEntry(QStringLiteral("%1%").arg(percent), percent);
     place(Combo12, 90, 2910, 1410, 315);
     ui::nameAfter(Combo12, {Label53});
-
-    // The grade parameter record: hidden fields written by the grade and
-    // step handlers and read back by them.
-    Frame1 = new ui::Frame(this, QStringLiteral("Frame1"), QString(), 0, 0, 600, 600);
-    Frame1->hide();
-    for (int i = 0; i <= 7; ++i)
-        Label1[i] = new ui::Label(Frame1, ui::designName("Label1", i));
 }
 
 void Form1::createPanelButtons()

@@ -4,8 +4,8 @@
 #include "ui/main/form1.h"
 
 #include "core/catalogue/catalogue.h"
-#include "core/catalogue/grade_parameters.h"
 #include "core/calc/steps.h"
+#include "core/model/step_model.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/messages.h"
 #include "core/numbers/numbers.h"
@@ -97,22 +97,13 @@ void Form1::command2Click()
 void Form1::placeTeacher(int targetPosition)
 {
     const QString oldLevel = Combo2->selectedText();
-    const int oldStep = List1->selectedRow() + 1;
-    const double salary = num::read(List2->entryText(List1->selectedRow()));
+    const int oldStep = m_model.stepNumber();
+    const double salary = m_model.basic;
 
     const qint16 targetCode = static_cast<qint16>(Combo2->code(targetPosition));
-    const auto parameters = cat::gradeParameters(cat::gradeKey(categoryCode(), targetCode));
-    if (!parameters)
+    const steps::Grade target = model::gradeOf(groupCode(), categoryCode(), targetCode);
+    if (target.stepCount == 0)
         return;
-    steps::Grade target;
-    target.groupCode = groupCode();
-    target.categoryCode = categoryCode();
-    target.gradeCode = targetCode;
-    target.gradeKey = cat::gradeKey(categoryCode(), targetCode);
-    target.stepCount = static_cast<int>(num::read(parameters->stepCount));
-    target.firstBasic = num::read(parameters->firstBasic);
-    target.increment = num::read(parameters->increment);
-    target.transport = num::read(parameters->transport);
     const int step = steps::firstStepNotBelow(steps::stepBasics(target), salary);
     if (step < 0) {
         messages::tell(this, oldLevel + QStringLiteral(" ، الدرجة : ") + QString::number(oldStep)
@@ -122,8 +113,11 @@ void Form1::placeTeacher(int targetPosition)
         return;
     }
 
-    Combo2->selectRow(targetPosition);
-    List3[0]->selectRow(step);
+    {
+        const Action placement(this);
+        Combo2->selectRow(targetPosition);
+        m_selection.stepIndex = step;
+    }
     messages::tell(this, oldLevel + QStringLiteral(" ، الدرجة : ") + QString::number(oldStep) + QStringLiteral("\r\n")
                              + QStringLiteral("بعد تحسين المستوى ينتقل إلى ") + QStringLiteral("\r\n")
                              + Combo2->selectedText() + QStringLiteral(" ، الدرجة : ") + QString::number(step + 1));

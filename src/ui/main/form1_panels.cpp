@@ -58,9 +58,11 @@ void Form1::option1Click(int index)
         Picture2->hide();
         Picture3->hide();
     }
-    const calc::CivilGratuity gratuity =
-        calc::civilGratuity(num::read(Label2[1]->caption()), num::read(Text4->value()));
-    ui::showFigure(Label24, gratuity.totalOnSwitch, gratuity.how.totalOnSwitch);
+    // The general civil service's total is written anew, as the switch
+    // writes it; within a selection it follows the new model.
+    m_panelSwitched = true;
+    if (!busy())
+        civilGratuity();
     if (Combo1->count() > 0 && categoryCode() == cat::code::Workers) {
         Picture2->show();
         Picture1->hide();
@@ -107,6 +109,13 @@ void Form1::image2Click(int index)
     }
 }
 
+// An open panel follows the grade; a closed one gets the text when it opens.
+void Form1::drawAllowances(const model::StepModel &m)
+{
+    if (m.gradeKey != m_allowanceTextKey && allowancesPanelOpen())
+        showAllowanceText();
+}
+
 // Open or sliding open; closed, the panel shows no more than its edge with
 // the open picture.
 bool Form1::allowancesPanelOpen() const
@@ -117,7 +126,8 @@ bool Form1::allowancesPanelOpen() const
 // The special allowances of the chosen grade, in the panel's text box.
 void Form1::showAllowanceText()
 {
-    Text1->setPlainText(ui::shownText(cat::BuildAllowanceText(gradeKey())));
+    m_allowanceTextKey = m_model.gradeKey;
+    Text1->setPlainText(ui::shownText(cat::BuildAllowanceText(m_model.gradeKey)));
 }
 
 void Form1::setFullView(bool full)

@@ -1,0 +1,85 @@
+#pragma once
+// The model of the main window's selection: from the chosen scale group,
+// category, grade and step, the cost-of-living rate and the net toggle, one
+// function works out everything that follows from them, once. Every panel
+// of the main window draws from it.
+//
+// The figures keep their texts exactly as the windows show them. Where a
+// computation goes on from a figure, it goes on from the figure as shown
+// (its plain number text read back, at most 15 significant digits): the
+// values below marked "as shown" are those read-backs.
+
+#include "core/calc/steps.h"
+#include "core/catalogue/allowance_rates.h"
+#include "core/catalogue/grade_parameters.h"
+#include "core/numbers/working.h"
+
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
+
+namespace model {
+
+// What the user chose.
+struct Selection {
+    int groupCode = 0;
+    qint16 categoryCode = 0;
+    qint16 gradeCode = 0;   // the grade list entry's own code
+    int gradePosition = -1; // the grade's place in its list, -1 for none
+    int stepIndex = -1;     // 0-based, -1 for none
+    int costOfLivingPercent = 0; // 5, 10 or 15
+    bool netWithCostOfLiving = false; // the net column includes the allowance
+
+    // The cost-of-living allowance as a fraction of the basic salary.
+    double costOfLivingRate() const { return costOfLivingPercent / 100.0; }
+};
+
+// The grade details of the selected step, in the order of their rows.
+struct Details {
+    calc::Figure step;               // the step's number, "1"
+    calc::Figure basic;              // with how the step table reached it
+    calc::Figure thirdRow;           // hour value, hours allowance or food allowance
+    calc::Figure transport;          // a month, from the grade's row
+    calc::Figure increment;          // a year, from the grade's row
+    calc::Figure domesticPerDiem;    // a day, from the grade's row; empty for none
+    calc::Figure retirement;         // 9% of the basic
+    calc::Figure net;
+    calc::Figure costOfLiving;       // the allowance in riyals
+    calc::Figure netWithCostOfLiving;
+};
+
+struct StepModel {
+    Selection selection;
+    qint16 gradeKey = 0;
+    std::optional<cat::GradeParameters> parameters;
+
+    // The step table, step 1 first.
+    std::vector<steps::StepRow> rows;
+    // The basic salary of every step as shown.
+    std::vector<double> basics;
+
+    // Nothing below is set without a selected step.
+    bool hasStep() const { return selection.stepIndex >= 0 && selection.stepIndex < int(rows.size()); }
+    int stepNumber() const { return selection.stepIndex + 1; }
+    Details details;
+    double basic = 0;               // the selected step's basic salary as shown
+    double firstStepBasic = 0;      // step 1's basic salary as shown
+    double transport = 0;           // as shown
+    double costOfLiving = 0;        // as shown
+    double netWithCostOfLiving = 0; // as shown
+
+    // The per diem panel's daily rates of the step; nothing where no rule
+    // applies.
+    std::optional<cat::AllowanceRates> perDiemRates;
+    // Whether the teachers' level improvement applies to the grade.
+    bool teacherImprovement = false;
+};
+
+// The grade of a selection, as the step table needs it: its key and its row
+// of the parameter table (an empty grade when the key has no row).
+steps::Grade gradeOf(int groupCode, qint16 categoryCode, qint16 gradeCode);
+
+StepModel stepModel(const Selection &selection);
+
+} // namespace model
