@@ -127,9 +127,6 @@ void Form1::settlement()
 
 void Form1::pension()
 {
-    Label11->setCaption(QString());
-    ui::clearFigure(Label7);
-
     // At the longest service the months are forced to "0".
     if (Combo6->count() > 0 && Combo6->selectedRow() == Combo6->count() - 1) {
         Combo10->selectRow(0);
