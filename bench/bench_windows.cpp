@@ -116,12 +116,31 @@ void repaintNow(QWidget *window)
     QCoreApplication::sendEvent(window, &request);
 }
 
+// A control of a window by its design name, such as "List3(1)". The
+// benchmarks look their controls up before they time anything; without
+// the control there is nothing to measure.
+template <typename T>
+T *control(QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("%s has no control named %s", qPrintable(window->objectName()), qPrintable(name));
+    return found;
+}
+
+// The timer that slides the special allowances panel in (Timer1 slides the
+// calculator panels).
+const QTimer *allowancesSlide(Form1 &window)
+{
+    return control<QTimer>(&window, QStringLiteral("Timer2"));
+}
+
 // Lets the panel slides run out, as they do between two clicks of a user.
-void letSlidesFinish(Form1 &window)
+void letSlidesFinish(Form1 &window, const QTimer *allowancesSlide)
 {
     QElapsedTimer guard;
     guard.start();
-    while ((window.Timer1->isActive() || window.Timer2->isActive()) && guard.elapsed() < 2000)
+    while ((window.Timer1->isActive() || allowancesSlide->isActive()) && guard.elapsed() < 2000)
         QTest::qWait(2);
     repaintNow(&window);
 }
@@ -170,7 +189,7 @@ std::unique_ptr<Form1> mainWindowOnScreen()
 {
     auto window = std::make_unique<Form1>(StartMoment);
     showUntilPainted(window.get());
-    letSlidesFinish(*window);
+    letSlidesFinish(*window, allowancesSlide(*window));
     return window;
 }
 
@@ -240,6 +259,7 @@ template <typename Act>
 template <typename Prepare, typename Act>
 void timeActions(benchmark::State &state, Form1 &window, Prepare prepare, Act act)
 {
+    const QTimer *slide = allowancesSlide(window);
     Durations durations;
     int iteration = 0;
     for (auto _ : state) {
@@ -247,7 +267,7 @@ void timeActions(benchmark::State &state, Form1 &window, Prepare prepare, Act ac
         const Stopwatch watch;
         timedAction(act, iteration, &window);
         durations.add(state, watch);
-        letSlidesFinish(window);
+        letSlidesFinish(window, slide);
         ++iteration;
     }
     durations.report(state);
@@ -262,37 +282,40 @@ int nextRow(const QListWidget *list)
 void BM_ActionScaleGroup(benchmark::State &state)
 {
     auto window = mainWindowOnScreen();
+    QListWidget *groups = control<QListWidget>(window.get(), QStringLiteral("Combo3"));
     int row = 0;
     timeActions(
-        state, *window, [&](int) { row = nextRow(window->Combo3); scrollTo(window->Combo3, row); },
-        [&](int) { clickRow(window->Combo3, row); });
+        state, *window, [&](int) { row = nextRow(groups); scrollTo(groups, row); },
+        [&](int) { clickRow(groups, row); });
 }
 BENCHMARK(BM_ActionScaleGroup)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ActionCategory(benchmark::State &state)
 {
     auto window = mainWindowOnScreen();
+    QListWidget *categories = control<QListWidget>(window.get(), QStringLiteral("Combo1"));
     int row = 0;
     timeActions(
-        state, *window, [&](int) { row = nextRow(window->Combo1); scrollTo(window->Combo1, row); },
-        [&](int) { clickRow(window->Combo1, row); });
+        state, *window, [&](int) { row = nextRow(categories); scrollTo(categories, row); },
+        [&](int) { clickRow(categories, row); });
 }
 BENCHMARK(BM_ActionCategory)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ActionGrade(benchmark::State &state)
 {
     auto window = mainWindowOnScreen();
+    QListWidget *grades = control<QListWidget>(window.get(), QStringLiteral("Combo2"));
     int row = 0;
     timeActions(
-        state, *window, [&](int) { row = nextRow(window->Combo2); scrollTo(window->Combo2, row); },
-        [&](int) { clickRow(window->Combo2, row); });
+        state, *window, [&](int) { row = nextRow(grades); scrollTo(grades, row); },
+        [&](int) { clickRow(grades, row); });
 }
 BENCHMARK(BM_ActionGrade)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ActionStep(benchmark::State &state)
 {
     auto window = mainWindowOnScreen();
-    QListWidget *basics = window->List3[1];
+    QListWidget *basics = control<QListWidget>(window.get(), QStringLiteral("List3(1)"));
     int row = 0;
     timeActions(
         state, *window, [&](int) { row = nextRow(basics); scrollTo(basics, row); },
@@ -303,7 +326,8 @@ BENCHMARK(BM_ActionStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_ActionNetToggle(benchmark::State &state)
 {
     auto window = mainWindowOnScreen();
-    timeActions(state, *window, [](int) {}, [&](int) { QTest::mouseClick(window->Check1, Qt::LeftButton); });
+    QWidget *net = control<QWidget>(window.get(), QStringLiteral("Check1"));
+    timeActions(state, *window, [](int) {}, [&](int) { QTest::mouseClick(net, Qt::LeftButton); });
 }
 BENCHMARK(BM_ActionNetToggle)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -312,9 +336,9 @@ BENCHMARK(BM_ActionNetToggle)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_ActionCostOfLivingRate(benchmark::State &state)
 {
     auto window = mainWindowOnScreen();
+    ui::DropList *rates = control<ui::DropList>(window.get(), QStringLiteral("Combo12"));
     timeActions(
-        state, *window, [](int) {},
-        [&](int) { window->Combo12->selectRow((window->Combo12->currentIndex() + 1) % window->Combo12->count()); });
+        state, *window, [](int) {}, [&](int) { rates->selectRow((rates->currentIndex() + 1) % rates->count()); });
 }
 BENCHMARK(BM_ActionCostOfLivingRate)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -324,8 +348,8 @@ void BM_ActionCalculatorInput(benchmark::State &state)
 {
     auto window = mainWindowOnScreen();
     QTest::mouseClick(window->Option1[6], Qt::LeftButton);
-    letSlidesFinish(*window);
-    ui::Field *field = window->TextHsab[2];
+    letSlidesFinish(*window, allowancesSlide(*window));
+    ui::Field *field = control<ui::Field>(window.get(), QStringLiteral("TextHsab(2)"));
     field->setFocus();
     timeActions(
         state, *window, [](int) {},
@@ -353,12 +377,28 @@ long sweep(QWidget *window, QListWidget *list, bool paintEach, Inner inner)
     return selections;
 }
 
-long sweepMainWindow(Form1 *w, bool paintEach)
+// The lists of the cascade: scale groups, categories, grades and the step
+// column of the step table.
+struct CascadeLists {
+    explicit CascadeLists(QWidget *window)
+        : groups(control<QListWidget>(window, QStringLiteral("Combo3"))),
+          categories(control<QListWidget>(window, QStringLiteral("Combo1"))),
+          grades(control<QListWidget>(window, QStringLiteral("Combo2"))),
+          steps(control<QListWidget>(window, QStringLiteral("List3(0)")))
+    {
+    }
+    QListWidget *groups;
+    QListWidget *categories;
+    QListWidget *grades;
+    QListWidget *steps;
+};
+
+long sweepMainWindow(Form1 *w, const CascadeLists &lists, bool paintEach)
 {
-    const long selections = sweep(w, w->Combo3, paintEach, [w, paintEach] {
-        return sweep(w, w->Combo1, paintEach, [w, paintEach] {
-            return sweep(w, w->Combo2, paintEach,
-                         [w, paintEach] { return sweep(w, w->List3[0], paintEach, [] { return 0L; }); });
+    const long selections = sweep(w, lists.groups, paintEach, [w, &lists, paintEach] {
+        return sweep(w, lists.categories, paintEach, [w, &lists, paintEach] {
+            return sweep(w, lists.grades, paintEach,
+                         [w, &lists, paintEach] { return sweep(w, lists.steps, paintEach, [] { return 0L; }); });
         });
     });
     repaintNow(w);
@@ -371,14 +411,16 @@ void BM_SweepMainWindow(benchmark::State &state)
 {
     const bool paintEach = state.range(0) != 0;
     auto window = mainWindowOnScreen();
+    const CascadeLists lists(window.get());
+    const QTimer *slide = allowancesSlide(*window);
     long selections = 0;
     Durations durations;
     for (auto _ : state) {
         const Stopwatch watch;
-        selections = sweepMainWindow(window.get(), paintEach);
+        selections = sweepMainWindow(window.get(), lists, paintEach);
         durations.add(state, watch);
-        window->Combo3->setCurrentRow(0);
-        letSlidesFinish(*window);
+        lists.groups->setCurrentRow(0);
+        letSlidesFinish(*window, slide);
     }
     state.counters["selections"] = double(selections);
     durations.report(state);
@@ -404,11 +446,12 @@ Form3 *openFurtherScales()
 void BM_OpenFurtherScales(benchmark::State &state)
 {
     auto window = mainWindowOnScreen();
+    QWidget *furtherScales = control<QWidget>(window.get(), QStringLiteral("Label30"));
     Durations durations;
     for (auto _ : state) {
         PaintWatch watch([](QWidget *widget) { return qobject_cast<Form3 *>(widget->window()) != nullptr; });
         const Stopwatch stopwatch;
-        QTest::mouseClick(window->Label30, Qt::LeftButton);
+        QTest::mouseClick(furtherScales, Qt::LeftButton);
         if (!untilPainted(watch)) {
             state.SkipWithError("the further-scales window was never painted");
             break;

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <iterator>
 #include <memory>
 
 namespace drive {
@@ -95,6 +96,17 @@ inline QString chosenText(const QListWidget *list)
 inline void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// The calculator panel that the panel button Option1(index) brings in, by
+// its design name; null for an index outside 0 to 7.
+inline ui::Frame *panel(QWidget *window, int index)
+{
+    static constexpr const char *Names[] = {"Frame2", "Frame3", "Frame4",  "Frame16",
+                                            "Frame7", "Frame8", "Frame10", "Frame11"};
+    if (index < 0 || index >= int(std::size(Names)))
+        return nullptr;
+    return control<ui::Frame>(window, QString::fromLatin1(Names[index]));
 }
 
 // Chooses the entry with exactly this text from a drop-down list as the

@@ -298,21 +298,21 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
             << d.netWithCostOfLiving.text << d.netWithCostOfLiving.how;
     }
 
-    // The further-scales calculator settles after nested runs; each figure's
-    // explanation belongs to its last computation.
-    misc::CalculatorFields fields;
-    fields.hsab.fill(QStringLiteral("0"));
-    fields.hsab[misc::field::Basic] = QStringLiteral("25");
-    fields.hsab[misc::field::FirstSalaryAddPercent] = QStringLiteral("10");
-    fields.hsab[misc::field::BasicAddPercent] = QStringLiteral("0.5");
-    fields.hsab[misc::field::FirstSalaryDeductPercent] = QStringLiteral("3.3");
-    fields.hsab[misc::field::BasicDeductPercent] = QStringLiteral("9");
-    fields.hsab[misc::field::LumpSumDeduction] = QStringLiteral("5000");
-    const misc::CalculatorFields settled = misc::recompute(fields, QStringLiteral("13000"), 0.15);
-    for (int i = misc::field::BasicAddition; i <= misc::field::Result; ++i)
-        QTest::newRow(qPrintable(QStringLiteral("further scales, field %1").arg(i)))
-            << settled.hsab[std::size_t(i)] << settled.how[std::size_t(i)];
-    QTest::newRow("further scales, cost of living") << settled.costOfLiving << settled.costOfLivingHow;
+    // The further-scales calculator: the allowance on its own basic salary,
+    // then the additions and deductions with that allowance as shown.
+    {
+        const calc::Figure allowance = calc::costOfLivingOn(25, 0.15);
+        const auto r = calc::additions({.firstStepBasic = 13000, .basic = 25,
+                                        .costOfLiving = num::read(allowance.text), .firstStepAddPercent = 10,
+                                        .basicAddPercent = 0.5, .firstStepDeductPercent = 3.3,
+                                        .basicDeductPercent = 9, .fixedDeduction = 5000});
+        QTest::newRow("further scales, cost of living") << allowance.text << allowance.how;
+        addFigure("further scales, first salary addition", r.firstStepAddition, r.how.firstStepAddition);
+        addFigure("further scales, basic addition", r.basicAddition, r.how.basicAddition);
+        addFigure("further scales, first salary deduction", r.firstStepDeduction, r.how.firstStepDeduction);
+        addFigure("further scales, basic deduction", r.basicDeduction, r.how.basicDeduction);
+        addFigure("further scales, negative net", r.net, r.how.net);
+    }
     const calc::Figure net = misc::stepNet(400, 9100, 13000, 0.15);
     QTest::newRow("further scales, step net") << net.text << net.how;
 }

@@ -1,10 +1,12 @@
 // The further scales: every body, category and grade finds its figures with
 // the number of steps the published scales give; the health scale's
 // full-time allowances; the reward list entries; and the additions and
-// deductions calculator with its nested recomputation.
+// deductions calculator, computed from its texts with the allowance on its
+// own basic salary.
 
-#include "core/misc/misc_calculator.h"
+#include "core/calc/additions.h"
 #include "core/misc/misc_tables.h"
+#include "core/numbers/numbers.h"
 
 #include "further_scales_steps.h"
 
@@ -223,66 +225,69 @@ void TestFurtherScales::calculator_data()
     QTest::addColumn<QString>("firstSalary");
     QTest::addColumn<double>("rate");
     QTest::addColumn<QStringList>("entered");   // fields 1 to 6
-    QTest::addColumn<QStringList>("before");    // fields 7 to 11 as they stood
     QTest::addColumn<QString>("costOfLiving");
     QTest::addColumn<QStringList>("amounts");   // fields 7 to 10
     QTest::addColumn<QString>("result");
 
     const QStringList zeros{"0", "0", "0", "0", "0", "0"};
-    const QStringList fresh{"0", "0", "0", "0", "0"};
     QTest::newRow("imam reward with its cost of living")
-        << "3970" << "3970" << 0.15 << zeros << fresh << "595.5" << QStringList{"0", "0", "0", "0"} << "4565.5";
+        << "3970" << "3970" << 0.15 << zeros << "595.5" << QStringList{"0", "0", "0", "0"} << "4565.5";
     QTest::newRow("10% of the first salary on health step 3")
-        << "14200" << "13000" << 0.15 << QStringList{"10", "0", "0", "0", "0", "0"} << fresh << "2130"
+        << "14200" << "13000" << 0.15 << QStringList{"10", "0", "0", "0", "0", "0"} << "2130"
         << QStringList{"0", "1300", "0", "0"} << "17630";
     QTest::newRow("and 9% of the basic salary deducted")
-        << "14200" << "13000" << 0.15 << QStringList{"10", "0", "0", "9", "0", "0"} << fresh << "2130"
+        << "14200" << "13000" << 0.15 << QStringList{"10", "0", "0", "9", "0", "0"} << "2130"
         << QStringList{"0", "1300", "0", "1278"} << "16352";
     QTest::newRow("an amount of 0.125 is 0.12, half to even")
-        << "25" << "25" << 0.15 << QStringList{"0", "0.5", "0", "0", "0", "0"} << fresh << "3.75"
+        << "25" << "25" << 0.15 << QStringList{"0", "0.5", "0", "0", "0", "0"} << "3.75"
         << QStringList{"0.12", "0", "0", "0"} << "28.87";
+    // 384.525 is a tie: the net from the allowance taken exactly would be
+    // 4229.78.
+    QTest::newRow("the net takes the allowance as shown, half to even")
+        << "3845.25" << "3585" << 0.10 << zeros << "384.52" << QStringList{"0", "0", "0", "0"} << "4229.77";
     QTest::newRow("emptied basic salary keeps the first-salary amounts")
-        << "" << "13000" << 0.15 << QStringList{"10", "5", "0", "9", "0", "0"} << fresh << "0"
+        << "" << "13000" << 0.15 << QStringList{"10", "5", "0", "9", "0", "0"} << "0"
         << QStringList{"0", "1300", "0", "0"} << "1300";
     QTest::newRow("deduction beyond the additions is negative")
-        << "0" << "0" << 0.15 << QStringList{"0", "0", "0", "0", "0", "500"} << fresh << "0"
+        << "0" << "0" << 0.15 << QStringList{"0", "0", "0", "0", "0", "500"} << "0"
         << QStringList{"0", "0", "0", "0"} << "-500";
     QTest::newRow("every kind at once")
-        << "4230" << "3585" << 0.10 << QStringList{"10", "5", "2", "3", "100", "50"} << fresh << "423"
+        << "4230" << "3585" << 0.10 << QStringList{"10", "5", "2", "3", "100", "50"} << "423"
         << QStringList{"211.5", "358.5", "71.7", "126.9"} << "5074.4";
-    QTest::newRow("amounts of an earlier grade are renewed and the result follows them")
-        << "1000" << "1000" << 0.05 << QStringList{"0", "1", "0", "0", "0", "0"}
-        << QStringList{"5", "999", "7", "8", "123"} << "50" << QStringList{"10", "0", "0", "0"} << "1060";
+    QTest::newRow("a percent of the basic salary at the 5% rate")
+        << "1000" << "1000" << 0.05 << QStringList{"0", "1", "0", "0", "0", "0"} << "50"
+        << QStringList{"10", "0", "0", "0"} << "1060";
     QTest::newRow("texts read by their leading number")
-        << "1000.5.5" << "2000 riyals" << 0.10 << QStringList{"1.5.", "0", "0", "0", "0", "0"} << fresh << "100.05"
+        << "1000.5.5" << "2000 riyals" << 0.10 << QStringList{"1.5.", "0", "0", "0", "0", "0"} << "100.05"
         << QStringList{"0", "30", "0", "0"} << "1130.55";
 }
 
+// The panel's texts, read as its window reads them: the allowance on the
+// panel's own basic salary, then the additions and deductions of the main
+// window's panel with that allowance as shown.
 void TestFurtherScales::calculator()
 {
     QFETCH(QString, basic);
     QFETCH(QString, firstSalary);
     QFETCH(double, rate);
     QFETCH(QStringList, entered);
-    QFETCH(QStringList, before);
     QFETCH(QString, costOfLiving);
     QFETCH(QStringList, amounts);
     QFETCH(QString, result);
 
-    misc::CalculatorFields fields;
-    fields.hsab[0] = basic;
-    for (int i = 1; i <= 6; ++i)
-        fields.hsab[i] = entered[i - 1];
-    for (int i = 7; i <= 11; ++i)
-        fields.hsab[i] = before[i - 7];
-    fields.costOfLiving = QStringLiteral("0");
-
-    const misc::CalculatorFields settled = misc::recompute(fields, firstSalary, rate);
-    QCOMPARE(settled.costOfLiving, costOfLiving);
-    QCOMPARE((QStringList{settled.hsab[7], settled.hsab[8], settled.hsab[9], settled.hsab[10]}), amounts);
-    QCOMPARE(settled.hsab[11], result);
-    for (int i = 0; i <= 6; ++i)
-        QCOMPARE(settled.hsab[i], fields.hsab[i]);
+    const calc::Figure allowance = calc::costOfLivingOn(num::read(basic), rate);
+    QCOMPARE(allowance.text, costOfLiving);
+    const calc::Additions r = calc::additions({.firstStepBasic = num::read(firstSalary),
+                                               .basic = num::read(basic),
+                                               .costOfLiving = num::read(allowance.text),
+                                               .firstStepAddPercent = num::read(entered[0]),
+                                               .basicAddPercent = num::read(entered[1]),
+                                               .fixedAddition = num::read(entered[4]),
+                                               .firstStepDeductPercent = num::read(entered[2]),
+                                               .basicDeductPercent = num::read(entered[3]),
+                                               .fixedDeduction = num::read(entered[5])});
+    QCOMPARE((QStringList{r.basicAddition, r.firstStepAddition, r.firstStepDeduction, r.basicDeduction}), amounts);
+    QCOMPARE(r.net, result);
 }
 
 QTEST_APPLESS_MAIN(TestFurtherScales)

@@ -140,12 +140,12 @@ void TestAccessibility::noControlWithoutAName()
 
     if (window.startsWith(QStringLiteral("Form1"))) {
         auto main = drive::openMainWindow(drive::in1448());
-        QListWidget *groups = main->Combo3;
+        QListWidget *groups = control<ui::ListBox>(main.get(), QStringLiteral("Combo3"));
         if (window.endsWith(QStringLiteral("overtime")))
             drive::click(main->Option1[5]);
         if (window.endsWith(QStringLiteral("workers' end of service"))) {
             QVERIFY(clickRow(groups, QStringLiteral("عام")));
-            QVERIFY(clickRowAt(main->Combo1, 2));
+            QVERIFY(clickRowAt(control<ui::ListBox>(main.get(), QStringLiteral("Combo1")), 2));
             drive::click(main->Option1[4]);
         }
         if (window.endsWith(QStringLiteral("teachers"))) {
@@ -197,7 +197,8 @@ void TestAccessibility::figuresReadTheirHeadingsAndValue()
 
     if (window == QStringLiteral("Form1")) {
         auto main = drive::openMainWindow(drive::in1448());
-        QVERIFY(clickRow(main->Combo2, QStringLiteral("المرتبة الخامسة")));
+        auto *grades = control<ui::ListBox>(main.get(), QStringLiteral("Combo2"));
+        QVERIFY(clickRow(grades, QStringLiteral("المرتبة الخامسة")));
         m_window = std::move(main);
     } else {
         auto form3 = std::make_unique<Form3>(QStringLiteral("15%"), 0.15);
@@ -225,10 +226,11 @@ void TestAccessibility::figuresReadTheirHeadingsAndValue()
 void TestAccessibility::namesFollowTheCaptions()
 {
     auto main = drive::openMainWindow(drive::in1448());
-    QVERIFY(clickRow(main->Combo3, QStringLiteral("السلم الصحي القديم")));
+    auto *groups = control<ui::ListBox>(main.get(), QStringLiteral("Combo3"));
+    QVERIFY(clickRow(groups, QStringLiteral("السلم الصحي القديم")));
     QVERIFY(spoken(main.get(), QStringLiteral("Label2(2)")).startsWith(QStringLiteral("بدل ساعات ")));
 
-    QVERIFY(drive::chooseEntry(main->Combo12, QStringLiteral("5%")));
+    QVERIFY(drive::chooseEntry(control<ui::DropList>(main.get(), QStringLiteral("Combo12")), QStringLiteral("5%")));
     QVERIFY(spoken(main.get(), QStringLiteral("Label2(19)")).startsWith(QStringLiteral("5% غلاء معيشة ")));
     QCOMPARE(spoken(main.get(), QStringLiteral("TextHsab(11)")), QStringLiteral("الصافي + 5%"));
     m_window = std::move(main);
@@ -289,13 +291,18 @@ void TestAccessibility::controlsAreReadByRoleAndName()
 void TestAccessibility::picturesAndLinksCanBePressed()
 {
     auto main = drive::openMainWindow(drive::in1448());
-    QAccessibleInterface *open = QAccessible::queryAccessibleInterface(main->Image2[1]);
+    auto *opener = control<ui::Picture>(main.get(), QStringLiteral("Image2(1)"));
+    auto *allowances = control<ui::Frame>(main.get(), QStringLiteral("Frame9"));
+    QVERIFY(opener && allowances);
+    QAccessibleInterface *open = QAccessible::queryAccessibleInterface(opener);
     QVERIFY(open && open->actionInterface());
     QVERIFY(open->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     open->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTRY_COMPARE(main->Frame9->left(), 0.0);
+    QTRY_COMPARE(allowances->left(), 0.0);
 
-    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(main->Label31);
+    auto *incentives = control<ui::Label>(main.get(), QStringLiteral("Label31"));
+    QVERIFY(incentives);
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(incentives);
     QVERIFY(link && link->actionInterface());
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     bool incentivesOpen = false;

@@ -104,7 +104,9 @@ void TestMainWindowCalculators::init()
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     // The percentage panel slides in at start-up.
-    QTRY_COMPARE(window()->panel(3)->left(), 692.5);
+    const ui::Frame *percentage = drive::panel(window(), 3);
+    QVERIFY(percentage);
+    QTRY_COMPARE(percentage->left(), 692.5);
 }
 
 void TestMainWindowCalculators::cleanup()
@@ -152,7 +154,9 @@ bool TestMainWindowCalculators::bringUp(QWidget *inside)
 {
     Form1 *w = window();
     for (int index = 0; index < 8; ++index) {
-        const ui::Frame *panel = w->panel(index);
+        const ui::Frame *panel = drive::panel(w, index);
+        if (!panel)
+            return false;
         if (!panel->isAncestorOf(inside))
             continue;
         const double place = (5000 - panel->widthTwips()) / 2;

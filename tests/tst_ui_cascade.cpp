@@ -283,8 +283,10 @@ void TestMainWindowCascade::endOfServiceButtonFollowsGroupAndCategory()
     const int panel = enabled ? 4 : 3;
     QCOMPARE(w->CurrentPanel, panel);
     QVERIFY(control<ui::PushOption>(w, QStringLiteral("Option1(%1)").arg(panel))->isChecked());
-    QTRY_COMPARE(w->panel(panel)->left(), (5000 - w->panel(panel)->widthTwips()) / 2);
-    const ui::Frame *other = w->panel(enabled ? 3 : 4);
+    const ui::Frame *chosen = drive::panel(w, panel);
+    const ui::Frame *other = drive::panel(w, enabled ? 3 : 4);
+    QVERIFY(chosen && other);
+    QTRY_COMPARE(chosen->left(), (5000 - chosen->widthTwips()) / 2);
     QCOMPARE(other->left(), -other->widthTwips());
 }
 

@@ -167,7 +167,9 @@ void TestExplanationTooltips::checkAllFigures(QWidget *root, const QStringList &
 bool TestExplanationTooltips::bringUp(QWidget *inside)
 {
     for (int index = 0; index < 8; ++index) {
-        const ui::Frame *panel = window()->panel(index);
+        const ui::Frame *panel = drive::panel(window(), index);
+        if (!panel)
+            return false;
         if (!panel->isAncestorOf(inside))
             continue;
         const double place = (5000 - panel->widthTwips()) / 2;

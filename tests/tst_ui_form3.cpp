@@ -282,13 +282,19 @@ void TestFurtherScalesWindow::closingShowsTheMainWindowAsItWasLeft()
     QFETCH(bool, byCloseBox);
 
     m_main = drive::openMainWindow(drive::in1448());
-    QVERIFY(drive::clickRowAt(m_main->Combo3, 2));
-    QVERIFY(drive::clickRowAt(m_main->Combo1, 1));
-    QVERIFY(drive::clickRowAt(m_main->Combo2, 3));
-    QVERIFY(drive::clickRowAt(m_main->List3[1], 2));
-    const QList<int> selections{m_main->Combo3->selectedRow(), m_main->Combo1->selectedRow(),
-                                m_main->Combo2->selectedRow(), m_main->List3[0]->selectedRow()};
-    const QString net = m_main->Label2[7]->caption();
+    auto *groups = control<ui::ListBox>(m_main.get(), QStringLiteral("Combo3"));
+    auto *categories = control<ui::ListBox>(m_main.get(), QStringLiteral("Combo1"));
+    auto *grades = control<ui::ListBox>(m_main.get(), QStringLiteral("Combo2"));
+    auto *steps = control<ui::ListBox>(m_main.get(), QStringLiteral("List3(0)"));
+    auto *netFigure = control<ui::Label>(m_main.get(), QStringLiteral("Label2(7)"));
+    QVERIFY(groups && categories && grades && steps && netFigure);
+    QVERIFY(drive::clickRowAt(groups, 2));
+    QVERIFY(drive::clickRowAt(categories, 1));
+    QVERIFY(drive::clickRowAt(grades, 3));
+    QVERIFY(drive::clickRowAt(control<ui::ListBox>(m_main.get(), QStringLiteral("List3(1)")), 2));
+    const QList<int> selections{groups->selectedRow(), categories->selectedRow(), grades->selectedRow(),
+                                steps->selectedRow()};
+    const QString net = netFigure->caption();
 
     QPointer<Form3> form3 = openAgain(opener);
     QVERIFY(form3);
@@ -300,10 +306,10 @@ void TestFurtherScalesWindow::closingShowsTheMainWindowAsItWasLeft()
 
     QVERIFY(m_main->isVisible());
     QTRY_VERIFY(form3.isNull());
-    QCOMPARE((QList<int>{m_main->Combo3->selectedRow(), m_main->Combo1->selectedRow(),
-                         m_main->Combo2->selectedRow(), m_main->List3[0]->selectedRow()}),
+    QCOMPARE((QList<int>{groups->selectedRow(), categories->selectedRow(), grades->selectedRow(),
+                         steps->selectedRow()}),
              selections);
-    QCOMPARE(m_main->Label2[7]->caption(), net);
+    QCOMPARE(netFigure->caption(), net);
 }
 
 void TestFurtherScalesWindow::reopeningStartsAfresh()

@@ -70,7 +70,9 @@ ui::Field *TestMainWindowInput::field(const QString &name) const
         && !drive::clickRow(control<ui::ListBox>(w, QStringLiteral("Combo1")), QStringLiteral("عمـال")))
         return nullptr;
     for (int index = 0; index < 8; ++index) {
-        const ui::Frame *panel = w->panel(index);
+        const ui::Frame *panel = drive::panel(w, index);
+        if (!panel)
+            return nullptr;
         if (!panel->isAncestorOf(found))
             continue;
         drive::click(control<QWidget>(w, QStringLiteral("Option1(%1)").arg(index)));

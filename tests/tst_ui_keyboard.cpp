@@ -97,7 +97,9 @@ void TestKeyboard::init()
     });
     m_window = drive::openMainWindow(drive::in1448());
     QVERIFY(activate(window()));
-    QTRY_COMPARE(window()->panel(3)->left(), 692.5);
+    const ui::Frame *percentage = drive::panel(window(), 3);
+    QVERIFY(percentage);
+    QTRY_COMPARE(percentage->left(), 692.5);
 }
 
 void TestKeyboard::cleanup()
@@ -179,7 +181,9 @@ void TestKeyboard::tabSkipsWhatIsNotOnScreen()
     QVERIFY(press(Qt::Key_Down));
     QCOMPARE(focusName(), QStringLiteral("Option1(5)"));
     QVERIFY(find<QPushButton>(QStringLiteral("Option1(5)"))->isChecked());
-    QTRY_COMPARE(window()->panel(5)->left(), 1052.5);
+    const ui::Frame *overtime = drive::panel(window(), 5);
+    QVERIFY(overtime);
+    QTRY_COMPARE(overtime->left(), 1052.5);
     QVERIFY(tabTo(QStringLiteral("Combo12")));
     QCOMPARE(tabRound().mid(0, 13),
              (QStringList{"Combo8(0)", "Text2(0)", "Text2(1)", "Label34", "Combo8(1)", "Text2(2)", "Text2(3)",
@@ -420,7 +424,9 @@ void TestKeyboard::ctrlCCopiesTheFocusedFigure()
 
     if (panel >= 0) {
         drive::click(find(QStringLiteral("Option1(%1)").arg(panel)));
-        QTRY_COMPARE(window()->panel(panel)->left(), (5000 - window()->panel(panel)->widthTwips()) / 2);
+        const ui::Frame *chosen = drive::panel(window(), panel);
+        QVERIFY(chosen);
+        QTRY_COMPARE(chosen->left(), (5000 - chosen->widthTwips()) / 2);
     }
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QVERIFY(tabTo(figure));

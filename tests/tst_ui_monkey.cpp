@@ -209,7 +209,7 @@ private:
     }
 
     // The windows.
-    void openMainWindow();
+    [[nodiscard]] QString openMainWindow();
     Context context() const;
     template <typename T>
     T *visibleWindow() const;
@@ -259,17 +259,67 @@ private:
     // Before the window, which tells it when it is gone.
     QSet<QObject *> m_watched;
     std::unique_ptr<Form1> m_main;
+    // The main window's controls that the run drives and checks, by their
+    // design names, found once for each main window it opens.
+    struct MainControls {
+        ui::ListBox *Combo3 = nullptr;
+        ui::ListBox *Combo1 = nullptr;
+        ui::ListBox *Combo2 = nullptr;
+        std::array<ui::ListBox *, 3> List3{};
+        std::array<ui::Label *, 2> Label2{};
+        ui::PushOption *Check1 = nullptr;
+        QWidget *Command2 = nullptr;
+        QWidget *Command3 = nullptr;
+        QWidget *Command4 = nullptr;
+        QWidget *Image5 = nullptr;
+        QWidget *Image8 = nullptr;
+        QWidget *Label30 = nullptr;
+        QWidget *Label31 = nullptr;
+        std::array<QWidget *, 2> Image2{};
+        QTimer *Timer2 = nullptr;
+    } m_controls;
     int m_action = 0;
     long m_signals = 0;
     long m_mostSignals = 0;
     QStringList m_recent;
 };
 
-void Monkey::openMainWindow()
+// The main window afresh, with its controls found; the names of those it
+// lacks, or an empty text.
+QString Monkey::openMainWindow()
 {
     m_main = drive::openMainWindow(drive::in1448());
-    watchSignals(m_main.get());
+    Form1 *w = m_main.get();
+    MainControls &c = m_controls;
+    QStringList missing;
+    const auto find = [w, &missing]<typename T>(T *&found, const QString &name) {
+        found = control<T>(w, name);
+        if (!found)
+            missing << name;
+    };
+    find(c.Combo3, QStringLiteral("Combo3"));
+    find(c.Combo1, QStringLiteral("Combo1"));
+    find(c.Combo2, QStringLiteral("Combo2"));
+    for (int column = 0; column < 3; ++column)
+        find(c.List3[std::size_t(column)], ui::designName("List3", column));
+    for (int row = 0; row < 2; ++row)
+        find(c.Label2[std::size_t(row)], ui::designName("Label2", row));
+    find(c.Check1, QStringLiteral("Check1"));
+    find(c.Command2, QStringLiteral("Command2"));
+    find(c.Command3, QStringLiteral("Command3"));
+    find(c.Command4, QStringLiteral("Command4"));
+    find(c.Image5, QStringLiteral("Image5"));
+    find(c.Image8, QStringLiteral("Image8"));
+    find(c.Label30, QStringLiteral("Label30"));
+    find(c.Label31, QStringLiteral("Label31"));
+    for (int which = 0; which < 2; ++which)
+        find(c.Image2[std::size_t(which)], ui::designName("Image2", which));
+    find(c.Timer2, QStringLiteral("Timer2"));
+    if (!missing.isEmpty())
+        return QStringLiteral("the main window has no %1").arg(missing.join(QStringLiteral(", ")));
+    watchSignals(w);
     pause();
+    return {};
 }
 
 template <typename T>
@@ -401,7 +451,7 @@ void Monkey::note(const QString &action)
 void Monkey::settle()
 {
     if (m_main) {
-        for (QTimer *timer : {m_main->Timer1, m_main->Timer2}) {
+        for (QTimer *timer : {m_main->Timer1, m_controls.Timer2}) {
             const int ticks = chance(75) ? 1000 : pick(8);
             for (int i = 0; i < ticks && timer->isActive(); ++i)
                 QMetaObject::invokeMethod(timer, "timeout");
@@ -421,7 +471,7 @@ void Monkey::settle()
 void Monkey::pause()
 {
     note(QStringLiteral("pause"));
-    for (QTimer *timer : {m_main->Timer1, m_main->Timer2})
+    for (QTimer *timer : {m_main->Timer1, m_controls.Timer2})
         for (int i = 0; i < 1000 && timer->isActive(); ++i)
             QMetaObject::invokeMethod(timer, "timeout");
 }
@@ -619,30 +669,31 @@ void Monkey::moveThePointer(QWidget *window)
 void Monkey::goToTeachers()
 {
     note(QStringLiteral("go-to-teachers"));
-    Form1 *w = m_main.get();
-    for (int row = 0; row < w->Combo3->count(); ++row)
-        if (w->Combo3->code(row) == EducationGroup)
-            clickRowAt(w->Combo3, row);
-    for (int row = 0; row < w->Combo1->count(); ++row)
-        if (w->Combo1->code(row) == TeachersCategory)
-            clickRowAt(w->Combo1, row);
+    const MainControls &c = m_controls;
+    for (int row = 0; row < c.Combo3->count(); ++row)
+        if (c.Combo3->code(row) == EducationGroup)
+            clickRowAt(c.Combo3, row);
+    for (int row = 0; row < c.Combo1->count(); ++row)
+        if (c.Combo1->code(row) == TeachersCategory)
+            clickRowAt(c.Combo1, row);
 }
 
 void Monkey::actOnMainWindow()
 {
     Form1 *w = m_main.get();
+    const MainControls &c = m_controls;
     const int roll = pick(100);
     if (roll < 22) {
-        clickRow(oneOf<QListWidget>({w->Combo3, w->Combo1, w->Combo2, w->List3[0], w->List3[1], w->List3[2]}));
+        clickRow(oneOf<QListWidget>({c.Combo3, c.Combo1, c.Combo2, c.List3[0], c.List3[1], c.List3[2]}));
     } else if (roll < 28) {
-        keyInList(oneOf<QListWidget>({w->Combo3, w->Combo1, w->Combo2, w->List3[0], w->List3[1], w->List3[2]}));
+        keyInList(oneOf<QListWidget>({c.Combo3, c.Combo1, c.Combo2, c.List3[0], c.List3[1], c.List3[2]}));
     } else if (roll < 34) {
         auto *button = w->Option1[std::size_t(pick(8))];
         note(QStringLiteral("panel-button %1").arg(button->objectName()));
         clickOn(button);
     } else if (roll < 37) {
         note(QStringLiteral("net-toggle"));
-        clickOn(w->Check1);
+        clickOn(c.Check1);
     } else if (roll < 47) {
         chooseInDropList(oneOf(reachable<ui::DropList>(w)));
     } else if (roll < 69) {
@@ -659,31 +710,31 @@ void Monkey::actOnMainWindow()
         }
     } else if (roll < 83) {
         note(QStringLiteral("copy-overtime-line"));
-        clickOn(w->Command3);
+        clickOn(c.Command3);
     } else if (roll < 84) {
         note(QStringLiteral("view-toggle"));
-        clickOn(w->Command4);
+        clickOn(c.Command4);
     } else if (roll < 85) {
         note(QStringLiteral("print-asked"));
-        clickOn(w->Image5);
+        clickOn(c.Image5);
     } else if (roll < 87) {
-        if (!w->Command2->isEnabled() && chance(50)) {
+        if (!c.Command2->isEnabled() && chance(50)) {
             goToTeachers();
             return;
         }
         note(QStringLiteral("open-teacher-dialog"));
-        clickOn(w->Command2);
+        clickOn(c.Command2);
     } else if (roll < 88) {
         note(QStringLiteral("open-incentives"));
-        clickOn(w->Label31);
+        clickOn(c.Label31);
     } else if (roll < 89) {
         const bool health = chance(50);
         note(health ? QStringLiteral("open-further-scales-health") : QStringLiteral("open-further-scales"));
-        clickOn(health ? static_cast<QWidget *>(w->Image8) : static_cast<QWidget *>(w->Label30));
+        clickOn(health ? c.Image8 : c.Label30);
     } else if (roll < 91) {
         const bool open = chance(60);
         note(open ? QStringLiteral("open-allowances") : QStringLiteral("close-allowances"));
-        clickOn(w->Image2[open ? 1 : 0]);
+        clickOn(c.Image2[open ? 1 : 0]);
     } else if (roll < 95) {
         moveThePointer(w);
     } else {
@@ -842,31 +893,31 @@ QString Monkey::checkFigures(QWidget *window, const QStringList &figures) const
 
 QString Monkey::checkStepTable() const
 {
-    const Form1 *w = m_main.get();
-    const int row = w->List3[0]->currentRow();
-    for (const ui::ListBox *column : w->List3)
+    const MainControls &c = m_controls;
+    const int row = c.List3[0]->currentRow();
+    for (const ui::ListBox *column : c.List3)
         if (column->currentRow() != row)
             return QStringLiteral("%1 is on row %2, %3 on row %4")
-                .arg(w->List3[0]->objectName())
+                .arg(c.List3[0]->objectName())
                 .arg(row)
                 .arg(column->objectName())
                 .arg(column->currentRow());
     if (row < 0)
         return {};
-    if (w->Label2[0]->caption() != QString::number(row + 1))
-        return QStringLiteral("the details show step \"%1\" on row %2").arg(w->Label2[0]->caption()).arg(row);
-    if (w->Label2[1]->caption() != w->List3[1]->entryText(row))
+    if (c.Label2[0]->caption() != QString::number(row + 1))
+        return QStringLiteral("the details show step \"%1\" on row %2").arg(c.Label2[0]->caption()).arg(row);
+    if (c.Label2[1]->caption() != c.List3[1]->entryText(row))
         return QStringLiteral("the details show basic \"%1\", %2 row %3 reads \"%4\"")
-            .arg(w->Label2[1]->caption())
-            .arg(w->List3[1]->objectName())
+            .arg(c.Label2[1]->caption())
+            .arg(c.List3[1]->objectName())
             .arg(row)
-            .arg(w->List3[1]->entryText(row));
-    const QString title = w->windowTitle();
+            .arg(c.List3[1]->entryText(row));
+    const QString title = m_main->windowTitle();
     const QString step = QStringLiteral("الدرجة ") + QString::number(row + 1);
-    if (!title.contains(w->Combo1->selectedText()) || !title.contains(w->Combo2->selectedText())
+    if (!title.contains(c.Combo1->selectedText()) || !title.contains(c.Combo2->selectedText())
         || !title.endsWith(step))
         return QStringLiteral("the title \"%1\" does not name %2, %3, %4")
-            .arg(title, w->Combo1->selectedText(), w->Combo2->selectedText(), step);
+            .arg(title, c.Combo1->selectedText(), c.Combo2->selectedText(), step);
     return {};
 }
 
@@ -878,7 +929,7 @@ QStringList Monkey::figuresOf(QWidget *window) const
         values << name + QLatin1Char('=') + textOf(window->findChild<QWidget *>(name));
     for (QLineEdit *edit : window->findChildren<QLineEdit *>())
         values << edit->objectName() + QLatin1Char('=') + edit->text();
-    for (const ui::ListBox *column : m_main->List3)
+    for (const ui::ListBox *column : m_controls.List3)
         values << column->objectName() + QLatin1Char('=') + drive::rows(column).join(QLatin1Char('|'));
     return values;
 }
@@ -889,9 +940,10 @@ QStringList Monkey::figuresOf(QWidget *window) const
 QString Monkey::checkStability()
 {
     Form1 *w = m_main.get();
-    const auto round = [w] {
-        w->Check1->click();
-        w->Check1->click();
+    ui::PushOption *net = m_controls.Check1;
+    const auto round = [net] {
+        net->click();
+        net->click();
     };
     round();
     const QStringList first = figuresOf(w);
@@ -940,7 +992,8 @@ QString Monkey::failure(const QString &what) const
 
 QString Monkey::run()
 {
-    openMainWindow();
+    if (const QString found = openMainWindow(); !found.isEmpty())
+        return failure(QStringLiteral("at start: ") + found);
     if (const QString found = check(); !found.isEmpty())
         return failure(QStringLiteral("at start: ") + found);
 
@@ -949,7 +1002,8 @@ QString Monkey::run()
         if (!m_main->isVisible() && context() == Context::Main) {
             qInfo("the program was ended after:\n  %s", qPrintable(m_recent.join(QStringLiteral("\n  "))));
             note(QStringLiteral("restart"));
-            openMainWindow();
+            if (const QString found = openMainWindow(); !found.isEmpty())
+                return failure(found);
         }
         std::snprintf(crashNote, sizeof crashNote, "tst_ui_monkey died: seed %llu, action %d of %d\n",
                       static_cast<unsigned long long>(m_seed), m_action, m_actions);

@@ -42,4 +42,10 @@ Additions additions(const AdditionsInput &in)
     return r;
 }
 
+Figure costOfLivingOn(double basic, double rate)
+{
+    Working w;
+    return w.figure(w.write(u"بدل غلاء المعيشة (الأساسي × النسبة)", Term(basic) * Term(rate), Written::Rounded));
+}
+
 } // namespace calc

@@ -1,19 +1,49 @@
 #include "ui/main/form1.h"
 
-#include "core/catalogue/catalogue.h"
 #include "ui/controls/controls.h"
-#include "ui/controls/twips.h"
 #include "ui/dialogs/form2.h"
 #include "ui/dialogs/form4.h"
 #include "ui/dialogs/links.h"
+#include "ui/main/additions_panel.h"
+#include "ui/main/allowances_panel.h"
+#include "ui/main/details_panel.h"
+#include "ui/main/end_of_service_panel.h"
+#include "ui/main/hover_marks.h"
+#include "ui/main/leave_panel.h"
+#include "ui/main/overtime_panel.h"
+#include "ui/main/per_diem_panel.h"
+#include "ui/main/percentage_panel.h"
+#include "ui/main/scale_panel.h"
+#include "ui/main/service_panels.h"
 #include "ui/misc/form3.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QScreen>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTimer>
+
+namespace {
+
+// The panel buttons: index and caption, from the top of the column (which
+// reads 3, 5, 0, 1, 2, 4, 6, 7).
+struct PanelButton {
+    int index;
+    const char16_t *caption;
+};
+constexpr std::array<PanelButton, 8> PanelButtons{{
+    {3, u"حساب نسبة"},
+    {5, u"خارج دوام"},
+    {0, u"الانتدابات"},
+    {1, u"الاستحقاق"},
+    {2, u"التقاعد"},
+    {4, u"نهاية الخدمة"},
+    {6, u"إضافة وحسم"},
+    {7, u"تعويض الإجازة"},
+}};
+constexpr double ButtonLeft = 45, ButtonTop = 90, ButtonWidth = 1170, ButtonHeight = 330, ButtonGap = 60;
+
+} // namespace
 
 Form1::Form1(const QDateTime &now, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -21,137 +51,171 @@ Form1::Form1(const QDateTime &now, QWidget *parent)
 {
     setLayoutDirection(Qt::RightToLeft);
     ui::centreOnFirstShow(this);
-    createControls();
+    createParts();
     connectHandlers();
-    connectOutputHandlers();
     startUp(now);
 }
 
 Form1::~Form1() = default;
 
-int Form1::groupCode() const
+// The scale panel on the right, the details and the panel buttons, the
+// eight calculator panels waiting off screen to the left, and the special
+// allowances panel showing its edge at the window's left.
+void Form1::createParts()
 {
-    return Combo3->selectedCode();
+    setObjectName(QStringLiteral("Form1"));
+    setMouseTracking(true);
+    m_marks = new HoverMarks(this);
+    m_scale = new ScalePanel(this, m_marks);
+    m_details = new DetailsPanel(this);
+    createPanelButtons();
+    m_marks->watch(m_scale, Option1);
+
+    m_perDiem = new PerDiemPanel(this, m_model, m_state);
+    m_settlement = new SettlementPanel(this, m_model, m_state);
+    m_pension = new PensionPanel(this, m_model, m_state);
+    m_percentage = new PercentagePanel(this, m_model, m_state);
+    m_endOfService = new EndOfServicePanel(this, m_model, m_state);
+    m_overtime = new OvertimePanel(this, m_model, m_state);
+    m_additions = new AdditionsPanel(this, m_model, m_state);
+    m_leave = new LeavePanel(this, m_model, m_state);
+    m_panels = {m_perDiem, m_settlement, m_pension, m_percentage, m_endOfService, m_overtime, m_additions, m_leave};
+    m_allowances = new AllowancesPanel(this, m_model);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1);
+
+    orderTabs();
+    m_scale->Combo3->setFocus();
 }
 
-qint16 Form1::categoryCode() const
+void Form1::createPanelButtons()
 {
-    return static_cast<qint16>(Combo1->selectedCode());
+    for (int place = 0; place < int(PanelButtons.size()); ++place) {
+        const PanelButton &button = PanelButtons[place];
+        auto *option = new ui::PushOption(this, ui::designName("Option1", button.index),
+                                          QString::fromUtf16(button.caption), true);
+        option->setProperty("panelButton", true);
+        ui::place(option, ButtonLeft, ButtonTop + place * (ButtonHeight + ButtonGap), ButtonWidth, ButtonHeight);
+        Option1[button.index] = option;
+    }
 }
 
-qint16 Form1::gradeCode() const
+// Tab reads the window as it is laid out, right to left and top to bottom
+// within each region: the scale panel's lists and step table with the
+// toggle and teacher button under it, the toolbar and links, the panel
+// buttons, the grade details, the calculator panels (of which only the one
+// on screen is reached) and the special allowances.
+void Form1::orderTabs()
 {
-    return static_cast<qint16>(Combo2->selectedCode());
+    const ScalePanel &s = *m_scale;
+    QList<QWidget *> order{s.Combo3, s.Combo1, s.Combo2, s.List3[0], s.List3[1], s.List3[2], s.Check1, s.Command2,
+                           s.Image3, s.Image5, s.Image6, s.Image4, s.Image7, s.Command4, s.Label30, s.Image8,
+                           s.Label31};
+    for (const PanelButton &button : PanelButtons)
+        order << Option1[button.index];
+    const auto &details = m_details->Label2;
+    for (int row : {0, 1, 2, 3, 4, 5, 8, 7, 19, 18})
+        order << details[row];
+    order << m_details->Combo12;
+
+    // The panels in the order of their buttons.
+    const PercentagePanel &pc = *m_percentage;
+    order << pc.Text8 << pc.Text7 << pc.Text9 << pc.Text15 << pc.Text11[0] << pc.Text11[1] << pc.Combo11 << pc.Text12
+          << pc.Text16;
+    const OvertimePanel &o = *m_overtime;
+    order << o.Combo8[0] << o.Text2[0] << o.Text2[1] << o.Label34 << o.Combo8[1] << o.Text2[2] << o.Text2[3]
+          << o.Label35 << o.Label3[19] << o.Label3[21] << o.Label3[16] << o.Command3;
+    const PerDiemPanel &pd = *m_perDiem;
+    order << pd.Combo4 << pd.Label3[0] << pd.Label3[1] << pd.Label3[2] << pd.Label3[3] << pd.Label3[4]
+          << pd.Label3[5];
+    order << m_settlement->years << m_settlement->months << m_settlement->result;
+    order << m_pension->years << m_pension->months << m_pension->result;
+    const EndOfServicePanel &e = *m_endOfService;
+    order << e.Text4 << e.Label27 << e.Label28 << e.Label24;
+    order << e.Text05 << e.Text04 << e.Label027 << e.Text10 << e.Label43 << e.Label028 << e.Check01;
+    order << e.Combo7 << e.Label8;
+    const AdditionsPanel &a = *m_additions;
+    order << a.TextHsab[0] << a.costOfLiving << a.TextHsab[1] << a.TextHsab[8] << a.TextHsab[2] << a.TextHsab[7]
+          << a.TextHsab[5] << a.TextHsab[3] << a.TextHsab[9] << a.TextHsab[4] << a.TextHsab[10] << a.TextHsab[6]
+          << a.TextHsab[11];
+    order << m_leave->Text6 << m_leave->Text5 << m_leave->Label36;
+
+    order << m_allowances->Image2[1] << m_allowances->Image2[0] << m_allowances->Text1;
+    ui::tabOrder(order);
 }
 
-qint16 Form1::gradeKey() const
+bool Form1::focusNextPrevChild(bool next)
 {
-    return cat::gradeKey(categoryCode(), gradeCode());
+    const ui::UnseenSkipped unseen(this);
+    return QWidget::focusNextPrevChild(next);
 }
 
 void Form1::connectHandlers()
 {
-    connect(Combo3, &ui::ListBox::selected, this, &Form1::combo3Click);
-    connect(Combo1, &ui::ListBox::selected, this, &Form1::combo1Click);
-    connect(Combo2, &ui::ListBox::selected, this, &Form1::combo2Click);
-    connect(this, &Form1::modelChanged, this, &Form1::drawStepTable);
-    connect(this, &Form1::modelChanged, this, &Form1::drawDetails);
-    connect(this, &Form1::modelChanged, this, &Form1::drawAllowances);
+    const ScalePanel &s = *m_scale;
+    connect(s.Combo3, &ui::ListBox::selected, this, &Form1::groupChosen);
+    connect(s.Combo1, &ui::ListBox::selected, this, &Form1::categoryChosen);
+    connect(s.Combo2, &ui::ListBox::selected, this, &Form1::gradeChosen);
     for (int j = 0; j < 3; ++j)
-        connect(List3[j], &ui::ListBox::selected, this, [this, j] { list3Click(j); });
-    connect(Check1, &QPushButton::toggled, this, &Form1::check1Click);
-    connect(Combo12, &ui::DropList::selected, this, &Form1::combo12Click);
+        connect(s.List3[j], &ui::ListBox::selected, this, [this, j] { stepChosen(j); });
+    connect(s.Check1, &QPushButton::toggled, this, &Form1::netToggled);
+    connect(m_details->Combo12, &ui::DropList::selected, this, &Form1::rateChosen);
     for (int i = 0; i < 8; ++i)
         connect(Option1[i], &QPushButton::toggled, this, [this, i](bool chosen) {
             if (chosen)
                 option1Click(i);
         });
-    connectCalculatorHandlers();
     connect(Timer1, &QTimer::timeout, this, &Form1::timer1Tick);
-    connect(Timer2, &QTimer::timeout, this, &Form1::timer2Tick);
-    connect(static_cast<QPushButton *>(Command4), &QPushButton::clicked, this, &Form1::command4Click);
-    connect(Image3, &ui::Picture::clicked, qApp, &QApplication::closeAllWindows);
+    connect(static_cast<QPushButton *>(s.Command4), &QPushButton::clicked, this, &Form1::command4Click);
+    connect(s.Image3, &ui::Picture::clicked, qApp, &QApplication::closeAllWindows);
 
-    // The further-scales window is made afresh at each opening and hides
-    // this window while it is open; it closes by itself, and this window
-    // then shows again as it was left.
-    const auto openFurtherScales = [this](bool healthScale) {
-        hide();
-        auto *form3 = new Form3(rateText(), m_selection.costOfLivingRate());
-        connect(form3, &Form3::closed, this, &QWidget::show);
-        form3->show();
-        if (healthScale)
-            form3->selectHealthScale();
-    };
-    connect(Label30, &ui::Label::clicked, this, [openFurtherScales] { openFurtherScales(false); });
-    connect(Image8, &ui::Picture::clicked, this, [openFurtherScales] { openFurtherScales(true); });
-
-    // The about window hides this window while it is open and shows it
-    // again when it closes; the incentives window is modal over it.
-    connect(Image4, &ui::Picture::clicked, this, [this] {
-        Shape6->hide();
-        auto *form2 = new Form2;
-        connect(form2, &Form2::closed, this, &QWidget::show);
-        connect(this, &QObject::destroyed, form2, &QObject::deleteLater);
-        form2->show();
-        hide();
-    });
-    connect(Image6, &ui::Picture::clicked, this, [this] {
-        Shape6->hide();
+    connect(s.Label30, &ui::Label::clicked, this, [this] { openFurtherScales(false); });
+    connect(s.Image8, &ui::Picture::clicked, this, [this] { openFurtherScales(true); });
+    connect(s.Image4, &ui::Picture::clicked, this, &Form1::openAbout);
+    connect(s.Image6, &ui::Picture::clicked, this, [this] {
+        m_marks->hideScaleMark();
         links::startSystemCalculator();
     });
-    connect(Image7, &ui::Picture::clicked, this, [this] {
-        Shape6->hide();
+    connect(s.Image7, &ui::Picture::clicked, this, [this] {
+        m_marks->hideScaleMark();
         links::openLink(links::DownloadPageLink);
     });
-    connect(Label31, &ui::Label::clicked, this, [this] { Form4::open(this); });
-    for (int i = 0; i < 2; ++i)
-        connect(Image2[i], &ui::Picture::clicked, this, [this, i] {
-            image2Click(i);
-            // The other picture now lies in front, and the keyboard's focus
-            // goes with it: Enter again undoes what Enter did.
-            if (Image2[i]->hasFocus())
-                Image2[1 - i]->setFocus(Qt::OtherFocusReason);
-        });
+    connect(s.Label31, &ui::Label::clicked, this, [this] { Form4::open(this); });
+
+    connect(s.Image5, &ui::Picture::clicked, this, &Form1::printScale);
+    connect(m_overtime->Command3, &QPushButton::clicked, this, &Form1::copyOvertime);
+    connect(static_cast<QPushButton *>(s.Command2), &QPushButton::clicked, this, &Form1::improveTeacherLevel);
+}
+
+// The further-scales window is made afresh at each opening and hides this
+// window while it is open; it closes by itself, and this window then shows
+// again as it was left.
+void Form1::openFurtherScales(bool healthScale)
+{
+    hide();
+    auto *form3 = new Form3(rateText(), m_selection.costOfLivingRate());
+    connect(form3, &Form3::closed, this, &QWidget::show);
+    form3->show();
+    if (healthScale)
+        form3->selectHealthScale();
+}
+
+// The about window hides this window while it is open and shows it again
+// when it closes.
+void Form1::openAbout()
+{
+    m_marks->hideScaleMark();
+    auto *form2 = new Form2;
+    connect(form2, &Form2::closed, this, &QWidget::show);
+    connect(this, &QObject::destroyed, form2, &QObject::deleteLater);
+    form2->show();
+    hide();
 }
 
 void Form1::mouseMoveEvent(QMouseEvent *event)
 {
     QWidget::mouseMoveEvent(event);
-    pointerOverBackground();
-}
-
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Shape6 && event->type() == QEvent::Paint) {
-        // The scale panel's hover mark keeps only the blue part of what lies
-        // under its border: a dark frame on the light panel.
-        QPainter painter(Shape6);
-        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        painter.setPen(QPen(QColor(0, 0, 255), 2));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(QRectF(Shape6->rect()).adjusted(1, 1, -1, -1));
-        return true;
-    }
-    // Pointer moves over a marked control are consumed here, so that they do
-    // not reach the window's background as well.
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        const bool move = event->type() == QEvent::MouseMove;
-        if (watched == Picture4) {
-            pointerOverScaleBackground();
-            return move;
-        }
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->property("panelButton").toBool()) {
-            for (int i = 0; i < 8; ++i)
-                if (Option1[i] == widget)
-                    pointerOverButton(i);
-            return move;
-        }
-        if (widget && widget->parentWidget() == Picture4) {
-            showScaleMark(widget);
-            return move;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
+    m_marks->pointerOverBackground();
 }

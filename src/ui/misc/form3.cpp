@@ -5,6 +5,7 @@
 
 #include "ui/controls/controls.h"
 #include "ui/controls/figures.h"
+#include "core/calc/additions.h"
 #include "core/numbers/numbers.h"
 #include "core/misc/misc_calculator.h"
 
@@ -153,26 +154,37 @@ void Form3::listR4Click()
     }
 }
 
-// Any field of the calculator, or the first-salary base, changed. The
-// figures this writes are changes too, and each would start the
-// recomputation again, nested; misc::recompute runs that cascade to its
-// end, so the writes below start nothing more.
+// Any field of the calculator, or the first-salary base, changed: the
+// allowance on the panel's basic salary and the additions and deductions,
+// computed as the main window computes its panel. The figures written here
+// change fields too, and start nothing.
 void Form3::textHsabChange()
 {
     if (m_recomputing)
         return;
     const QScopedValueRollback running(m_recomputing, true);
 
-    misc::CalculatorFields fields;
-    for (int i = 0; i < int(TextHsab.size()); ++i)
-        fields.hsab[i] = TextHsab[i]->value();
-    fields.costOfLiving = Label2[20]->caption();
-    const misc::CalculatorFields settled = misc::recompute(fields, Label3->caption(), CostOfLivingRate);
+    using namespace misc::field;
+    const auto number = [this](int index) { return num::read(TextHsab[index]->value()); };
+    const calc::Figure allowance = calc::costOfLivingOn(number(Basic), CostOfLivingRate);
+    calc::AdditionsInput input;
+    input.firstStepBasic = num::read(Label3->caption());
+    input.basic = number(Basic);
+    input.costOfLiving = num::read(allowance.text);
+    input.firstStepAddPercent = number(FirstSalaryAddPercent);
+    input.basicAddPercent = number(BasicAddPercent);
+    input.fixedAddition = number(LumpSumAddition);
+    input.firstStepDeductPercent = number(FirstSalaryDeductPercent);
+    input.basicDeductPercent = number(BasicDeductPercent);
+    input.fixedDeduction = number(LumpSumDeduction);
+    const calc::Additions result = calc::additions(input);
 
-    ui::showFigure(Label2[20], settled.costOfLiving, settled.costOfLivingHow);
-    for (int i : {misc::field::Result, misc::field::FirstSalaryDeduction, misc::field::BasicDeduction,
-                  misc::field::FirstSalaryAddition, misc::field::BasicAddition})
-        ui::showFigure(TextHsab[i], settled.hsab[i], settled.how[i]);
+    ui::showFigure(Label2[20], allowance);
+    ui::showFigure(TextHsab[Result], result.net, result.how.net);
+    ui::showFigure(TextHsab[FirstSalaryDeduction], result.firstStepDeduction, result.how.firstStepDeduction);
+    ui::showFigure(TextHsab[BasicDeduction], result.basicDeduction, result.how.basicDeduction);
+    ui::showFigure(TextHsab[FirstSalaryAddition], result.firstStepAddition, result.how.firstStepAddition);
+    ui::showFigure(TextHsab[BasicAddition], result.basicAddition, result.how.basicAddition);
 }
 
 void Form3::closeEvent(QCloseEvent *event)

@@ -1,0 +1,98 @@
+#include "ui/main/allowances_panel.h"
+
+#include "core/catalogue/allowance_text.h"
+
+#include <QPlainTextEdit>
+#include <QTimer>
+
+using ui::place;
+
+namespace {
+
+// The panel moves this far right at each tick.
+constexpr double SlideStep = 300;
+// It stops once its left edge passes this.
+constexpr double Stop = 200;
+// Closed, it stands at this left edge or further left: at start-up -5775,
+// after closing -5800.
+constexpr double ClosedLeft = -5775;
+constexpr double LeftAfterClosing = -5800;
+
+} // namespace
+
+// The open and close pictures share one place on the visible strip; the
+// one in front takes the click.
+AllowancesPanel::AllowancesPanel(QWidget *window, const model::StepModel &model)
+    : ui::Frame(window, QStringLiteral("Frame9"), QString(), ClosedLeft, 3360, 6390, 3735), m_model(model)
+{
+    Text1 = new QPlainTextEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    place(Text1, 90, 90, 5640, 3555);
+    ui::nameAfter(Text1, {QStringLiteral("البدلات والمكافآت")});
+    Image2[0] = new ui::Picture(this, QStringLiteral("Image2(0)"), QStringLiteral(":/icons/close.svg"), QString());
+    Image2[0]->setAccessibleName(QStringLiteral("إغلاق البدلات والمكافآت"));
+    Image2[1] = new ui::Picture(this, QStringLiteral("Image2(1)"), QStringLiteral(":/icons/open.svg"),
+                                QStringLiteral("فتح البدلات والمكافآت"));
+    for (ui::Picture *picture : Image2)
+        place(picture, 5850, 1620, 450, 450);
+
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1);
+    connect(Timer2, &QTimer::timeout, this, &AllowancesPanel::slide);
+    for (int i = 0; i < 2; ++i)
+        connect(Image2[i], &ui::Picture::clicked, this, [this, i] {
+            pictureClicked(i);
+            // The other picture now lies in front, and the keyboard's focus
+            // goes with it: Enter again undoes what Enter did.
+            if (Image2[i]->hasFocus())
+                Image2[1 - i]->setFocus(Qt::OtherFocusReason);
+        });
+}
+
+void AllowancesPanel::draw()
+{
+    // Laying the text out is a large part of a grade's work: a closed panel
+    // gets it when it opens.
+    if (m_model.gradeKey != m_shownKey && isOpen())
+        showText();
+}
+
+bool AllowancesPanel::isOpen() const
+{
+    return Timer2->isActive() || left() > ClosedLeft;
+}
+
+// Opening sends the open picture behind the close picture and slides the
+// panel in; closing puts it back at once.
+void AllowancesPanel::pictureClicked(int index)
+{
+    if (index == 1) {
+        showText();
+        Image2[1]->stackUnder(Image2[0]);
+        raise();
+        Timer2->start();
+    } else {
+        Image2[0]->stackUnder(Image2[1]);
+        setLeft(LeftAfterClosing);
+    }
+}
+
+void AllowancesPanel::slide()
+{
+    const double next = left() + SlideStep;
+    if (next > Stop) {
+        setLeft(0);
+        Timer2->stop();
+    } else {
+        setLeft(next);
+    }
+}
+
+void AllowancesPanel::showText()
+{
+    m_shownKey = m_model.gradeKey;
+    Text1->setPlainText(ui::shownText(cat::BuildAllowanceText(m_model.gradeKey)));
+}

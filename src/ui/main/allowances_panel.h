@@ -1,0 +1,40 @@
+#pragma once
+// The special allowances panel ("البدلات والمكافآت"): the allowances and
+// rewards of the selected grade. Closed, only its edge with the open
+// picture shows at the window's left; opened, it slides in over the
+// calculator panels.
+
+#include "core/model/step_model.h"
+#include "ui/controls/controls.h"
+
+#include <array>
+
+class QPlainTextEdit;
+class QTimer;
+
+class AllowancesPanel : public ui::Frame
+{
+    Q_OBJECT
+public:
+    AllowancesPanel(QWidget *window, const model::StepModel &model);
+
+    // An open panel follows the grade; a closed one gets the text when it
+    // opens.
+    void draw();
+
+    // Open or sliding open.
+    bool isOpen() const;
+
+    // Controls, by their design names.
+    QPlainTextEdit *Text1 = nullptr;
+    std::array<ui::Picture *, 2> Image2{}; // close, open
+    QTimer *Timer2 = nullptr;              // slides the panel in
+
+private:
+    void pictureClicked(int index);
+    void slide();
+    void showText();
+
+    const model::StepModel &m_model;
+    qint16 m_shownKey = -1;
+};

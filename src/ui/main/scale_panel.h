@@ -1,0 +1,50 @@
+#pragma once
+// The scale panel of the main window: the scale group, category and grade
+// lists on the right; the toolbar, the date, the links and the step table
+// on the left; the net toggle, the teachers' level improvement and a
+// caption along the bottom.
+
+#include "core/model/step_model.h"
+#include "ui/controls/controls.h"
+
+#include <QFrame>
+#include <QStringList>
+
+#include <array>
+
+class ScalePanel : public QFrame
+{
+    Q_OBJECT
+public:
+    // Pointer moves over the panel and its marked controls go to `marks`.
+    ScalePanel(QWidget *window, QObject *marks);
+
+    // The step table of the model: its three columns are filled again when
+    // the table itself changed (another grade, rate or net toggle), and
+    // show the selected step.
+    void drawStepTable(const model::StepModel &m);
+
+    // Controls, by their design names.
+    ui::ListBox *Combo3 = nullptr; // scale groups
+    ui::ListBox *Combo1 = nullptr; // categories
+    ui::ListBox *Combo2 = nullptr; // grades
+    std::array<ui::ListBox *, 3> List3{}; // the step table: step, basic, net
+    std::array<ui::Label *, 20> Label1{}; // (17) to (19) the step table's headings
+    ui::PushOption *Check1 = nullptr;     // the net toggle
+    QWidget *Command2 = nullptr;          // teachers' level improvement
+    QWidget *Command4 = nullptr;          // compact or full view
+    ui::Picture *Image3 = nullptr;
+    ui::Picture *Image4 = nullptr;
+    ui::Picture *Image5 = nullptr;
+    ui::Picture *Image6 = nullptr;
+    ui::Picture *Image7 = nullptr;
+    ui::Picture *Image8 = nullptr;
+    ui::Label *Label9 = nullptr;  // the date
+    ui::Label *Label30 = nullptr; // further scales
+    ui::Label *Label31 = nullptr; // incentives
+    ui::Label *Label50 = nullptr;
+    QWidget *Shape6 = nullptr;    // the hover mark
+
+private:
+    QStringList m_shownTable;
+};

@@ -1,0 +1,106 @@
+#include "ui/main/service_panels.h"
+
+#include "core/calc/pension.h"
+#include "core/calc/settlement.h"
+#include "core/numbers/numbers.h"
+#include "ui/controls/figures.h"
+#include "ui/main/panel_builders.h"
+
+using namespace build;
+
+namespace {
+
+// Both panels' columns: the years on the right, the months on the left.
+constexpr double Across = 90, AcrossWidth = 2475;
+constexpr double YearsLeft = 1530, MonthsLeft = 285, ListWidth = 840;
+constexpr double ResultLeft = 480, ResultWidth = 1695;
+
+// The settlement's rows stand higher: it has no warning over them.
+constexpr ServicePanel::Shape Settlement{
+    {"Frame3", u"تصفية الاستحقاقات", 4320, 2655, 2040},
+    "Combo5", "Combo9", "Label5", 5, 1, 6, 0, u"الاستحقاق",
+    270, 555, 825, 1290, 1560,
+};
+constexpr ServicePanel::Shape Pension{
+    {"Frame4", u"الراتب التقاعدي", 4080, 2655, 2280},
+    "Combo6", "Combo10", "Label7", 8, 9, 7, 3, u"الراتب التقاعدي",
+    540, 810, 1080, 1545, 1815,
+};
+
+int whole(const ui::DropList *list)
+{
+    return static_cast<int>(num::read(list->currentText()));
+}
+
+} // namespace
+
+ServicePanel::ServicePanel(QWidget *window, const Shape &s, const model::StepModel &model, ActionState &state)
+    : CalculatorPanel(window, s.frame, model, state)
+{
+    QWidget *p = this;
+    auto *service = caption(p, name("Label6", s.serviceHeading), QStringLiteral("الخدمة"), Across, s.serviceTop,
+                            AcrossWidth, 255, Centre);
+    auto *yearsHeading = caption(p, name("Label6", s.yearsHeading), QStringLiteral("سنوات "), YearsLeft,
+                                 s.captionsTop, ListWidth, 270, Centre);
+    years = dropList(p, name(s.years), {yearsHeading, service}, YearsLeft, s.listsTop, ListWidth, 330);
+    auto *monthsHeading = caption(p, name("Label6", s.monthsHeading), QStringLiteral("أشهر"), MonthsLeft,
+                                  s.captionsTop, ListWidth, 270, Centre);
+    months = dropList(p, name(s.months), {monthsHeading, service}, MonthsLeft, s.listsTop, ListWidth, 330);
+    auto *resultHeading = caption(p, name("Label6", s.resultHeading), QString::fromUtf16(s.resultCaption), Across,
+                                  s.resultHeadingTop, AcrossWidth, 270, Centre);
+    result = figure(p, name(s.result), {resultHeading}, ResultLeft, s.resultTop, ResultWidth, 330);
+
+    months->fillRange(0, 11);
+    copying::copyOnDoubleClick(result);
+}
+
+SettlementPanel::SettlementPanel(QWidget *window, const model::StepModel &model, ActionState &state)
+    : ServicePanel(window, Settlement, model, state)
+{
+    for (ui::DropList *list : {years, months})
+        recomputeOn(list, &ui::DropList::selected, [this] { compute(); });
+}
+
+void SettlementPanel::draw()
+{
+    compute();
+}
+
+void SettlementPanel::compute()
+{
+    const model::StepModel &m = model();
+    const calc::Settlement settlement = calc::settlement(m.selection.categoryCode, m.basics, m.selection.stepIndex,
+                                                         whole(years), whole(months));
+    ui::showFigure(result, settlement.entitlement, settlement.how.entitlement);
+}
+
+PensionPanel::PensionPanel(QWidget *window, const model::StepModel &model, ActionState &state)
+    : ServicePanel(window, Pension, model, state)
+{
+    Label11 = caption(this, name("Label11"), QString(), 60, 255, 2535, 270, Centre);
+    Label11->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    for (ui::DropList *list : {years, months})
+        recomputeOn(list, &ui::DropList::selected, [this] { compute(); });
+}
+
+void PensionPanel::draw()
+{
+    compute();
+}
+
+void PensionPanel::compute()
+{
+    // At the longest service the months are forced to "0".
+    if (years->count() > 0 && years->selectedRow() == years->count() - 1) {
+        months->selectRow(0);
+        months->setEnabled(false);
+    } else {
+        months->setEnabled(true);
+    }
+
+    const model::StepModel &m = model();
+    const calc::Pension pension =
+        calc::pension(m.selection.categoryCode, m.basic, whole(years), whole(months), m.stepNumber());
+    ui::showFigure(result, pension.pension, pension.how.pension);
+    Label11->setCaption(pension.warning);
+}
