@@ -2,6 +2,7 @@
 
 #include "core/numbers/working.h"
 #include "core/numbers/keyfilter.h"
+#include "ui/controls/colours.h"
 #include "ui/controls/twips.h"
 
 #include <QAbstractButton>
@@ -33,11 +34,6 @@
 namespace ui {
 
 namespace {
-
-// The program's blue, of the frames and marks.
-const QColor FocusBlue(0, 0, 192);
-// The tint of a figure or link with the focus, as of a chosen cell.
-const QColor FocusPaper(222, 231, 252);
 
 // Shows an explanation as the tooltip of `widget` while the pointer stays
 // in `area`, formatted only now; false when there is none to show.
@@ -481,9 +477,9 @@ void Label::paintEvent(QPaintEvent *event)
     // dark digits and letters stay as they are.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-    painter.fillRect(marked, FocusPaper);
+    painter.fillRect(marked, colours::FocusTint);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setPen(FocusBlue);
+    painter.setPen(colours::DarkBlue);
     painter.drawRect(marked.adjusted(0, 0, -1, -1));
 }
 
@@ -1047,7 +1043,7 @@ void Picture::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     QPainter painter(this);
-    QPen pen(FocusBlue, 2, Qt::DotLine);
+    QPen pen(colours::DarkBlue, 2, Qt::DotLine);
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
