@@ -1,5 +1,7 @@
 #include "ui/controls/appearance.h"
 
+#include "ui/controls/colours.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
@@ -28,9 +30,9 @@ void setUpApplication(QApplication &app)
     app.setFont(font);
 
     QPalette palette = app.style()->standardPalette();
-    palette.setColor(QPalette::Window, QColor(238, 242, 248));
-    palette.setColor(QPalette::Button, QColor(241, 244, 252));
-    palette.setColor(QPalette::Highlight, QColor(43, 76, 126));
+    palette.setColor(QPalette::Window, colours::WindowPaper);
+    palette.setColor(QPalette::Button, colours::ButtonPaper);
+    palette.setColor(QPalette::Highlight, colours::Navy);
     app.setPalette(palette);
 }
 

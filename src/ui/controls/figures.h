@@ -6,7 +6,8 @@
 // empty figure has none. Copying a figure copies its text alone.
 
 #include "core/numbers/working.h"
-#include "ui/controls/controls.h"
+#include "ui/controls/field.h"
+#include "ui/controls/label.h"
 
 namespace ui {
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/form2.h"
 
 #include "core/numbers/texts.h"
+#include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/twips.h"
 #include "ui/dialogs/hoverframe.h"
@@ -12,19 +13,13 @@
 #include <QScreen>
 
 using ui::place;
+namespace colours = ui::colours;
 
 namespace {
 
 // Window size in twips.
 constexpr double Width = 7200;
 constexpr double Height = 7020;
-
-const QColor Background(0xE2, 0xEE, 0xFC);
-const QColor Blue(0, 0, 255);
-const QColor DarkBlue(0x00, 0x00, 0xC0);
-const QColor DarkGreen(0, 110, 0);
-const QColor FrameColour(0x12, 0x2E, 0xED);
-const QColor DateBand(43, 87, 151);
 
 // The program's own texts of the window.
 const QString VersionLine = QStringLiteral("هذا هو الإصدار ") + version::Number + QStringLiteral(" لبرنامج Tarvelo");
@@ -59,7 +54,7 @@ QFrame *groupFrame(QWidget *parent, const char *name, double left, double top, d
     frame->setObjectName(QString::fromLatin1(name));
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; }").arg(frame->objectName(),
-                                                                                   FrameColour.name()));
+                                                                                   colours::LineBlue.name()));
     place(frame, left, top, width, height);
     return frame;
 }
@@ -78,7 +73,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.setPen(QPen(FrameColour, 1, Qt::DashLine));
+        painter.setPen(QPen(colours::LineBlue, 1, Qt::DashLine));
         const int y = height() / 2;
         painter.drawLine(0, y, width(), y);
     }
@@ -96,7 +91,7 @@ Form2::Form2(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Background);
+    palette.setColor(QPalette::Window, colours::PaleBlue);
     setPalette(palette);
     setAutoFillBackground(true);
     setFixedSize(ui::px(Width), ui::px(Height));
@@ -141,7 +136,7 @@ void Form2::createControls()
 
     Label38 = new ui::Label(this, QStringLiteral("Label38"), ui::shownText(Thanks));
     Label38->setAlignment(Qt::AlignCenter);
-    setTextColour(Label38, DarkBlue);
+    setTextColour(Label38, colours::DarkBlue);
     place(Label38, 300, 3270, 6600, 960);
 
     // The credit link is as wide as its text, centred under the thanks.
@@ -150,7 +145,7 @@ void Form2::createControls()
     Label11->setAlignment(Qt::AlignCenter);
     const int creditWidth = Label11->sizeHint().width() + 8;
     Label11->setGeometry((width() - creditWidth) / 2, ui::px(4380), creditWidth, ui::px(330));
-    setTextColour(Label11, DarkGreen);
+    setTextColour(Label11, colours::DarkGreen);
 
     // The link pictures, right to left: remarks, latest version, forum, web
     // site.
@@ -179,14 +174,14 @@ void Form2::createControls()
     Label8->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     Label8->adjustSize();
     Label8->setGeometry(ui::px(6855) - Label8->width(), ui::px(6075), Label8->width(), ui::px(330));
-    setTextColour(Label8, Qt::black);
+    setTextColour(Label8, colours::Black);
 
     Label5 = new ui::Label(this, QStringLiteral("Label5"), LastUpdate);
     Label5->setAlignment(Qt::AlignCenter);
     Label5->setAutoFillBackground(true);
     QPalette band = Label5->palette();
-    band.setColor(QPalette::Window, DateBand);
-    band.setColor(QPalette::WindowText, Qt::white);
+    band.setColor(QPalette::Window, colours::BandBlue);
+    band.setColor(QPalette::WindowText, colours::White);
     Label5->setPalette(band);
     const int dateWidth = Label5->sizeHint().width() + 24;
     Label5->setGeometry(ui::px(6855) - dateWidth, ui::px(6480), dateWidth, ui::px(330));
@@ -195,7 +190,7 @@ void Form2::createControls()
     place(Image3, 345, 6210, 450, 450);
 
     for (ui::Label *blue : {Label9, Label2, Label7, Label4})
-        setTextColour(blue, Blue);
+        setTextColour(blue, colours::Blue);
     for (ui::Label *link : {Label8, Label11}) {
         link->setCursor(Qt::PointingHandCursor);
         link->makeLink();
@@ -243,18 +238,18 @@ void Form2::pointerOverLink(ui::Label *link)
     QFont font = link->font();
     font.setUnderline(true);
     link->setFont(font);
-    setTextColour(link, DarkBlue);
+    setTextColour(link, colours::DarkBlue);
 }
 
 void Form2::resetLinks()
 {
     for (ui::Label *link : {Label8, Label11}) {
-        if (link->palette().color(QPalette::WindowText) == QColor(Qt::black))
+        if (link->palette().color(QPalette::WindowText) == colours::Black)
             continue;
         QFont font = link->font();
         font.setUnderline(false);
         link->setFont(font);
-        setTextColour(link, Qt::black);
+        setTextColour(link, colours::Black);
     }
 }
 

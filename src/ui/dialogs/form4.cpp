@@ -1,5 +1,6 @@
 #include "ui/dialogs/form4.h"
 
+#include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/twips.h"
 #include "ui/dialogs/form4_texts.h"
@@ -17,16 +18,9 @@
 using incentives::Column;
 using incentives::Part;
 using ui::place;
+namespace colours = ui::colours;
 
 namespace {
-
-const QColor Background(0xE2, 0xEE, 0xFC);
-const QColor CellText(0x00, 0x00, 0xC0);
-const QColor BandColour(43, 87, 151);
-const QColor HeadingText(255, 255, 255);
-const QColor GridLine(120, 150, 200);
-const QColor PageBorder(43, 76, 126);
-const QColor TabHoverText(0, 0, 255);
 
 // Pixel geometry of a page. The grid is measured in pixels because each
 // line's height follows from the wrapped text of its cells.
@@ -84,8 +78,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), BandColour);
-        painter.setPen(QColor(255, 255, 255, 110));
+        painter.fillRect(rect(), colours::BandBlue);
+        painter.setPen(colours::FaintWhite);
         // Each column but the leftmost ends on its left edge.
         for (int c = 0; c + 1 < incentives::ColumnCount; ++c) {
             const int x = columnSpan(static_cast<Column>(c)).first - PagePadding;
@@ -134,7 +128,7 @@ GridPage::GridPage(QWidget *parent, int index, QWidget *&band)
         auto *label = new QLabel(text.toString(), heading);
         label->setFont(bold);
         label->setAlignment(Qt::AlignCenter);
-        setTextColour(label, HeadingText);
+        setTextColour(label, colours::White);
         const auto [left, width] = columnSpan(static_cast<Column>(c));
         label->setGeometry(left - PagePadding, 0, width, BandHeight);
     }
@@ -146,7 +140,7 @@ GridPage::GridPage(QWidget *parent, int index, QWidget *&band)
         label->setContentsMargins(6, 4, 6, 4);
         const bool centred = cell.column == Column::Number || cell.column == Column::Amount;
         label->setAlignment(centred ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter));
-        setTextColour(label, CellText);
+        setTextColour(label, colours::DarkBlue);
         m_cells.push_back(label);
     }
 }
@@ -225,11 +219,11 @@ void GridPage::fitTo(int height)
 void GridPage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setPen(GridLine);
+    painter.fillRect(rect(), colours::White);
+    painter.setPen(colours::GridBlue);
     for (const QRect &cell : m_rects)
         painter.drawRect(cell);
-    painter.setPen(PageBorder);
+    painter.setPen(colours::Navy);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
@@ -248,7 +242,7 @@ Form4::Form4(QWidget *parent)
     setWindowModality(Qt::ApplicationModal);
     setMouseTracking(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, Background);
+    palette.setColor(QPalette::Window, colours::PaleBlue);
     setPalette(palette);
     setAutoFillBackground(true);
 
@@ -334,7 +328,7 @@ void Form4::tabImage1Click(int index)
 
 void Form4::tabLabel1MouseMove(int index)
 {
-    setTextColour(tab_Label1[static_cast<std::size_t>(index)], TabHoverText);
+    setTextColour(tab_Label1[static_cast<std::size_t>(index)], colours::Blue);
 }
 
 void Form4::tabImage1MouseMove(int index)

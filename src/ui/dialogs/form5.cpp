@@ -1,5 +1,6 @@
 #include "ui/dialogs/form5.h"
 
+#include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/twips.h"
 
@@ -20,7 +21,7 @@ Form5::Form5(int currentPosition, QWidget *parent)
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Shape1"));
-    frame->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid rgb(0, 0, 192); }"));
+    frame->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid %1; }").arg(ui::colours::DarkBlue.name()));
     place(frame, 180, 150, 3060, 1560);
 
     // The fifth option proposes the sixth level from the fifth and is never

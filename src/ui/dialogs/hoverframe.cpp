@@ -1,5 +1,7 @@
 #include "ui/dialogs/hoverframe.h"
 
+#include "ui/controls/colours.h"
+
 #include <QPainter>
 
 namespace ui {
@@ -25,9 +27,9 @@ void HoverFrame::paintEvent(QPaintEvent *)
     // out on the pale blue windows.
     QPainter painter(this);
     const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.setPen(QPen(QColor(176, 136, 0), 1));
+    painter.setPen(QPen(colours::DarkGold, 1));
     painter.drawRect(area);
-    painter.setPen(QPen(QColor(255, 255, 0), 2));
+    painter.setPen(QPen(colours::Yellow, 2));
     painter.drawRect(area.adjusted(1.5, 1.5, -1.5, -1.5));
 }
 

@@ -5,8 +5,9 @@
 
 #include "ui/misc/form3.h"
 
-#include "ui/controls/controls.h"
 #include "core/numbers/keyfilter.h"
+#include "ui/controls/colours.h"
+#include "ui/controls/controls.h"
 #include "ui/controls/twips.h"
 
 #include <QPainter>
@@ -14,24 +15,13 @@
 #include <QStyledItemDelegate>
 
 using ui::place;
+namespace colours = ui::colours;
 using OnClick = ui::Field::OnClick;
 
 namespace {
 
 constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment Centre = Qt::AlignCenter;
-
-// Colours of the window.
-const QString WindowPaper = QStringLiteral("#E2EEFC");
-const QString ListPaper = QStringLiteral("#FAFBFE");
-const QString ListInk = QStringLiteral("#0000C0");
-const QString CaptionPaper = QStringLiteral("#5175C9");
-const QString ValuePaper = QStringLiteral("#F1F4FC");
-const QString AdditionPaper = QStringLiteral("#EFFBE3");
-const QString AdditionFields = QStringLiteral("#C0FFC0");
-const QString DeductionPaper = QStringLiteral("#FFEAE8");
-const QString DeductionFields = QStringLiteral("#FFC0C0");
-const QString NoteInk = QStringLiteral("#C00000");
 
 // The columns, from the window's left edge.
 constexpr double Margin = 90;
@@ -157,7 +147,8 @@ ui::ListBox *list(QWidget *parent, const char *name, const QString &spokenName, 
 {
     auto *box = new ui::ListBox(parent, QString::fromLatin1(name));
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; }").arg(ListPaper, ListInk));
+    box->setStyleSheet(QStringLiteral("QListWidget { background: %1; color: %2; }")
+                          .arg(colours::ListPaper.name(), colours::DarkBlue.name()));
     place(box, left, top, width, height);
     ui::nameAfter(box, {spokenName});
     return box;
@@ -171,7 +162,7 @@ void Form3::createControls()
     setFixedSize(ui::px(Width), ui::px(Height));
     setAutoFillBackground(true);
     QPalette paper = palette();
-    paper.setColor(QPalette::Window, QColor(WindowPaper));
+    paper.setColor(QPalette::Window, colours::PaleBlue);
     setPalette(paper);
     setMouseTracking(true);
 
@@ -190,7 +181,8 @@ void Form3::createControls()
     Shape6->setObjectName(QStringLiteral("Shape6"));
     Shape6->setAttribute(Qt::WA_TransparentForMouseEvents);
     Shape6->setAttribute(Qt::WA_StyledBackground);
-    Shape6->setStyleSheet(QStringLiteral("border: 2px solid rgb(255, 255, 0); background: transparent;"));
+    Shape6->setStyleSheet(
+        QStringLiteral("border: 2px solid %1; background: transparent;").arg(colours::Yellow.name()));
     Shape6->hide();
 
     // Tab reads the three columns right to left: the lists, the details and
@@ -251,12 +243,14 @@ void Form3::createDetailsPanel()
         auto *heading = caption(Frame5, name("Label2", row.caption), QString::fromUtf16(row.text), captionLeft, top,
                                 captionWidth, height);
         heading->setStyleSheet(
-            QStringLiteral("QLabel { color: white; background: %1; padding: 0 6px; }").arg(CaptionPaper));
+            QStringLiteral("QLabel { color: %1; background: %2; padding: 0 6px; }")
+                .arg(colours::White.name(), colours::CaptionBlue.name()));
         Label2[row.caption] = heading;
 
         auto *value = caption(Frame5, name("Label2", row.value), QStringLiteral("0"), valueLeft, top, valueWidth,
                               height, Centre);
-        value->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; }").arg(ListInk, ValuePaper));
+        value->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; }")
+                                 .arg(colours::DarkBlue.name(), colours::ButtonPaper.name()));
         // The two "نقل" rows are read with the per diem above them.
         ui::Headings headings{heading};
         if (row.value == 4 || row.value == 14)
@@ -284,7 +278,7 @@ void Form3::createCalculator()
                                      "أخري ولم يخصم التقاعد على الصافي"),
                       Margin, 330, inner, 780, Centre);
     Label54->setWordWrap(true);
-    Label54->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(NoteInk));
+    Label54->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(colours::DarkRed.name()));
 
     // The top row, right to left: basic salary, cost of living, result;
     // each caption above its figure.
@@ -318,7 +312,7 @@ void Form3::createCalculator()
         const char16_t *unitText;
         int amount; // -1: a lump sum is its own amount
     };
-    const auto group = [&](ui::Frame *frame, const GroupRow (&rows)[3], const QString &paper, const QString &fields) {
+    const auto group = [&](ui::Frame *frame, const GroupRow (&rows)[3], const QColor &paper, const QColor &fields) {
         constexpr double firstRow = 405, pitch = 495;
         double top = firstRow;
         for (const GroupRow &row : rows) {
@@ -339,7 +333,7 @@ void Form3::createCalculator()
             top += pitch;
         }
         frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { background: %2; } QLineEdit { background: %3; }")
-                                 .arg(frame->objectName(), paper, fields));
+                                 .arg(frame->objectName(), paper.name(), fields.name()));
     };
 
     Frame15 = new ui::Frame(p, name("Frame15"), QStringLiteral("إضافة"), Margin, 2145, inner, 1950);
@@ -348,7 +342,7 @@ void Form3::createCalculator()
         {20, u"نسبة من الأساسي", 2, 20, u"%", 7},
         {23, u"إضافة مبلغ مقطوع", 5, 23, u"ريال", -1},
     };
-    group(Frame15, additions, AdditionPaper, AdditionFields);
+    group(Frame15, additions, colours::AdditionPaper, colours::AdditionFields);
 
     Frame17 = new ui::Frame(p, name("Frame17"), QStringLiteral("حسم"), Margin, 4275, inner, 1950);
     const GroupRow deductions[3] = {
@@ -356,5 +350,5 @@ void Form3::createCalculator()
         {21, u"نسبة من الأساسي", 4, 22, u"%", 10},
         {22, u"حسم  مبلغ مقطوع", 6, 24, u"ريال", -1},
     };
-    group(Frame17, deductions, DeductionPaper, DeductionFields);
+    group(Frame17, deductions, colours::DeductionPaper, colours::DeductionFields);
 }

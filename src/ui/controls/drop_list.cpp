@@ -1,0 +1,69 @@
+#include "ui/controls/drop_list.h"
+
+#include "ui/controls/field.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace ui {
+
+DropList::DropList(QWidget *parent, const QString &name, bool editable)
+    : QComboBox(parent)
+{
+    setObjectName(name);
+    setEditable(editable);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(12);
+    if (editable) {
+        lineEdit()->setMaxLength(Field::MaxTypedLength);
+        // Typing never chooses: left alone, the box would take a typed text
+        // that matches an entry as a choice on Enter or on leaving the box.
+        disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+        disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    }
+    connect(this, &QComboBox::activated, this, &DropList::selected);
+}
+
+void DropList::clearEntries()
+{
+    const QSignalBlocker quiet(this);
+    clear();
+}
+
+void DropList::addEntry(const QString &text, int code)
+{
+    const QSignalBlocker quiet(this);
+    const bool wasEmpty = count() == 0;
+    addItem(text, code);
+    if (wasEmpty)
+        setCurrentIndex(-1); // filling selects nothing
+}
+
+void DropList::fillRange(int from, int to)
+{
+    for (int n = from; n <= to; ++n)
+        addEntry(QString::number(n), n);
+}
+
+int DropList::code(int row) const
+{
+    return row >= 0 && row < count() ? itemData(row).toInt() : 0;
+}
+
+void DropList::selectRow(int row)
+{
+    if (row < 0 || row >= count() || row == currentIndex())
+        return;
+    {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(row);
+    }
+    emit selected(row);
+}
+
+void DropList::selectText(const QString &text)
+{
+    selectRow(findText(text, Qt::MatchExactly));
+}
+
+} // namespace ui

@@ -1,0 +1,34 @@
+#pragma once
+// A drop-down list, optionally editable. A choice from the list by the
+// user, or selectRow / selectText from code, emits selected(row). Filling
+// selects nothing and runs nothing. Typing into an editable one runs
+// nothing and never adds an entry. Screen readers read it by its name
+// (nameAfter) and the entry it shows.
+
+#include <QComboBox>
+#include <QString>
+
+class QWidget;
+
+namespace ui {
+
+class DropList : public QComboBox
+{
+    Q_OBJECT
+public:
+    DropList(QWidget *parent, const QString &name, bool editable = false);
+
+    void clearEntries();
+    void addEntry(const QString &text, int code = 0);
+    void fillRange(int from, int to);
+    int code(int row) const;
+    int selectedRow() const { return currentIndex(); }
+    void selectRow(int row);
+    // Selects the entry with this text, as setting the list's text does.
+    void selectText(const QString &text);
+
+signals:
+    void selected(int row);
+};
+
+} // namespace ui

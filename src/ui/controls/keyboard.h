@@ -1,0 +1,47 @@
+#pragma once
+// The keyboard of the windows: everything the mouse can do is done with the
+// keyboard too. Tab moves through a window's controls in the order the
+// window sets and passes over what the window does not show; Enter, Return
+// and Space press a picture or link; Escape goes back.
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+class QKeyEvent;
+
+namespace ui {
+
+class Picture;
+
+// Enter, Return or Space without Ctrl, Alt or Shift.
+bool isActivationKey(const QKeyEvent *event);
+
+// Sets the order in which Tab moves through these controls of one window;
+// null entries are passed over.
+void tabOrder(const QList<QWidget *> &controls);
+
+// While it lives, Tab and Shift+Tab pass over the controls of the window
+// that the window does not show at their middle: a panel waiting off screen,
+// a panel under another one, the window's parts hidden by the compact view.
+// A window keeps one in its focusNextPrevChild around Qt's own.
+class UnseenSkipped
+{
+public:
+    explicit UnseenSkipped(QWidget *window);
+    ~UnseenSkipped();
+    UnseenSkipped(const UnseenSkipped &) = delete;
+    UnseenSkipped &operator=(const UnseenSkipped &) = delete;
+
+private:
+    std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> m_skipped;
+};
+
+// Escape that reaches the window, because the control with the focus has no
+// use for it, clicks the window's back picture.
+void escapeClicks(QWidget *window, Picture *back);
+
+} // namespace ui

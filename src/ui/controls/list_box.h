@@ -1,0 +1,43 @@
+#pragma once
+// A list box whose entries carry an integer code beside their text, and
+// may carry an explanation, shown as the entry's tooltip. Selecting a row,
+// by the user or from code, emits selected(row); emptying or filling the
+// list runs nothing. Rows are drawn by a RowPainter.
+
+#include <QListWidget>
+#include <QString>
+
+class QEvent;
+class QWidget;
+
+namespace ui {
+
+class ListBox : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget *parent, const QString &name);
+
+    void clearEntries();
+    void addEntry(const QString &text, int code = 0, const QString &explanation = {});
+    int code(int row) const;
+    QString entryText(int row) const;
+    QString explanation(int row) const;
+    int selectedRow() const { return currentRow(); }
+    int selectedCode() const { return code(currentRow()); }
+    QString selectedText() const { return entryText(currentRow()); }
+    void selectRow(int row);
+    void setEntryAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
+
+signals:
+    void selected(int row);
+
+protected:
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    bool m_quiet = false;
+    Qt::Alignment m_alignment = Qt::AlignRight | Qt::AlignVCenter;
+};
+
+} // namespace ui

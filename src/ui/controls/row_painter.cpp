@@ -1,0 +1,111 @@
+#include "ui/controls/row_painter.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QModelIndex>
+#include <QPainter>
+#include <QPalette>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QTextOption>
+#include <QTransform>
+#include <QWidget>
+
+namespace ui {
+
+void RowPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+    if (!plainRow(row)) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    const QWidget *widget = row.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = row.rect.adjusted(margin, 0, -margin, 0);
+    const Laid &laid = laidOut(row, textRect.width());
+
+    painter->save();
+    painter->setClipRect(row.rect, Qt::IntersectClip);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &row, painter, widget);
+    QPalette::ColorGroup group = row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(row.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    painter->setPen(row.palette.color(group, row.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                  : QPalette::Text));
+    // Aligned as the style aligns a line as wide as the text area.
+    const Qt::Alignment across = QStyle::visualAlignment(row.direction, row.displayAlignment);
+    qreal x = textRect.x();
+    if (across & Qt::AlignRight)
+        x += textRect.width() - laid.width;
+    else if (across & Qt::AlignHCenter)
+        x += (textRect.width() - laid.width) / 2;
+    const QRect lines = QStyle::alignedRect(row.direction, row.displayAlignment & Qt::AlignVertical_Mask,
+                                            QSize(textRect.width(), laid.height), textRect);
+    painter->drawStaticText(QPointF(x, lines.top()), laid.text);
+
+    if (row.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(row);
+        frame.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &row, widget);
+        frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        frame.backgroundColor = row.palette.color(
+            row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+            row.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
+    }
+    painter->restore();
+}
+
+bool RowPainter::plainRow(const QStyleOptionViewItem &row)
+{
+    constexpr auto extras = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator;
+    return !(row.state & QStyle::State_Editing) && !(row.features & extras) && !row.text.isEmpty()
+           && !row.text.contains(u'\t') && !row.text.contains(u'\n') && !row.text.contains(QChar::LineSeparator);
+}
+
+RowPainter::Laid RowPainter::lay(const QString &text, const QStyleOptionViewItem &row)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setTextDirection(row.direction);
+    Laid laid;
+    laid.text.setText(text);
+    laid.text.setTextFormat(Qt::PlainText);
+    laid.text.setTextOption(option);
+    laid.text.prepare(QTransform(), row.font);
+    laid.width = laid.text.size().width();
+    // The style centres the line without the font's leading.
+    laid.height = qRound(laid.text.size().height() - QFontMetricsF(row.font).leading());
+    return laid;
+}
+
+// The row's text laid out as the style lays it out, on one line in the
+// list's direction, shortened to `width` if it is wider; where the line
+// stands in the row is worked out at each paint.
+const RowPainter::Laid &RowPainter::laidOut(const QStyleOptionViewItem &row, int width) const
+{
+    const Shape shape{row.font, row.direction, row.textElideMode};
+    if (!(shape == m_shape) || m_kept.size() >= MaxKept) {
+        m_kept.clear();
+        m_shape = shape;
+    }
+    auto kept = m_kept.find(row.text);
+    if (kept != m_kept.end() && (kept->shortened < 0 ? kept->width <= width : kept->shortened == width))
+        return kept.value();
+
+    Laid laid = lay(row.text, row);
+    if (laid.width > width) {
+        laid = lay(QFontMetrics(row.font).elidedText(row.text, row.textElideMode, width), row);
+        laid.shortened = width;
+    }
+    return m_kept.insert(row.text, laid).value();
+}
+
+} // namespace ui
