@@ -1,7 +1,6 @@
 #pragma once
 // A label whose caption change runs a handler; double-clicks and clicks are
-// reported for copying. A value label carries a free-text tag beside its
-// caption.
+// reported for copying.
 //
 // A label can also be a link or a figure. A link takes the focus (Tab or a
 // click) and Enter, Return or Space click it; screen readers read it as a
@@ -34,7 +33,6 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString &caption);
 
-    QString tag; // free text kept beside the caption, never shown
 
     // How the figure shown was reached; empty for none.
     void setExplanation(const QString &how);

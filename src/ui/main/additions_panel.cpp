@@ -2,10 +2,12 @@
 
 #include "core/calc/additions.h"
 #include "core/numbers/numbers.h"
+#include "ui/controls/colours.h"
 #include "ui/controls/figures.h"
 #include "ui/main/panel_builders.h"
 
 using namespace build;
+namespace colours = ui::colours;
 
 namespace {
 
@@ -43,7 +45,7 @@ AdditionsPanel::AdditionsPanel(QWidget *window, const model::StepModel &model, A
         const char16_t *unitText;
         int amount; // -1: a fixed amount has none
     };
-    const auto group = [&](ui::Frame *frame, const GroupRow (&rows)[3], const QString &fieldColour) {
+    const auto group = [&](ui::Frame *frame, const GroupRow (&rows)[3], const QColor &paper, const QColor &fields) {
         double top = 255;
         for (const GroupRow &row : rows) {
             Label6[row.heading] = caption(frame, name("Label6", row.heading), QString::fromUtf16(row.text), 2010, top,
@@ -62,26 +64,24 @@ AdditionsPanel::AdditionsPanel(QWidget *window, const model::StepModel &model, A
             top += 285;
         }
         frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { background: %2; } QLineEdit { background: %3; }")
-                                 .arg(frame->objectName(), frame->property("paper").toString(), fieldColour));
+                                 .arg(frame->objectName(), paper.name(), fields.name()));
     };
 
     Frame15 = new ui::Frame(p, name("Frame15"), QStringLiteral("إضافة"), 60, 1065, 3615, 1140);
-    Frame15->setProperty("paper", QStringLiteral("#EFFBE3"));
     const GroupRow additions[3] = {
         {18, u"نسبة من أول مربوط ", 1, 16, u"%", 8},
         {20, u"نسبة من الأساسي", 2, 20, u"%", 7},
         {23, u"إضافة مبلغ مقطوع", 5, 23, u"ريال", -1},
     };
-    group(Frame15, additions, QStringLiteral("#C0FFC0"));
+    group(Frame15, additions, colours::AdditionPaper, colours::AdditionFields);
 
     Frame17 = new ui::Frame(p, name("Frame17"), QStringLiteral("حسم"), 60, 2220, 3615, 1140);
-    Frame17->setProperty("paper", QStringLiteral("#FFEAE8"));
     const GroupRow deductions[3] = {
         {19, u"نسبة من أول مربوط ", 3, 21, u"%", 9},
         {21, u"نسبة من الأساسي", 4, 22, u"%", 10},
         {22, u"حسم  مبلغ مقطوع", 6, 24, u"ريال", -1},
     };
-    group(Frame17, deductions, QStringLiteral("#FFC0C0"));
+    group(Frame17, deductions, colours::DeductionPaper, colours::DeductionFields);
 
     Label6[24] = caption(p, name("Label6", 24), QStringLiteral("الصافي + 10%"), 2085, 3375, 1590, 300);
     TextHsab[11] = field(p, name("TextHsab", 11), {Label6[24]}, QStringLiteral("0"), 1035, 3375, 1020, 300, Decimal,

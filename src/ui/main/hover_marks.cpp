@@ -1,5 +1,6 @@
 #include "ui/main/hover_marks.h"
 
+#include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/twips.h"
 #include "ui/main/scale_panel.h"
@@ -9,8 +10,7 @@
 
 namespace {
 
-const QColor ButtonColour(241, 244, 252);
-const QColor ButtonHoverColour(226, 238, 252);
+namespace colours = ui::colours;
 
 void setButtonColour(QWidget *button, const QColor &colour)
 {
@@ -27,7 +27,7 @@ HoverMarks::HoverMarks(QWidget *window)
     m_shape7 = new QWidget(window);
     m_shape7->setObjectName(QStringLiteral("Shape7"));
     m_shape7->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_shape7->setStyleSheet(QStringLiteral("border: 2px solid rgb(0, 0, 192); background: transparent;"));
+    m_shape7->setStyleSheet(QStringLiteral("border: 2px solid %1; background: transparent;").arg(colours::DarkBlue.name()));
     m_shape7->setAttribute(Qt::WA_StyledBackground);
     m_shape7->hide();
 }
@@ -51,7 +51,7 @@ bool HoverMarks::eventFilter(QObject *watched, QEvent *event)
         // under its border: a dark frame on the light panel.
         QPainter painter(m_scale->Shape6);
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        painter.setPen(QPen(QColor(0, 0, 255), 2));
+        painter.setPen(QPen(colours::Blue, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(m_scale->Shape6->rect()).adjusted(1, 1, -1, -1));
         return true;
@@ -89,7 +89,7 @@ void HoverMarks::showScaleMark(QWidget *over)
         QFont font = link->font();
         font.setUnderline(true);
         link->setFont(font);
-        link->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
+        link->setStyleSheet(QStringLiteral("color: %1;").arg(colours::DarkBlue.name()));
     }
     m_scale->Shape6->setGeometry(mark);
     m_scale->Shape6->raise();
@@ -105,7 +105,7 @@ void HoverMarks::pointerOverButton(int index)
 {
     if (m_shape7->isVisible())
         return;
-    setButtonColour(m_buttons[std::size_t(index)], ButtonHoverColour);
+    setButtonColour(m_buttons[std::size_t(index)], colours::PaleBlue);
     m_shape7->setGeometry(m_buttons[std::size_t(index)]->geometry());
     m_shape7->raise();
     m_shape7->show();
@@ -118,11 +118,11 @@ void HoverMarks::pointerOverBackground()
         QFont font = link->font();
         font.setUnderline(false);
         link->setFont(font);
-        link->setStyleSheet(QStringLiteral("color: black;"));
+        link->setStyleSheet(QStringLiteral("color: %1;").arg(colours::Black.name()));
     }
     if (m_shape7->isVisible()) {
         for (ui::PushOption *button : m_buttons)
-            setButtonColour(button, ButtonColour);
+            setButtonColour(button, colours::ButtonPaper);
         m_shape7->hide();
     }
 }

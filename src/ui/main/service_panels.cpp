@@ -3,6 +3,7 @@
 #include "core/calc/pension.h"
 #include "core/calc/settlement.h"
 #include "core/numbers/numbers.h"
+#include "ui/controls/colours.h"
 #include "ui/controls/figures.h"
 #include "ui/main/panel_builders.h"
 
@@ -78,7 +79,7 @@ PensionPanel::PensionPanel(QWidget *window, const model::StepModel &model, Actio
     : ServicePanel(window, Pension, model, state)
 {
     Label11 = caption(this, name("Label11"), QString(), 60, 255, 2535, 270, Centre);
-    Label11->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    Label11->setStyleSheet(QStringLiteral("color: %1;").arg(ui::colours::DarkRed.name()));
     for (ui::DropList *list : {years, months})
         recomputeOn(list, &ui::DropList::selected, [this] { compute(); });
 }
