@@ -21,11 +21,11 @@ void fillDetails(StepModel &m)
 {
     const Selection &s = m.selection;
     const cat::GradeParameters &p = *m.parameters;
-    const steps::StepRow &row = m.rows[std::size_t(s.stepIndex)];
+    const steps::StepRow &row = m.rows()[std::size_t(s.stepIndex)];
     Details &d = m.details;
 
     m.basic = shown(row.basic);
-    m.firstStepBasic = m.basics.front();
+    m.firstStepBasic = m.basics().front();
     m.transport = p.transport;
 
     steps::DetailsInput input;
@@ -56,7 +56,29 @@ void fillDetails(StepModel &m)
     m.perDiemRates = cat::allowanceRates(s.categoryCode, s.gradeCode, m.stepNumber());
 }
 
+std::shared_ptr<const StepTable> stepTable(const Selection &s)
+{
+    auto table = std::make_shared<StepTable>();
+    table->groupCode = s.groupCode;
+    table->categoryCode = s.categoryCode;
+    table->gradeCode = s.gradeCode;
+    table->costOfLivingPercent = s.costOfLivingPercent;
+    table->netWithCostOfLiving = s.netWithCostOfLiving;
+    table->rows = steps::stepRows(gradeOf(s.groupCode, s.categoryCode, s.gradeCode), s.costOfLivingRate(),
+                                  s.netWithCostOfLiving);
+    table->basics.reserve(table->rows.size());
+    for (const steps::StepRow &row : table->rows)
+        table->basics.push_back(shown(row.basic));
+    return table;
+}
+
 } // namespace
+
+bool StepTable::isFor(const Selection &s) const
+{
+    return groupCode == s.groupCode && categoryCode == s.categoryCode && gradeCode == s.gradeCode
+           && costOfLivingPercent == s.costOfLivingPercent && netWithCostOfLiving == s.netWithCostOfLiving;
+}
 
 steps::Grade gradeOf(int groupCode, qint16 categoryCode, qint16 gradeCode)
 {
@@ -74,7 +96,7 @@ steps::Grade gradeOf(int groupCode, qint16 categoryCode, qint16 gradeCode)
     return grade;
 }
 
-StepModel stepModel(const Selection &selection)
+StepModel stepModel(const Selection &selection, const StepModel *before)
 {
     StepModel m;
     m.selection = selection;
@@ -84,11 +106,10 @@ StepModel stepModel(const Selection &selection)
     if (!m.parameters)
         return m;
 
-    const steps::Grade grade = gradeOf(selection.groupCode, selection.categoryCode, selection.gradeCode);
-    m.rows = steps::stepRows(grade, selection.costOfLivingRate(), selection.netWithCostOfLiving);
-    m.basics.reserve(m.rows.size());
-    for (const steps::StepRow &row : m.rows)
-        m.basics.push_back(shown(row.basic));
+    if (before && before->table->isFor(selection))
+        m.table = before->table;
+    else
+        m.table = stepTable(selection);
 
     if (m.hasStep())
         fillDetails(m);

@@ -16,6 +16,7 @@
 
 #include <QtGlobal>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -49,18 +50,37 @@ struct Details {
     calc::Figure netWithCostOfLiving;
 };
 
+// The step table of a grade at a cost-of-living rate, with or without the
+// allowance in its net column.
+struct StepTable {
+    int groupCode = 0;
+    qint16 categoryCode = 0;
+    qint16 gradeCode = 0;
+    int costOfLivingPercent = 0;
+    bool netWithCostOfLiving = false;
+
+    // Step 1 first.
+    std::vector<steps::StepRow> rows;
+    // The basic salary of every step as shown.
+    std::vector<double> basics;
+
+    // Whether the table is the one of this selection.
+    bool isFor(const Selection &s) const;
+};
+
 struct StepModel {
     Selection selection;
     qint16 gradeKey = 0;
     std::optional<cat::GradeParameters> parameters;
 
-    // The step table, step 1 first.
-    std::vector<steps::StepRow> rows;
-    // The basic salary of every step as shown.
-    std::vector<double> basics;
+    // Never null. A new step of the same table shares it with the model
+    // before, so a change of step does not lay the table out again.
+    std::shared_ptr<const StepTable> table = std::make_shared<const StepTable>();
+    const std::vector<steps::StepRow> &rows() const { return table->rows; }
+    const std::vector<double> &basics() const { return table->basics; }
 
     // Nothing below is set without a selected step.
-    bool hasStep() const { return selection.stepIndex >= 0 && selection.stepIndex < int(rows.size()); }
+    bool hasStep() const { return selection.stepIndex >= 0 && selection.stepIndex < int(rows().size()); }
     int stepNumber() const { return selection.stepIndex + 1; }
     Details details;
     double basic = 0;               // the selected step's basic salary as shown
@@ -80,6 +100,8 @@ struct StepModel {
 // of the parameter table (an empty grade when the key has no row).
 steps::Grade gradeOf(int groupCode, qint16 categoryCode, qint16 gradeCode);
 
-StepModel stepModel(const Selection &selection);
+// The model of a selection. The step table of `before` is taken over when
+// it is the selection's own.
+StepModel stepModel(const Selection &selection, const StepModel *before = nullptr);
 
 } // namespace model

@@ -78,7 +78,7 @@ Form1::Action::~Action()
 
 void Form1::refresh()
 {
-    m_model = model::stepModel(m_selection);
+    m_model = model::stepModel(m_selection, &m_model);
     m_state.draw([this] { draw(); });
     emit modelChanged(m_model);
 }

@@ -157,16 +157,13 @@ ScalePanel::ScalePanel(QWidget *window, QObject *marks)
 
 void ScalePanel::drawStepTable(const model::StepModel &m)
 {
-    QStringList shown;
-    shown.reserve(int(m.rows.size()));
-    for (const steps::StepRow &row : m.rows)
-        shown << row.basic.text + QLatin1Char('\t') + row.netColumn.text + QLatin1Char('\t') + row.netColumn.how;
-    if (shown != m_shownTable) {
-        m_shownTable = shown;
+    if (m.table != m_shownTable) {
+        m_shownTable = m.table;
         for (ui::ListBox *list : List3)
             list->clearEntries();
-        for (int n = 1; n <= int(m.rows.size()); ++n) {
-            const steps::StepRow &row = m.rows[std::size_t(n - 1)];
+        const std::vector<steps::StepRow> &rows = m.rows();
+        for (int n = 1; n <= int(rows.size()); ++n) {
+            const steps::StepRow &row = rows[std::size_t(n - 1)];
             List3[0]->addEntry(num::format00(n));
             List3[1]->addEntry(row.basic.text, 0, row.basic.how);
             List3[2]->addEntry(row.netColumn.text, 0, row.netColumn.how);

@@ -8,7 +8,6 @@
 #include "ui/controls/controls.h"
 
 #include <QFrame>
-#include <QStringList>
 
 #include <array>
 
@@ -46,5 +45,5 @@ public:
     QWidget *Shape6 = nullptr;    // the hover mark
 
 private:
-    QStringList m_shownTable;
+    std::shared_ptr<const model::StepTable> m_shownTable;
 };

@@ -70,7 +70,7 @@ void SettlementPanel::draw()
 void SettlementPanel::compute()
 {
     const model::StepModel &m = model();
-    const calc::Settlement settlement = calc::settlement(m.selection.categoryCode, m.basics, m.selection.stepIndex,
+    const calc::Settlement settlement = calc::settlement(m.selection.categoryCode, m.basics(), m.selection.stepIndex,
                                                          whole(years), whole(months));
     ui::showFigure(result, settlement.entitlement, settlement.how.entitlement);
 }
