@@ -1,28 +1,16 @@
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/grade_parameters.h"
 #include "core/calc/steps.h"
+#include "core/model/step_model.h"
 #include "core/numbers/numbers.h"
 
 #include <QTest>
 
 namespace {
 
-// A grade as the grade list hands it over: codes from the selection, figures
-// read back from the parameter texts.
 steps::Grade gradeOf(int group, int category, int gradeCode)
 {
-    steps::Grade g;
-    g.groupCode = group;
-    g.categoryCode = qint16(category);
-    g.gradeCode = qint16(gradeCode);
-    g.gradeKey = cat::gradeKey(g.categoryCode, g.gradeCode);
-    if (const auto p = cat::gradeParameters(g.gradeKey)) {
-        g.stepCount = p->stepCount;
-        g.firstBasic = p->firstBasic;
-        g.increment = p->increment;
-        g.transport = p->transport;
-    }
-    return g;
+    return model::gradeOf(group, qint16(category), qint16(gradeCode));
 }
 
 int positionInList(int category, int gradeCode)
