@@ -56,7 +56,11 @@ Form1::Form1(const QDateTime &now, QWidget *parent)
     startUp(now);
 }
 
-Form1::~Form1() = default;
+// The parts go with the window: the marks stop watching them first.
+Form1::~Form1()
+{
+    m_marks->stopWatching();
+}
 
 // The scale panel on the right, the details and the panel buttons, the
 // eight calculator panels waiting off screen to the left, and the special

@@ -24,6 +24,9 @@ public:
 
     // What the marks go round, once the window has made it.
     void watch(ScalePanel *scale, const std::array<ui::PushOption *, 8> &buttons);
+    // The window is going: events of its parts, which are being destroyed,
+    // are no longer looked at.
+    void stopWatching() { m_scale = nullptr; }
 
     // The pointer moved over the window's background.
     void pointerOverBackground();
