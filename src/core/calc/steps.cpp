@@ -1,8 +1,10 @@
 #include "core/calc/steps.h"
 
+#include "core/calc/additions.h"
 #include "core/calc/pay_rules.h"
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/grade_parameters.h"
+#include "core/numbers/numbers.h"
 
 #include <array>
 #include <optional>
@@ -136,11 +138,6 @@ QStringView detailsNetLabel(int groupCode)
     return rowNetLabel(groupCode);
 }
 
-Term costOfLiving(Working &w, double basic, double rate)
-{
-    return w.write(u"بدل غلاء المعيشة (الأساسي × النسبة)", Term(basic) * Term(rate), Written::Rounded);
-}
-
 Term withCostOfLiving(Working &w, double rate, double basic, const Term &net)
 {
     return w.write(u"الصافي مع بدل غلاء المعيشة (النسبة × الأساسي + الصافي)", Term(rate) * Term(basic) + net,
@@ -205,8 +202,7 @@ double detailsNet(int groupCode, double basic, double thirdRow, double transport
 
 double costOfLivingAmount(double basic, double rate)
 {
-    Working w;
-    return costOfLiving(w, basic, rate).value();
+    return num::read(calc::costOfLivingOn(basic, rate).text);
 }
 
 double netWithCostOfLiving(double rate, double basic, double net)
@@ -234,8 +230,7 @@ Details details(const DetailsInput &in)
                                                Term(in.transport)));
     d.net = net.figure(netTerm);
 
-    Working allowance;
-    d.costOfLiving = allowance.figure(costOfLiving(allowance, in.basic, in.costOfLivingRate));
+    d.costOfLiving = calc::costOfLivingOn(in.basic, in.costOfLivingRate);
 
     d.netWithCostOfLiving = net.figure(withCostOfLiving(net, in.costOfLivingRate, in.basic, netTerm));
     return d;

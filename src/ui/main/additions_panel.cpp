@@ -13,8 +13,6 @@ namespace {
 
 constexpr CalculatorPanel::Frame Place{"Frame10", u"حسابات على الراتب الأساسي للدرجة المحددة  ", 3360, 3735, 3765};
 
-double numberOf(const ui::Field *field) { return num::read(field->value()); }
-
 } // namespace
 
 // Three additions (green), three deductions (pink), the net.

@@ -1,5 +1,6 @@
 #include "ui/main/calculator_panel.h"
 
+#include "core/numbers/numbers.h"
 #include "ui/output/clipboard.h"
 
 CalculatorPanel::CalculatorPanel(QWidget *window, const Frame &frame, const model::StepModel &model,
@@ -8,6 +9,16 @@ CalculatorPanel::CalculatorPanel(QWidget *window, const Frame &frame, const mode
                 frame.width, frame.height),
       m_model(model), m_state(state)
 {
+}
+
+double numberOf(const ui::Field *field)
+{
+    return num::read(field->value());
+}
+
+double numberOf(const ui::DropList *list)
+{
+    return num::read(list->currentText());
 }
 
 namespace copying {

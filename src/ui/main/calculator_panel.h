@@ -41,6 +41,10 @@ private:
     ActionState &m_state;
 };
 
+// A field or list read as a number, by its leading number.
+double numberOf(const ui::Field *field);
+double numberOf(const ui::DropList *list);
+
 namespace copying {
 
 // Every figure copies as shown: a double-click (or, for the totals that

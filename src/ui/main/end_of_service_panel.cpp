@@ -15,8 +15,6 @@ namespace {
 
 constexpr CalculatorPanel::Frame Place{"Frame7", u"مكافأة نهاية الخدمة", 3720, 2775, 2880};
 
-double numberOf(const ui::Field *field) { return num::read(field->value()); }
-
 } // namespace
 
 EndOfServicePanel::EndOfServicePanel(QWidget *window, const model::StepModel &model, ActionState &state)

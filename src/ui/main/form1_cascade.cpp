@@ -55,7 +55,6 @@ void Form1::startUp(const QDateTime &now)
     const int percent = col::startPercentForHijriYear(hijri::fromGregorian(now.date()).year);
     ui::DropList *rates = m_details->Combo12;
     rates->selectText(QStringLiteral("%1%").arg(percent));
-    m_selection.costOfLivingPercent = rates->code(rates->selectedRow());
 
     m_scale->Check1->setText(QLatin1Char('+') + rateText());
     m_scale->Check1->setChecked(true);

@@ -15,9 +15,6 @@ namespace {
 
 constexpr CalculatorPanel::Frame Place{"Frame8", u"خارج دوام", 3720, 2895, 3090};
 
-double numberOf(const ui::Field *field) { return num::read(field->value()); }
-double numberOf(const ui::DropList *list) { return num::read(list->currentText()); }
-
 } // namespace
 
 // Ordinary days and holidays, each with its day count, hours a day, total

@@ -11,8 +11,6 @@ namespace {
 
 constexpr CalculatorPanel::Frame Place{"Frame16", u"", 3480, 3615, 3600};
 
-double numberOf(const ui::Field *field) { return num::read(field->value()); }
-
 } // namespace
 
 // Four bands (percentage of the first step, of the basic, fixed amounts,
