@@ -39,6 +39,8 @@ private slots:
     void roundWhole();
     void filterKey_data();
     void filterKey();
+    void arrivingText_data();
+    void arrivingText();
 };
 
 void TestCoreNumbers::read_data()
@@ -326,6 +328,62 @@ void TestCoreNumbers::filterKey()
     int keyCode = key;
     QCOMPARE(keys::FilterKey(allowed, keyCode), cancelled);
     QCOMPARE(keyCode, cancelled ? 0 : key);
+}
+
+// What goes into a field when a text is typed, pasted or dropped into it:
+// the number written the program's way, or nothing when any character of
+// it is one the field refuses.
+void TestCoreNumbers::arrivingText_data()
+{
+    QTest::addColumn<QString>("allowed");
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("accepted"); // null: refused
+
+    const QString decimals = keys::DecimalNumbers.toString();
+    const QString wholes = keys::WholeNumbers.toString();
+    const QString refused;
+    const QChar rlm(0x200F), lrm(0x200E), arabicLetterMark(0x061C), isolate(0x2067), popIsolate(0x2069);
+
+    QTest::newRow("Latin digits as they are") << decimals << QStringLiteral("2500") << QStringLiteral("2500");
+    QTest::newRow("Arabic-Indic digits") << wholes << QStringLiteral("١٧٢٥") << QStringLiteral("1725");
+    QTest::newRow("Persian digits") << wholes << QStringLiteral("۰۱۲۳۴۵۶۷۸۹") << QStringLiteral("0123456789");
+    QTest::newRow("Arabic decimal separator") << decimals << QStringLiteral("١٢٫٥") << QStringLiteral("12.5");
+    QTest::newRow("Arabic decimal separator in a whole-number field") << wholes << QStringLiteral("12٫5")
+                                                                       << refused;
+    QTest::newRow("comma between thousands") << decimals << QStringLiteral("12,500") << QStringLiteral("12500");
+    QTest::newRow("Arabic thousands separator") << decimals << QStringLiteral("١٢٬٥٠٠٫٧٥")
+                                                << QStringLiteral("12500.75");
+    QTest::newRow("blanks between digit groups") << decimals << QStringLiteral("1 250 000")
+                                                 << QStringLiteral("1250000");
+    QTest::newRow("no-break blank between digit groups") << decimals << QStringLiteral("12\u00A0500")
+                                                         << QStringLiteral("12500");
+    QTest::newRow("blanks around the number") << decimals << QStringLiteral("  2500\t") << QStringLiteral("2500");
+    QTest::newRow("right-to-left mark before the number") << decimals << (rlm + QStringLiteral("10"))
+                                                          << QStringLiteral("10");
+    QTest::newRow("direction marks all through")
+        << decimals << (QString(isolate) + lrm + QStringLiteral("1") + arabicLetterMark + QStringLiteral("0") + popIsolate)
+        << QStringLiteral("10");
+    QTest::newRow("comma not between digits") << decimals << QStringLiteral("12,") << refused;
+    QTest::newRow("comma after a full stop") << decimals << QStringLiteral("12.,5") << refused;
+    QTest::newRow("minus sign") << decimals << QStringLiteral("-500") << refused;
+    QTest::newRow("letters") << decimals << QStringLiteral("12a") << refused;
+    QTest::newRow("digit outside the 16-bit range") << decimals << QStringLiteral("𝟡") << refused;
+    QTest::newRow("only blanks and marks") << decimals << (QStringLiteral(" ") + rlm) << refused;
+    QTest::newRow("empty") << decimals << QString() << refused;
+    QTest::newRow("field without a filter: normalised, the rest kept")
+        << QString() << QStringLiteral("٢٠%") << QStringLiteral("20%");
+}
+
+void TestCoreNumbers::arrivingText()
+{
+    QFETCH(QString, allowed);
+    QFETCH(QString, arriving);
+    QFETCH(QString, accepted);
+
+    const std::optional<QString> text = keys::acceptedText(allowed, arriving);
+    QCOMPARE(text.has_value(), !accepted.isNull());
+    if (text)
+        QCOMPARE(*text, accepted);
 }
 
 QTEST_APPLESS_MAIN(TestCoreNumbers)

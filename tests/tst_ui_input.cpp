@@ -1,10 +1,18 @@
-// Typing into the fields of the calculator panels: the key filter, what a
-// click on a field does, and the typing limit.
+// Typing and pasting into the fields of the calculator panels: the key
+// filter, numbers as Saudi users write them by every route text arrives,
+// what a click on a field does, and the typing limit.
 
 #include "form1_driver.h"
 
+#include "core/numbers/numbers.h"
+
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 
 namespace {
@@ -20,6 +28,79 @@ void type(QWidget *field, const QString &characters)
     }
 }
 
+// The routes by which a text arrives in a field.
+enum class Route { Key, CtrlV, ShiftInsert, MenuPaste, MiddleClick, Drop, InputMethod };
+
+const std::pair<Route, const char *> Routes[] = {
+    {Route::Key, "one key event"},
+    {Route::CtrlV, "Ctrl+V"},
+    {Route::ShiftInsert, "Shift+Insert"},
+    {Route::MenuPaste, "the menu's Paste"},
+    {Route::MiddleClick, "middle click"},
+    {Route::Drop, "drop"},
+    {Route::InputMethod, "input method"},
+};
+
+// Brings `text` into the field by `route`; false if this system has no
+// such route (a middle click where there is no selection clipboard).
+bool bringIn(QLineEdit *field, Route route, const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    switch (route) {
+    case Route::Key:
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text, Qt::NoModifier);
+        return true;
+    case Route::CtrlV:
+        clipboard->setText(text);
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+        return true;
+    case Route::ShiftInsert:
+        clipboard->setText(text);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        return true;
+    case Route::MenuPaste: {
+        clipboard->setText(text);
+        QContextMenuEvent ask(QContextMenuEvent::Keyboard, field->rect().center(),
+                              field->mapToGlobal(field->rect().center()));
+        QCoreApplication::sendEvent(field, &ask);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return false;
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text().startsWith(QLineEdit::tr("&Paste")))
+                paste = action;
+        if (!paste)
+            return false;
+        paste->trigger();
+        menu->close();
+        return true;
+    }
+    case Route::MiddleClick:
+        if (!clipboard->supportsSelection())
+            return false;
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(field, Qt::MiddleButton, Qt::NoModifier, field->rect().center());
+        return true;
+    case Route::Drop: {
+        QMimeData dragged;
+        dragged.setText(text);
+        QDragEnterEvent enter(field->rect().center(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &enter);
+        QDropEvent drop(QPointF(field->rect().center()), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(field, &drop);
+        return true;
+    }
+    case Route::InputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(field, &commit);
+        return true;
+    }
+    }
+    return false;
+}
+
 } // namespace
 
 class TestMainWindowInput : public QObject
@@ -32,6 +113,13 @@ private slots:
 
     void keyFilterOfTheField_data();
     void keyFilterOfTheField();
+    void textArrivingByEveryRoute_data();
+    void textArrivingByEveryRoute();
+    void emptyClipboardChangesNothing_data();
+    void emptyClipboardChangesNothing();
+    void figuresReadNormalisedNumbers();
+    void leaveAmountFollowsItsBasicSalary();
+    void rateBoxShowsTheRateInUse();
     void shortcutAndEnterKeys_data();
     void shortcutAndEnterKeys();
     void clickOnTheField_data();
@@ -46,6 +134,8 @@ private:
     // workers' fields with the workers' category chosen); null if it cannot
     // be brought up.
     ui::Field *field(const QString &name) const;
+    // A field on screen, or the edit box of an editable list on screen.
+    QLineEdit *editOf(const QString &name) const;
     std::unique_ptr<Form1> m_window;
 };
 
@@ -83,6 +173,17 @@ ui::Field *TestMainWindowInput::field(const QString &name) const
     return found->isVisible() ? found : nullptr;
 }
 
+QLineEdit *TestMainWindowInput::editOf(const QString &name) const
+{
+    if (auto *list = m_window->findChild<ui::DropList *>(name)) {
+        // The list's panel comes up with the field beside it.
+        if (!field(QStringLiteral("Text12")))
+            return nullptr;
+        return list->isVisible() ? list->lineEdit() : nullptr;
+    }
+    return field(name);
+}
+
 void TestMainWindowInput::keyFilterOfTheField_data()
 {
     QTest::addColumn<QString>("name");
@@ -99,8 +200,16 @@ void TestMainWindowInput::keyFilterOfTheField_data()
                                                         << QStringLiteral("12.");
     QTest::newRow("the form of the number is not checked") << QStringLiteral("Text8") << QStringLiteral(".5.0")
                                                            << QStringLiteral("12.5.0");
-    QTest::newRow("Arabic-Indic digit refused: codes compared exactly")
-        << QStringLiteral("Text05") << QStringLiteral("٣") << QStringLiteral("12");
+    QTest::newRow("Arabic-Indic digit typed as its Latin one")
+        << QStringLiteral("Text05") << QStringLiteral("٣") << QStringLiteral("123");
+    QTest::newRow("Persian digit typed as its Latin one")
+        << QStringLiteral("Text05") << QStringLiteral("۷") << QStringLiteral("127");
+    QTest::newRow("Arabic decimal separator typed as a full stop")
+        << QStringLiteral("Text8") << QStringLiteral("٫") << QStringLiteral("12.");
+    QTest::newRow("Arabic decimal separator refused by a whole-number field")
+        << QStringLiteral("Text05") << QStringLiteral("٫") << QStringLiteral("12");
+    QTest::newRow("leave panel's basic salary refuses a letter")
+        << QStringLiteral("Text6") << QStringLiteral("x") << QStringLiteral("12");
     QTest::newRow("backspace always passes") << QStringLiteral("Text05") << QStringLiteral("\b")
                                              << QStringLiteral("1");
 }
@@ -118,6 +227,172 @@ void TestMainWindowInput::keyFilterOfTheField()
     QCOMPARE(target->value(), expected);
 }
 
+// Every route takes a number as Saudi users write it and refuses, whole and
+// without a trace, a text the field's key filter does not take.
+void TestMainWindowInput::textArrivingByEveryRoute_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("expected");
+
+    const QChar rlm(0x200F);
+    const struct {
+        const char *what;
+        const char *name;
+        QString arriving, expected;
+    } cases[] = {
+        {"Latin digits", "TextHsab(1)", QStringLiteral("2500"), QStringLiteral("2500")},
+        {"Arabic-Indic digits", "Text9", QStringLiteral("١٠"), QStringLiteral("10")},
+        {"Persian digits and the decimal separator", "TextHsab(1)", QStringLiteral("۱۲٫۵"), QStringLiteral("12.5")},
+        {"thousands separators", "TextHsab(1)", QStringLiteral("12,500"), QStringLiteral("12500")},
+        {"a right-to-left mark before the number", "Text9", rlm + QStringLiteral("10"), QStringLiteral("10")},
+        {"a minus sign refused", "TextHsab(3)", QStringLiteral("-500"), QString()},
+        {"letters refused", "Text8", QStringLiteral("12a"), QString()},
+        {"a full stop refused by a whole-number field", "Text05", QStringLiteral("12.5"), QString()},
+        {"a digit beyond 16 bits refused", "Text8", QStringLiteral("𝟡"), QString()},
+        {"sixteen characters refused whole", "TextHsab(1)", QStringLiteral("1234567890123456"), QString()},
+        {"fifteen characters taken", "TextHsab(1)", QStringLiteral("123456789012345"),
+         QStringLiteral("123456789012345")},
+        {"absence days in the editable list", "Combo11", QStringLiteral("١٢"), QStringLiteral("12")},
+        {"sixteen characters refused by the editable list", "Combo11", QStringLiteral("1234567890123456"),
+         QString()},
+    };
+    for (const auto &[route, routeName] : Routes)
+        for (const auto &c : cases)
+            QTest::addRow("%s, %s", routeName, c.what)
+                << int(route) << QString::fromLatin1(c.name) << c.arriving << c.expected;
+}
+
+void TestMainWindowInput::textArrivingByEveryRoute()
+{
+    QFETCH(int, route);
+    QFETCH(QString, name);
+    QFETCH(QString, arriving);
+    QFETCH(QString, expected);
+
+    QLineEdit *target = editOf(name);
+    QVERIFY(target);
+    target->setText(QString());
+    target->setFocus();
+    if (!bringIn(target, Route(route), arriving))
+        QSKIP("This system has no such route");
+    QCOMPARE(target->text(), expected);
+}
+
+void TestMainWindowInput::emptyClipboardChangesNothing_data()
+{
+    QTest::addColumn<int>("route");
+    for (Route route : {Route::CtrlV, Route::ShiftInsert, Route::MenuPaste, Route::MiddleClick})
+        for (const auto &[each, routeName] : Routes)
+            if (each == route)
+                QTest::newRow(routeName) << int(route);
+}
+
+void TestMainWindowInput::emptyClipboardChangesNothing()
+{
+    QFETCH(int, route);
+
+    QLineEdit *target = editOf(QStringLiteral("TextHsab(1)"));
+    QVERIFY(target);
+    target->setText(QStringLiteral("2500"));
+    target->selectAll();
+    if (!bringIn(target, Route(route), QString()))
+        QSKIP("This system has no such route");
+    QCOMPARE(target->text(), QStringLiteral("2500"));
+}
+
+// A figure computes from what the field shows: a percentage pasted in
+// Arabic-Indic digits gives what the same percentage typed in Latin digits
+// gives.
+void TestMainWindowInput::figuresReadNormalisedNumbers()
+{
+    const struct {
+        const char *input, *figure;
+        QString pasted, typed;
+    } cases[] = {
+        {"Text9", "Text15", QStringLiteral("١٠"), QStringLiteral("10")},
+        {"Text8", "Text7", QStringLiteral("٢٠"), QStringLiteral("20")},
+        {"Text6", "Label36", QStringLiteral("٣٬٠٠٠"), QStringLiteral("3000")},
+    };
+    for (const auto &c : cases) {
+        QLineEdit *input = editOf(QString::fromLatin1(c.input));
+        QVERIFY2(input, c.input);
+        if (QString::fromLatin1(c.input) == QStringLiteral("Text6"))
+            editOf(QStringLiteral("Text5"))->setText(QStringLiteral("30"));
+        const auto figure = [this, &c] {
+            const QWidget *shown = control<QWidget>(m_window.get(), QString::fromLatin1(c.figure));
+            if (const auto *label = qobject_cast<const QLabel *>(shown))
+                return label->text();
+            const auto *edit = qobject_cast<const QLineEdit *>(shown);
+            return edit ? edit->text() : QString();
+        };
+        input->setText(QString());
+        QVERIFY(bringIn(input, Route::CtrlV, c.pasted));
+        const QString fromPasted = figure();
+        input->setText(QString());
+        QTest::keyClicks(input, c.typed);
+        QCOMPARE(input->text(), c.typed);
+        QCOMPARE(fromPasted, figure());
+        QVERIFY2(num::read(fromPasted) != 0, c.figure);
+    }
+}
+
+// The leave compensation never belongs to another salary than the one
+// beside it: typing a basic salary computes the amount as the days would.
+void TestMainWindowInput::leaveAmountFollowsItsBasicSalary()
+{
+    QLineEdit *basic = editOf(QStringLiteral("Text6"));
+    QLineEdit *days = editOf(QStringLiteral("Text5"));
+    QVERIFY(basic && days);
+    const auto *amount = control<QLabel>(m_window.get(), QStringLiteral("Label36"));
+    QVERIFY(amount);
+    days->setText(QStringLiteral("30"));
+    const QString forTheStep = amount->text();
+
+    basic->selectAll();
+    QTest::keyClicks(basic, QStringLiteral("9000"));
+    const QString typedIn = amount->text();
+    QVERIFY(typedIn != forTheStep);
+    // What a change of the days computes from the same salary.
+    days->setText(QStringLiteral("3"));
+    days->setText(QStringLiteral("30"));
+    QCOMPARE(amount->text(), typedIn);
+}
+
+// Typing into the cost-of-living box chooses nothing; on Enter or on
+// leaving the box, it shows the rate in use again, and the net toggle's
+// tooltip names that rate.
+void TestMainWindowInput::rateBoxShowsTheRateInUse()
+{
+    Form1 *w = m_window.get();
+    auto *rates = control<ui::DropList>(w, QStringLiteral("Combo12"));
+    auto *toggle = control<QWidget>(w, QStringLiteral("Check1"));
+    auto *net = control<QLabel>(w, QStringLiteral("Label2(18)"));
+    QVERIFY(rates && toggle && net);
+    const QString inUse = rates->itemText(rates->selectedRow());
+    QCOMPARE(toggle->toolTip(), QStringLiteral("إضافة ") + inUse + QStringLiteral(" على الصافي"));
+    const QString netBefore = net->text();
+
+    rates->lineEdit()->selectAll();
+    QTest::keyClicks(rates->lineEdit(), QStringLiteral("20%"));
+    QCOMPARE(rates->currentText(), QStringLiteral("20%"));
+    QTest::keyClick(rates->lineEdit(), Qt::Key_Return);
+    QCOMPARE(rates->currentText(), inUse);
+    QCOMPARE(net->text(), netBefore);
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    rates->setFocus();
+    QTRY_VERIFY(rates->hasFocus());
+    QTest::keyClicks(rates->lineEdit(), QStringLiteral("7"));
+    control<QWidget>(w, QStringLiteral("Combo3"))->setFocus();
+    QTRY_COMPARE(rates->currentText(), inUse);
+
+    rates->selectText(QStringLiteral("5%"));
+    QCOMPARE(toggle->toolTip(), QStringLiteral("إضافة 5% على الصافي"));
+}
+
 void TestMainWindowInput::shortcutAndEnterKeys_data()
 {
     QTest::addColumn<QString>("name");
@@ -131,14 +406,14 @@ void TestMainWindowInput::shortcutAndEnterKeys_data()
     // a carriage return: characters outside the filter's set.
     const QString ctrlV(QChar(0x16));
     const QString enter(QChar(u'\r'));
-    QTest::newRow("paste refused by a filtered field")
-        << QStringLiteral("Text8") << int(Qt::Key_V) << ctrlV << true << QStringLiteral("12") << 0;
-    QTest::newRow("paste works in a field without a filter")
-        << QStringLiteral("Text6") << int(Qt::Key_V) << ctrlV << true << QStringLiteral("12999") << 0;
+    QTest::newRow("paste goes into a filtered field by its rule")
+        << QStringLiteral("Text8") << int(Qt::Key_V) << ctrlV << true << QStringLiteral("12999") << 0;
+    QTest::newRow("Ctrl+A is refused with a beep")
+        << QStringLiteral("Text8") << int(Qt::Key_A) << QString(QChar(0x01)) << true << QStringLiteral("12") << 0;
     QTest::newRow("Enter refused by a filtered field")
         << QStringLiteral("TextHsab(1)") << int(Qt::Key_Return) << enter << false << QStringLiteral("12") << 0;
-    QTest::newRow("Enter reaches a field without a filter")
-        << QStringLiteral("Text6") << int(Qt::Key_Return) << enter << false << QStringLiteral("12") << 1;
+    QTest::newRow("Enter refused by the leave panel's basic salary")
+        << QStringLiteral("Text6") << int(Qt::Key_Return) << enter << false << QStringLiteral("12") << 0;
 }
 
 void TestMainWindowInput::shortcutAndEnterKeys()

@@ -15,4 +15,86 @@ bool FilterKey(QStringView allowedSet, int &keyCode)
     return true;
 }
 
+namespace {
+
+// Unicode's Arabic-Indic digits (U+0660–U+0669), the extended ones of
+// Persian and Urdu keyboards (U+06F0–U+06F9) and the Arabic decimal
+// separator (U+066B); ٬ (U+066C) is the Arabic thousands separator.
+constexpr char16_t ArabicIndicZero = 0x0660;
+constexpr char16_t PersianZero = 0x06F0;
+constexpr char16_t ArabicDecimalSeparator = 0x066B;
+constexpr char16_t ArabicThousandsSeparator = 0x066C;
+
+// Marks that set the direction of the text around them and show nothing:
+// left-to-right and right-to-left marks, the Arabic letter mark, and the
+// embeddings, overrides and isolates with their ends.
+bool isDirectionMark(char16_t c)
+{
+    return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+char16_t latin(char16_t c)
+{
+    if (c >= ArabicIndicZero && c <= ArabicIndicZero + 9)
+        return char16_t(u'0' + (c - ArabicIndicZero));
+    if (c >= PersianZero && c <= PersianZero + 9)
+        return char16_t(u'0' + (c - PersianZero));
+    if (c == ArabicDecimalSeparator)
+        return u'.';
+    return c;
+}
+
+bool isBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == 0x00A0 || c == 0x202F || c == 0x2009;
+}
+
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+} // namespace
+
+QString normalisedNumber(QStringView text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        if (!isDirectionMark(c.unicode()))
+            kept.append(QChar(latin(c.unicode())));
+    kept = kept.trimmed();
+
+    // A separator counts as one between digits when a digit stands on both
+    // sides of it, over any further separators ("1 ,000").
+    const auto isSeparator = [](char16_t c) {
+        return c == u',' || c == ArabicThousandsSeparator || isBlank(c);
+    };
+    QString number;
+    number.reserve(kept.size());
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const char16_t c = kept.at(i).unicode();
+        if (isSeparator(c) && !number.isEmpty() && isDigit(number.back().unicode())) {
+            qsizetype next = i;
+            while (next < kept.size() && isSeparator(kept.at(next).unicode()))
+                ++next;
+            if (next < kept.size() && isDigit(kept.at(next).unicode())) {
+                i = next - 1;
+                continue;
+            }
+        }
+        number.append(QChar(c));
+    }
+    return number;
+}
+
+std::optional<QString> acceptedText(QStringView allowedSet, QStringView arriving)
+{
+    QString text = normalisedNumber(arriving);
+    if (text.isEmpty())
+        return std::nullopt;
+    if (!allowedSet.isEmpty())
+        for (const QChar c : text)
+            if (!allowedSet.contains(c))
+                return std::nullopt;
+    return text;
+}
+
 } // namespace keys

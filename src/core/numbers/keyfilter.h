@@ -1,7 +1,12 @@
 #pragma once
-// The key filter of the numeric fields.
+// The key filter of the numeric fields, and the rule that every text
+// arriving in a field (typed, pasted, dropped or committed by an input
+// method) goes through.
 
+#include <QString>
 #include <QStringView>
+
+#include <optional>
 
 namespace keys {
 
@@ -15,5 +20,18 @@ inline constexpr QStringView DecimalNumbers = u".0123456789";
 // Returns true when the key was cancelled; the caller sounds the beep.
 // Nothing else is checked: a second full stop or a leading zero passes.
 bool FilterKey(QStringView allowedSet, int &keyCode);
+
+// A number as Saudi users write it, in the digits the program writes:
+// Arabic-Indic (٠–٩) and Persian (۰–۹) digits become 0–9 and the Arabic
+// decimal separator ٫ a full stop; direction marks, which copying from a
+// right-to-left text brings along unseen, are dropped; thousands separators
+// ("," and "٬") and blanks between two digits are removed, and blanks
+// around the whole are trimmed. Anything else stays as it came.
+QString normalisedNumber(QStringView text);
+
+// The text that goes into a field when `arriving` comes in: normalised, and
+// only if every character of it passes the field's key filter (any does
+// when allowedSet is empty). Nothing when it is refused or comes to nothing.
+std::optional<QString> acceptedText(QStringView allowedSet, QStringView arriving);
 
 } // namespace keys

@@ -11,11 +11,12 @@ DropList::DropList(QWidget *parent, const QString &name, bool editable)
     : QComboBox(parent)
 {
     setObjectName(name);
-    setEditable(editable);
+    // An editable one is typed and pasted into by the rule of the fields.
+    if (editable)
+        setLineEdit(new Field(this, QString()));
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(12);
     if (editable) {
-        lineEdit()->setMaxLength(Field::MaxTypedLength);
         // Typing never chooses: left alone, the box would take a typed text
         // that matches an entry as a choice on Enter or on leaving the box.
         disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);

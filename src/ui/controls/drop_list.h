@@ -2,7 +2,8 @@
 // A drop-down list, optionally editable. A choice from the list by the
 // user, or selectRow / selectText from code, emits selected(row). Filling
 // selects nothing and runs nothing. Typing into an editable one runs
-// nothing and never adds an entry. Screen readers read it by its name
+// nothing and never adds an entry; what is typed or pasted into it follows
+// the rule of the fields (ui::Field). Screen readers read it by its name
 // (nameAfter) and the entry it shows.
 
 #include <QComboBox>

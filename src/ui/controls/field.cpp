@@ -3,10 +3,19 @@
 #include "core/numbers/keyfilter.h"
 #include "ui/controls/explanation_tip.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragLeaveEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMetaMethod>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QValidator>
 
@@ -61,6 +70,43 @@ bool Field::event(QEvent *event)
     return QLineEdit::event(event);
 }
 
+std::optional<QString> Field::admitted(const QString &arriving, qsizetype replaced) const
+{
+    std::optional<QString> text = keys::acceptedText(m_keySet, arriving);
+    if (text && this->text().size() - replaced + text->size() > MaxTypedLength)
+        text.reset();
+    if (!text)
+        QApplication::beep();
+    return text;
+}
+
+void Field::pasteChecked(QClipboard::Mode mode)
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    const QString arriving = clipboard ? clipboard->text(mode) : QString();
+    if (isReadOnly() || arriving.isEmpty())
+        return;
+    if (const std::optional<QString> text = admitted(arriving, selectedText().size()))
+        insert(*text);
+}
+
+namespace {
+
+// Text a key brings in, as opposed to a key that does something: printable
+// characters, without Ctrl or Alt held.
+bool bringsText(const QKeyEvent *event)
+{
+    const QString typed = event->text();
+    if (typed.isEmpty() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    for (const QChar c : typed)
+        if (c.unicode() < 32 || c.unicode() == 127)
+            return false;
+    return true;
+}
+
+} // namespace
+
 void Field::keyPressEvent(QKeyEvent *event)
 {
     if (isReadOnly() && event->matches(QKeySequence::Copy)
@@ -68,17 +114,27 @@ void Field::keyPressEvent(QKeyEvent *event)
         emit copyRequested();
         return;
     }
-    const QString typed = event->text();
-    const bool isCharacter = typed.size() == 1 && typed.at(0).unicode() != 127
-                             && !(event->modifiers() & Qt::AltModifier);
-    if (isCharacter && !isReadOnly()) {
-        int code = typed.at(0).unicode();
-        if (!m_keySet.isEmpty() && keys::FilterKey(m_keySet, code)) {
-            QApplication::beep();
+    if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
+        pasteChecked();
+        return;
+    }
+    if (!isReadOnly() && bringsText(event)) {
+        const std::optional<QString> text = admitted(event->text(), selectedText().size());
+        if (!text)
             return;
-        }
-        const bool inserts = code >= 32;
-        if (inserts && text().size() - selectedText().size() + 1 > MaxTypedLength) {
+        if (*text == event->text())
+            QLineEdit::keyPressEvent(event);
+        else
+            insert(*text);
+        return;
+    }
+    // A control character: Enter, Escape, Backspace, Ctrl with a letter.
+    const QString typed = event->text();
+    const bool isControl = typed.size() == 1 && typed.at(0).unicode() != 127
+                           && !(event->modifiers() & Qt::AltModifier);
+    if (isControl && !isReadOnly() && !m_keySet.isEmpty()) {
+        int code = typed.at(0).unicode();
+        if (keys::FilterKey(m_keySet, code)) {
             QApplication::beep();
             return;
         }
@@ -88,6 +144,15 @@ void Field::keyPressEvent(QKeyEvent *event)
 
 void Field::mouseReleaseEvent(QMouseEvent *event)
 {
+    // A middle click pastes the text selected elsewhere, where the system
+    // has such a selection.
+    if (event->button() == Qt::MiddleButton) {
+        if (!isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+            deselect();
+            pasteChecked(QClipboard::Selection);
+        }
+        return;
+    }
     QLineEdit::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton)
         return;
@@ -110,6 +175,62 @@ void Field::mouseDoubleClickEvent(QMouseEvent *event)
     QLineEdit::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
         emit doubleClicked();
+}
+
+// The field's own menu, its Paste going through the field's rule.
+void Field::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu();
+    if (!menu)
+        return;
+    const QString pasteText = QLineEdit::tr("&Paste");
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == QLatin1String("edit-paste") || action->text().startsWith(pasteText)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this] { pasteChecked(); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void Field::dropEvent(QDropEvent *event)
+{
+    const QMimeData *dropped = event->mimeData();
+    if (isReadOnly() || !dropped || !dropped->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    const bool fromHere = event->source() == this;
+    const std::optional<QString> text = admitted(dropped->text(), fromHere ? selectedText().size() : 0);
+    if (!text) {
+        QDragLeaveEvent leave;
+        QLineEdit::dragLeaveEvent(&leave);
+        event->ignore();
+        return;
+    }
+    QMimeData written;
+    written.setText(*text);
+    QDropEvent writtenDrop(event->position(), event->possibleActions(), &written, event->buttons(),
+                           event->modifiers(), event->type());
+    writtenDrop.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&writtenDrop);
+    event->setDropAction(writtenDrop.dropAction());
+    event->setAccepted(writtenDrop.isAccepted());
+}
+
+// What an input method commits goes in by the same rule; what it is still
+// composing is left to it.
+void Field::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (isReadOnly() || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const std::optional<QString> text = admitted(event->commitString(), selectedText().size());
+    QInputMethodEvent written(event->preeditString(), event->attributes());
+    written.setCommitString(text.value_or(QString()), event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&written);
 }
 
 } // namespace ui

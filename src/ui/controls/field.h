@@ -3,16 +3,26 @@
 // as typing would, and setting the value it already has runs nothing. A
 // numeric field filters typed keys through FilterKey and beeps on a refused
 // one (Enter, Escape and the control characters of Ctrl+C and the like
-// too); the user can type at most 15 characters, while text written by the
-// program is never cut. A read-only field whose copyRequested is connected
-// is a figure: Ctrl+C reports copyRequested instead of copying the
-// selection.
+// too). Whatever text arrives by any route (a key, Ctrl+V, Shift+Insert,
+// the menu's Paste, a middle click, a drop, an input method) is written the
+// program's way first (keys::acceptedText: Arabic-Indic digits become
+// Latin ones, thousands separators and direction marks go) and then goes in
+// whole or not at all, with a beep; the user can bring in at most 15
+// characters, while text written by the program is never cut. A read-only
+// field whose copyRequested is connected is a figure: Ctrl+C reports
+// copyRequested instead of copying the selection.
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
+class QContextMenuEvent;
+class QDropEvent;
 class QEvent;
+class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QWidget;
@@ -39,6 +49,10 @@ public:
     void setKeySet(QStringView allowed) { m_keySet = allowed; }
     void setOnClick(OnClick behaviour) { m_onClick = behaviour; }
 
+    // Pastes the clipboard's text by the field's rule; an empty or
+    // unavailable clipboard changes nothing.
+    void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
+
 signals:
     void changed();
     void clicked();
@@ -50,8 +64,15 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
+    // The arriving text as it goes in, replacing `replaced` characters, or
+    // nothing (after a beep) when the field refuses it.
+    std::optional<QString> admitted(const QString &arriving, qsizetype replaced) const;
+
     QStringView m_keySet;
     OnClick m_onClick = OnClick::Nothing;
     int m_lengthBeforeEdit = 0;
