@@ -397,8 +397,11 @@ const std::array<const char *, 8> PanelNames{"Frame2", "Frame3", "Frame4", "Fram
 void typeInto(QLineEdit *field, const QString &keys)
 {
     drive::click(field);
-    if (!field->text().isEmpty() && field->selectedText() != field->text())
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    // Selected by keys every field takes (a filtered field refuses Ctrl+A).
+    if (!field->text().isEmpty() && field->selectedText() != field->text()) {
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
+    }
     QTest::keyClicks(field, keys);
 }
 
@@ -466,7 +469,7 @@ const QList<PanelInput> &mainWindowInputs()
         // Leave compensation: above the 180 days too.
         {7, "Text5", QStringLiteral("40")},
         {7, "Text5", QStringLiteral("200")},
-        // A basic salary typed here counts from the next change of days.
+        // A basic salary typed here counts at once.
         {7, "Text6", QStringLiteral("4000.5")},
         {7, "Text5", QStringLiteral("30")},
     };
@@ -654,7 +657,8 @@ void TestGoldenTexts::mainWindowNetToggleAndRates()
         }
     }
 
-    // A rate typed into the box counts for nothing until one is chosen.
+    // A rate typed into the box counts for nothing until one is chosen, and
+    // Enter shows the rate in use again.
     QLineEdit *box = rates->lineEdit();
     drive::click(box);
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);

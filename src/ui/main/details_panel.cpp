@@ -4,6 +4,8 @@
 #include "ui/controls/figures.h"
 #include "ui/main/calculator_panel.h"
 
+#include <QLineEdit>
+
 using ui::place;
 
 namespace {
@@ -73,6 +75,10 @@ DetailsPanel::DetailsPanel(QWidget *window)
         Combo12->addEntry(QStringLiteral("%1%").arg(percent), percent);
     place(Combo12, 90, 2910, 1410, 315);
     ui::nameAfter(Combo12, {Label53});
+    // What is typed into the box chooses nothing; on Enter or on leaving it
+    // the box shows the rate in use again.
+    connect(Combo12->lineEdit(), &QLineEdit::editingFinished, Combo12,
+            [list = Combo12] { list->setEditText(list->itemText(list->selectedRow())); });
 
     for (ui::Label *label : Label2)
         if (label)

@@ -57,6 +57,7 @@ void Form1::startUp(const QDateTime &now)
     rates->selectText(QStringLiteral("%1%").arg(percent));
 
     m_scale->Check1->setText(QLatin1Char('+') + rateText());
+    m_scale->showRate(rateText());
     m_scale->Check1->setChecked(true);
 }
 
@@ -226,6 +227,7 @@ void Form1::rateChosen()
     m_details->showRate(rate);
     m_percentage->showRate(rate);
     m_additions->showRate(rate);
+    m_scale->showRate(rate);
 
     // The net toggle names the new rate; its tick stays as it is.
     ui::PushOption *toggle = m_scale->Check1;

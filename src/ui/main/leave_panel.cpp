@@ -19,7 +19,7 @@ LeavePanel::LeavePanel(QWidget *window, const model::StepModel &model, ActionSta
 
     QWidget *p = this;
     auto *basic = caption(p, name("Label6", 17), QStringLiteral("الراتب الأساسي"), 90, 240, 2475, 255, Centre);
-    Text6 = field(p, name("Text6"), {basic}, QStringLiteral("0"), 600, 495, 1455, 315, {}, OnClick::Nothing);
+    Text6 = field(p, name("Text6"), {basic}, QStringLiteral("0"), 600, 495, 1455, 315, Decimal, OnClick::Nothing);
     auto *days = caption(p, name("Label6", 16), QStringLiteral("عدد أيام الإجازة"), 90, 840, 2475, 255, Centre);
     Text5 = field(p, name("Text5"), {days}, QStringLiteral("0"), 600, 1095, 1455, 315, Decimal, OnClick::Clear);
     auto *amount = caption(p, name("Label6", 14), QStringLiteral("مبلغ تعويض الإجازات"), 90, 1440, 2475, 255, Centre);
@@ -28,8 +28,8 @@ LeavePanel::LeavePanel(QWidget *window, const model::StepModel &model, ActionSta
                          90, 2070, 2475, 720, Centre);
     note->setWordWrap(true);
 
-    // A basic salary typed in counts from the next change of the days.
     recomputeOn(Text5, &ui::Field::changed, [this] { compute(); });
+    recomputeOn(Text6, &ui::Field::changed, [this] { compute(); });
     copying::copyOnDoubleClick(Label36);
 }
 

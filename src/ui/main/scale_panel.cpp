@@ -174,3 +174,8 @@ void ScalePanel::drawStepTable(const model::StepModel &m)
     for (ui::ListBox *list : List3)
         list->selectRow(m.selection.stepIndex);
 }
+
+void ScalePanel::showRate(const QString &rate)
+{
+    Check1->setToolTip(QStringLiteral("إضافة ") + rate + QStringLiteral(" على الصافي"));
+}

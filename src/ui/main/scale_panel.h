@@ -23,6 +23,9 @@ public:
     // show the selected step.
     void drawStepTable(const model::StepModel &m);
 
+    // The net toggle's tooltip names the cost-of-living rate in use.
+    void showRate(const QString &rate);
+
     // Controls, by their design names.
     ui::ListBox *Combo3 = nullptr; // scale groups
     ui::ListBox *Combo1 = nullptr; // categories
