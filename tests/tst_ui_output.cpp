@@ -8,12 +8,18 @@
 #include "ui/dialogs/form5.h"
 #include "ui/output/printing.h"
 
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
 
 using drive::clickRow;
 using drive::clickRowAt;
@@ -91,6 +97,7 @@ private slots:
     void figuresCopyAsShown_data();
     void figuresCopyAsShown();
     void overtimeLineCopiesWithoutMessage();
+    void messageSpeaksArabicAndStandsRight();
 
     void teacherPlacement_data();
     void teacherPlacement();
@@ -125,6 +132,34 @@ void TestMainWindowOutput::cleanup()
 {
     m_window.reset();
     messages::setResponder({});
+}
+
+// A message of the program: Qt's buttons speak Arabic and every line of the
+// text stands at the right, the copied figure under its text too.
+void TestMainWindowOutput::messageSpeaksArabicAndStandsRight()
+{
+    messages::setResponder({});
+    QStringList buttons;
+    Qt::Alignment alignment;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (const QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        if (const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+            alignment = label->alignment();
+        box->done(QMessageBox::Ok);
+    });
+    messages::tell(window(), QStringLiteral("تم نسخ\r\n2283.70"));
+
+    QCOMPARE(buttons.size(), 1);
+    const auto arabic = [](QChar c) { return c.unicode() >= 0x0600 && c.unicode() <= 0x06FF; };
+    const auto latin = [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); };
+    QVERIFY2(std::any_of(buttons[0].begin(), buttons[0].end(), arabic), qPrintable(buttons[0]));
+    QVERIFY2(std::none_of(buttons[0].begin(), buttons[0].end(), latin), qPrintable(buttons[0]));
+    QVERIFY(alignment.testFlag(Qt::AlignRight));
+    QVERIFY(alignment.testFlag(Qt::AlignAbsolute));
 }
 
 // ---- Printing

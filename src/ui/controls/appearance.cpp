@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 static void initResources()
 {
@@ -20,6 +23,13 @@ void setUpApplication(QApplication &app)
     initResources();
     app.setLayoutDirection(Qt::RightToLeft);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    // Qt's own texts (the buttons of a message, a field's menu, the file
+    // dialog) in Arabic, from the translations Qt ships.
+    auto *qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QLocale(QLocale::Arabic, QLocale::SaudiArabia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(qtTexts);
 
     // The UI cut of the Arabic face keeps list rows compact; Latin digits come
     // from the matching Latin face.

@@ -2,6 +2,7 @@
 
 #include "core/numbers/texts.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace messages {
@@ -27,6 +28,10 @@ QMessageBox *box(QWidget *parent, QMessageBox::Icon icon, const QString &text)
     message->setLayoutDirection(Qt::RightToLeft);
     message->setTextFormat(Qt::PlainText);
     message->setAttribute(Qt::WA_DeleteOnClose);
+    // Every line stands at the right, a figure or a file name too, which
+    // would otherwise stand at the left as text that reads left to right.
+    if (auto *label = message->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | (label->alignment() & Qt::AlignVertical_Mask));
     return message;
 }
 

@@ -55,15 +55,32 @@ bool paint(QPrinter &printer, const std::vector<PageText> &page)
     return painter.end();
 }
 
+namespace {
+
+// Where to save the page, asked of the user; empty if cancelled. Folder
+// paths read left to right even in the right-to-left dialog, as they are
+// written.
+QString pdfPathFromUser(QWidget *parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("حفظ سلم الرواتب"), QString(), QStringLiteral("PDF (*.pdf)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(QStringLiteral("سلم الرواتب.pdf"));
+    if (auto *folder = dialog.findChild<QWidget *>(QStringLiteral("lookInCombo")))
+        folder->setLayoutDirection(Qt::LeftToRight);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
 void printOn(const QPrinterInfo &printerInfo, QWidget *parent, const std::vector<PageText> &page)
 {
     if (printerInfo.isNull()) {
         if (!messages::ask(parent, QStringLiteral("لا توجد طابعة معرفة على هذا الجهاز.\r\n"
                                                   "هل تريد حفظ الصفحة نفسها في ملف PDF؟")))
             return;
-        const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("حفظ سلم الرواتب"),
-                                                          QStringLiteral("سلم الرواتب.pdf"),
-                                                          QStringLiteral("PDF (*.pdf)"));
+        const QString path = pdfPathFromUser(parent);
         if (path.isEmpty())
             return;
         QPrinter pdf(QPrinter::HighResolution);
