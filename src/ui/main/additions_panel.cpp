@@ -13,6 +13,19 @@ namespace {
 
 constexpr CalculatorPanel::Frame Place{"Frame10", u"حسابات على الراتب الأساسي للدرجة المحددة  ", 3360, 3735, 3765};
 
+// Top to bottom: the note across the panel; the basic salary and the
+// cost-of-living allowance, each a caption on the right of its box; the
+// additions' and the deductions' frames across the panel; the net.
+constexpr Column Across{60, 3615}, RowCaption{2085, 1590}, RowBox{1035, 1020};
+constexpr double NoteTop = 225, BasicTop = 465, CostOfLivingTop = 765, AdditionsTop = 1065, DeductionsTop = 2220;
+constexpr double NetTop = 3375;
+constexpr double NoteHeight = 225, RowHeight = 285, GroupHeight = 1140, NetHeight = 300;
+
+// The columns of a frame's rows, right to left, and the rows from the
+// frame's top.
+constexpr Column GroupCaption{2010, 1530}, GroupInput{1335, 660}, GroupUnit{1035, 285}, GroupAmount{75, 945};
+constexpr double GroupRowsTop = 255, GroupRowPitch = 285, GroupRowHeight = 270;
+
 } // namespace
 
 // Three additions (green), three deductions (pink), the net.
@@ -21,17 +34,19 @@ AdditionsPanel::AdditionsPanel(QWidget *window, const model::StepModel &model, A
 {
 
     QWidget *p = this;
-    auto *note = caption(p, name("Label54"), QStringLiteral("الصافي هنا = بدل الغلاء + الراتب الأساسي فقط"), 60, 225,
-                         3615, 225, Centre);
+    auto *note = caption(p, name("Label54"), QStringLiteral("الصافي هنا = بدل الغلاء + الراتب الأساسي فقط"),
+                         Across.left, NoteTop, Across.width, NoteHeight, Centre);
     QFont small = note->font();
     small.setPointSizeF(small.pointSizeF() - 1);
     note->setFont(small);
 
-    Label6[15] = caption(p, name("Label6", 15), QStringLiteral("الراتب الأساسي "), 2085, 465, 1590, 285);
-    TextHsab[0] = field(p, name("TextHsab", 0), {Label6[15]}, QStringLiteral("0"), 1035, 465, 1020, 285, Decimal,
-                        OnClick::SelectAll);
-    Label6[25] = caption(p, name("Label6", 25), QStringLiteral(" +10% بدل غلاء المعيشة"), 2085, 765, 1590, 285);
-    costOfLiving = figure(p, name("Label2", 20), {Label6[25]}, 1035, 765, 1020, 285);
+    Label6[15] = caption(p, name("Label6", 15), QStringLiteral("الراتب الأساسي "), RowCaption.left, BasicTop,
+                         RowCaption.width, RowHeight);
+    TextHsab[0] = field(p, name("TextHsab", 0), {Label6[15]}, QStringLiteral("0"), RowBox.left, BasicTop,
+                        RowBox.width, RowHeight, Decimal, OnClick::SelectAll);
+    Label6[25] = caption(p, name("Label6", 25), QStringLiteral(" +10% بدل غلاء المعيشة"), RowCaption.left,
+                         CostOfLivingTop, RowCaption.width, RowHeight);
+    costOfLiving = figure(p, name("Label2", 20), {Label6[25]}, RowBox.left, CostOfLivingTop, RowBox.width, RowHeight);
 
     // A group row: caption, percentage or amount field, unit, and the
     // computed amount where there is one.
@@ -44,28 +59,32 @@ AdditionsPanel::AdditionsPanel(QWidget *window, const model::StepModel &model, A
         int amount; // -1: a fixed amount has none
     };
     const auto group = [&](ui::Frame *frame, const GroupRow (&rows)[3], const QColor &paper, const QColor &fields) {
-        double top = 255;
+        double top = GroupRowsTop;
         for (const GroupRow &row : rows) {
-            Label6[row.heading] = caption(frame, name("Label6", row.heading), QString::fromUtf16(row.text), 2010, top,
-                                          1530, 270);
-            Label1[row.unit] = caption(frame, name("Label1", row.unit), QString::fromUtf16(row.unitText), 1035, top,
-                                       285, 270, Centre);
+            Label6[row.heading] = caption(frame, name("Label6", row.heading), QString::fromUtf16(row.text),
+                                          GroupCaption.left, top, GroupCaption.width, GroupRowHeight);
+            Label1[row.unit] = caption(frame, name("Label1", row.unit), QString::fromUtf16(row.unitText),
+                                       GroupUnit.left, top, GroupUnit.width, GroupRowHeight, Centre);
             // A percentage is read with its frame ("إضافة", "حسم"); a lump
             // sum's caption says which it is.
             const ui::Headings headings = row.amount >= 0 ? ui::Headings{frame, Label6[row.heading]}
                                                           : ui::Headings{Label6[row.heading]};
             TextHsab[row.input] = field(frame, name("TextHsab", row.input), headings + ui::Headings{Label1[row.unit]},
-                                        QStringLiteral("0"), 1335, top, 660, 270, Decimal, OnClick::SelectAll);
+                                        QStringLiteral("0"), GroupInput.left, top, GroupInput.width, GroupRowHeight,
+                                        Decimal, OnClick::SelectAll);
             if (row.amount >= 0)
-                TextHsab[row.amount] = field(frame, name("TextHsab", row.amount), headings + ui::Headings{QStringLiteral("ريال")},
-                                             QStringLiteral("0"), 75, top, 945, 270, Decimal, OnClick::SelectAll, true);
-            top += 285;
+                TextHsab[row.amount] = field(frame, name("TextHsab", row.amount),
+                                             headings + ui::Headings{QStringLiteral("ريال")}, QStringLiteral("0"),
+                                             GroupAmount.left, top, GroupAmount.width, GroupRowHeight, Decimal,
+                                             OnClick::SelectAll, true);
+            top += GroupRowPitch;
         }
         frame->setStyleSheet(QStringLiteral("QGroupBox#%1 { background: %2; } QLineEdit { background: %3; }")
                                  .arg(frame->objectName(), paper.name(), fields.name()));
     };
 
-    Frame15 = new ui::Frame(p, name("Frame15"), QStringLiteral("إضافة"), 60, 1065, 3615, 1140);
+    Frame15 = new ui::Frame(p, name("Frame15"), QStringLiteral("إضافة"), Across.left, AdditionsTop, Across.width,
+                            GroupHeight);
     const GroupRow additions[3] = {
         {18, u"نسبة من أول مربوط ", 1, 16, u"%", 8},
         {20, u"نسبة من الأساسي", 2, 20, u"%", 7},
@@ -73,7 +92,8 @@ AdditionsPanel::AdditionsPanel(QWidget *window, const model::StepModel &model, A
     };
     group(Frame15, additions, colours::AdditionPaper, colours::AdditionFields);
 
-    Frame17 = new ui::Frame(p, name("Frame17"), QStringLiteral("حسم"), 60, 2220, 3615, 1140);
+    Frame17 = new ui::Frame(p, name("Frame17"), QStringLiteral("حسم"), Across.left, DeductionsTop, Across.width,
+                            GroupHeight);
     const GroupRow deductions[3] = {
         {19, u"نسبة من أول مربوط ", 3, 21, u"%", 9},
         {21, u"نسبة من الأساسي", 4, 22, u"%", 10},
@@ -81,9 +101,10 @@ AdditionsPanel::AdditionsPanel(QWidget *window, const model::StepModel &model, A
     };
     group(Frame17, deductions, colours::DeductionPaper, colours::DeductionFields);
 
-    Label6[24] = caption(p, name("Label6", 24), QStringLiteral("الصافي + 10%"), 2085, 3375, 1590, 300);
-    TextHsab[11] = field(p, name("TextHsab", 11), {Label6[24]}, QStringLiteral("0"), 1035, 3375, 1020, 300, Decimal,
-                         OnClick::SelectAll, true);
+    Label6[24] = caption(p, name("Label6", 24), QStringLiteral("الصافي + 10%"), RowCaption.left, NetTop,
+                         RowCaption.width, NetHeight);
+    TextHsab[11] = field(p, name("TextHsab", 11), {Label6[24]}, QStringLiteral("0"), RowBox.left, NetTop,
+                         RowBox.width, NetHeight, Decimal, OnClick::SelectAll, true);
     QFont bold = TextHsab[11]->font();
     bold.setBold(true);
     TextHsab[11]->setFont(bold);

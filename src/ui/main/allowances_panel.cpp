@@ -1,10 +1,12 @@
 #include "ui/main/allowances_panel.h"
 
 #include "core/catalogue/allowance_text.h"
+#include "ui/main/panel_builders.h"
 
 #include <QPlainTextEdit>
 #include <QTimer>
 
+using build::Column;
 using ui::place;
 
 namespace {
@@ -18,25 +20,32 @@ constexpr double Stop = 200;
 constexpr double ClosedLeft = -5775;
 constexpr double LeftAfterClosing = -5800;
 
+constexpr double Top = 3360, Width = 6390, Height = 3735;
+// The text fills the panel but for the strip along its right edge, the
+// part that shows while it is closed; the pictures stand in that strip
+// half way down.
+constexpr Column Text{90, 5640}, Pictures{5850, 450};
+constexpr double TextTop = 90, TextHeight = 3555, PicturesTop = 1620, PictureHeight = 450;
+
 } // namespace
 
 // The open and close pictures share one place on the visible strip; the
 // one in front takes the click.
 AllowancesPanel::AllowancesPanel(QWidget *window, const model::StepModel &model)
-    : ui::Frame(window, QStringLiteral("Frame9"), QString(), ClosedLeft, 3360, 6390, 3735), m_model(model)
+    : ui::Frame(window, QStringLiteral("Frame9"), QString(), ClosedLeft, Top, Width, Height), m_model(model)
 {
     Text1 = new QPlainTextEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    place(Text1, 90, 90, 5640, 3555);
+    place(Text1, Text.left, TextTop, Text.width, TextHeight);
     ui::nameAfter(Text1, {QStringLiteral("البدلات والمكافآت")});
     Image2[0] = new ui::Picture(this, QStringLiteral("Image2(0)"), QStringLiteral(":/icons/close.svg"), QString());
     Image2[0]->setAccessibleName(QStringLiteral("إغلاق البدلات والمكافآت"));
     Image2[1] = new ui::Picture(this, QStringLiteral("Image2(1)"), QStringLiteral(":/icons/open.svg"),
                                 QStringLiteral("فتح البدلات والمكافآت"));
     for (ui::Picture *picture : Image2)
-        place(picture, 5850, 1620, 450, 450);
+        place(picture, Pictures.left, PicturesTop, Pictures.width, PictureHeight);
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));

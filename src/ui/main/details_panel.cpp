@@ -3,12 +3,26 @@
 #include "core/catalogue/catalogue.h"
 #include "ui/controls/figures.h"
 #include "ui/main/calculator_panel.h"
+#include "ui/main/panel_builders.h"
 
 #include <QLineEdit>
 
+using build::Column;
 using ui::place;
 
 namespace {
+
+constexpr double Left = 1290, Top = 30, Width = 2970, Height = 3270;
+
+// Each row reads right to left: the heading, then its figure, a little
+// lower and shorter than the row. Under the rows the allowance box, with
+// the allowance and the net with it side by side; then the rate list's
+// heading and list in the rows' columns.
+constexpr Column RowHeading{1560, 1320}, RowFigure{90, 1410};
+constexpr double RowsTop = 300, RowHeight = 255, FigureInset = 15;
+constexpr Column AllowanceBox{60, 2850}, Allowance{1470, 1320}, NetWithAllowance{60, 1320};
+constexpr double AllowanceBoxTop = 2340, AllowanceBoxHeight = 540, AllowanceTop = 255, AllowanceHeight = 225;
+constexpr double RateHeadingTop = 2925, RateListTop = 2910, RateHeadingHeight = 300, RateListHeight = 315;
 
 // The rows of the details: heading label, value label, heading text. The
 // heading of row 3 is set by the scale group.
@@ -33,28 +47,27 @@ QString text(const char16_t *s) { return QString::fromUtf16(s); }
 } // namespace
 
 DetailsPanel::DetailsPanel(QWidget *window)
-    : ui::Frame(window, QStringLiteral("Frame5"), QStringLiteral("تفاصيل الدرجة المحددة"), 1290, 30, 2970, 3270)
+    : ui::Frame(window, QStringLiteral("Frame5"), QStringLiteral("تفاصيل الدرجة المحددة"), Left, Top, Width, Height)
 {
 
-    constexpr double rowTop = 300, rowHeight = 255, headingLeft = 1560, headingWidth = 1320;
     for (int row = 0; row < int(DetailRows.size()); ++row) {
         const DetailRow &detail = DetailRows[row];
-        const double top = rowTop + row * rowHeight;
+        const double top = RowsTop + row * RowHeight;
         auto *heading = new ui::Label(this, ui::designName("Label2", detail.heading), text(detail.caption));
         heading->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        place(heading, headingLeft, top, headingWidth, rowHeight);
+        place(heading, RowHeading.left, top, RowHeading.width, RowHeight);
         Label2[detail.heading] = heading;
         auto *value = new ui::Label(this, ui::designName("Label2", detail.value));
         value->setAlignment(Qt::AlignCenter);
         value->setFrameShape(QFrame::StyledPanel);
         value->setProperty("figure", true);
         value->makeFigure({heading});
-        place(value, 90, top + 15, headingLeft - 150, rowHeight - 30);
+        place(value, RowFigure.left, top + FigureInset, RowFigure.width, RowHeight - 2 * FigureInset);
         Label2[detail.value] = value;
     }
 
-    Frame12 = new ui::Frame(this, QStringLiteral("Frame12"), QStringLiteral("10% غلاء معيشة"),
-                            60, 2340, 2850, 540);
+    Frame12 = new ui::Frame(this, QStringLiteral("Frame12"), QStringLiteral("10% غلاء معيشة"), AllowanceBox.left,
+                            AllowanceBoxTop, AllowanceBox.width, AllowanceBoxHeight);
     Label2[19] = new ui::Label(Frame12, QStringLiteral("Label2(19)"));
     Label2[18] = new ui::Label(Frame12, QStringLiteral("Label2(18)"));
     for (ui::Label *value : {Label2[19], Label2[18]}) {
@@ -62,18 +75,18 @@ DetailsPanel::DetailsPanel(QWidget *window)
         value->setFrameShape(QFrame::StyledPanel);
         value->setProperty("figure", true);
     }
-    place(Label2[19], 1470, 255, 1320, 225);
-    place(Label2[18], 60, 255, 1320, 225);
+    place(Label2[19], Allowance.left, AllowanceTop, Allowance.width, AllowanceHeight);
+    place(Label2[18], NetWithAllowance.left, AllowanceTop, NetWithAllowance.width, AllowanceHeight);
     Label2[19]->makeFigure({Frame12});
     Label2[18]->makeFigure({text(u"الصافي مع غلاء المعيشة")});
 
     Label53 = new ui::Label(this, QStringLiteral("Label53"), QStringLiteral("نسبة بدل الغلاء"));
     Label53->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(Label53, 1560, 2925, 1320, 300);
+    place(Label53, RowHeading.left, RateHeadingTop, RowHeading.width, RateHeadingHeight);
     Combo12 = new ui::DropList(this, QStringLiteral("Combo12"), true);
     for (int percent : {5, 10, 15})
         Combo12->addEntry(QStringLiteral("%1%").arg(percent), percent);
-    place(Combo12, 90, 2910, 1410, 315);
+    place(Combo12, RowFigure.left, RateListTop, RowFigure.width, RateListHeight);
     ui::nameAfter(Combo12, {Label53});
     // What is typed into the box chooses nothing; on Enter or on leaving it
     // the box shows the rate in use again.

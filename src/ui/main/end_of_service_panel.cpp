@@ -15,6 +15,55 @@ namespace {
 
 constexpr CalculatorPanel::Frame Place{"Frame7", u"مكافأة نهاية الخدمة", 3720, 2775, 2880};
 
+// The three variants share one box in the panel, and in it one grid: a
+// heading across the box, and rows of a caption on the right with its
+// figure or field on the left, one under the other.
+constexpr double BoxLeft = 60, BoxTop = 255, BoxWidth = 2655, BoxHeight = 2550;
+constexpr Column Across{0, BoxWidth}, RowCaption{1395, 1260}, RowValue{60, 1290};
+constexpr double RowPitch = 360;
+
+// The general civil service: the leave balance under its heading, then
+// the rows of the gratuity, the leave compensation and the total.
+constexpr double BalanceHeadingTop = 60, BalanceTop = 360, CivilRowsTop = 885;
+constexpr Column Balance{780, 1095};
+constexpr double CivilHeadingHeight = 270, BalanceHeight = 330, CivilRowHeight = 300;
+
+// The workers: the service heading across the top over its years and
+// months, each a caption and a field, right to left; the rows of the basic
+// salary, the leave balance, the compensation and the net; the resignation
+// box at the bottom.
+constexpr double ServiceTop = 0, ServiceRow = 270, WorkerRowsTop = 675, ResignedTop = 2160;
+constexpr Column YearsCaption{2055, 570}, Years{1395, 645}, MonthsCaption{735, 570}, Months{60, 645};
+constexpr Column Resigned{60, 2595};
+constexpr double ServiceHeight = 255, WorkerRowHeight = 315, ResignedHeight = 330;
+
+// The teachers: the years of service heading over its list, the gratuity
+// heading over its figure.
+constexpr double TeacherYearsTop = 300, TeacherListTop = 600, TeacherGratuityTop = 1125, TeacherFigureTop = 1425;
+constexpr Column TeacherYears{900, 855}, TeacherGratuity{480, 1695};
+constexpr double TeacherHeadingHeight = 270, TeacherBoxHeight = 330;
+
+// A row, top to bottom: its caption and the figure or the (whole number)
+// field it heads.
+struct Row {
+    const char *caption;
+    const char16_t *text;
+    const char *value;
+    ui::Label *EndOfServicePanel::*figure;
+    ui::Field *EndOfServicePanel::*field;
+};
+constexpr std::array<Row, 3> CivilRows{{
+    {"Label22", u"مكافأة نهاية الخدمة", "Label27", &EndOfServicePanel::Label27, nullptr},
+    {"Label26", u"تعويض الإجازات", "Label28", &EndOfServicePanel::Label28, nullptr},
+    {"Label25", u"المجموع", "Label24", &EndOfServicePanel::Label24, nullptr},
+}};
+constexpr std::array<Row, 4> WorkerRows{{
+    {"Label022", u"الراتب الأساسي", "Label027", &EndOfServicePanel::Label027, nullptr},
+    {"Label42", u"رصيد الإجازات بالأيام", "Text10", nullptr, &EndOfServicePanel::Text10},
+    {"Label46", u"تعويض الإجازات", "Label43", &EndOfServicePanel::Label43, nullptr},
+    {"Label026", u"صافي الاستحقاق", "Label028", &EndOfServicePanel::Label028, nullptr},
+}};
+
 } // namespace
 
 EndOfServicePanel::EndOfServicePanel(QWidget *window, const model::StepModel &model, ActionState &state)
@@ -25,50 +74,60 @@ EndOfServicePanel::EndOfServicePanel(QWidget *window, const model::StepModel &mo
     for (int i = 0; i < 3; ++i) {
         auto *box = new QWidget(this);
         box->setObjectName(QStringLiteral("Picture%1").arg(i + 1)); // Picture1 to Picture3, not a control group
-        place(box, 60, 255, 2655, 2550);
+        place(box, BoxLeft, BoxTop, BoxWidth, BoxHeight);
         *variants[i] = box;
     }
+    // A variant's rows from `top` down, each a caption and the figure or
+    // field it heads.
+    const auto rows = [this](QWidget *p, const auto &table, double top, double height) {
+        for (const Row &row : table) {
+            auto *heading = caption(p, name(row.caption), QString::fromUtf16(row.text), RowCaption.left, top,
+                                    RowCaption.width, height);
+            if (row.figure)
+                this->*row.figure = figure(p, name(row.value), {heading}, RowValue.left, top, RowValue.width, height);
+            else
+                this->*row.field = field(p, name(row.value), {heading}, QStringLiteral("0"), RowValue.left, top,
+                                         RowValue.width, height, Whole, OnClick::SelectAll);
+            top += RowPitch;
+        }
+    };
 
     // General civil service: three basic salaries and the leave balance.
     QWidget *p = Picture1;
-    auto *heading = caption(p, name("Label21"), QStringLiteral("حـــدد رصـيـــد  الإجازات بالأيام"), 0, 60, 2655, 270,
-                            Centre);
-    Text4 = field(p, name("Text4"), {heading}, QStringLiteral("0"), 780, 360, 1095, 330, Decimal, OnClick::Clear);
-    heading = caption(p, name("Label22"), QStringLiteral("مكافأة نهاية الخدمة"), 1395, 885, 1260, 300);
-    Label27 = figure(p, name("Label27"), {heading}, 60, 885, 1290, 300);
-    heading = caption(p, name("Label26"), QStringLiteral("تعويض الإجازات"), 1395, 1245, 1260, 300);
-    Label28 = figure(p, name("Label28"), {heading}, 60, 1245, 1290, 300);
-    heading = caption(p, name("Label25"), QStringLiteral("المجموع"), 1395, 1605, 1260, 300);
-    Label24 = figure(p, name("Label24"), {heading}, 60, 1605, 1290, 300);
+    auto *heading = caption(p, name("Label21"), QStringLiteral("حـــدد رصـيـــد  الإجازات بالأيام"), Across.left,
+                            BalanceHeadingTop, Across.width, CivilHeadingHeight, Centre);
+    Text4 = field(p, name("Text4"), {heading}, QStringLiteral("0"), Balance.left, BalanceTop, Balance.width,
+                  BalanceHeight, Decimal, OnClick::Clear);
+    rows(p, CivilRows, CivilRowsTop, CivilRowHeight);
 
     // Workers: the labour-law gratuity.
     p = Picture2;
-    auto *service = caption(p, name("Label49"), QStringLiteral("مدة الخدمة "), 0, 0, 2655, 255, Centre);
-    heading = caption(p, name("Label48"), QStringLiteral("سنة"), 2055, 270, 570, 315);
-    Text05 = field(p, name("Text05"), {service, heading}, QStringLiteral("0"), 1395, 270, 645, 315, Whole,
-                   OnClick::SelectAll);
-    heading = caption(p, name("Label47"), QStringLiteral("شهر"), 735, 270, 570, 315);
-    Text04 = field(p, name("Text04"), {service, heading}, QStringLiteral("0"), 60, 270, 645, 315, Whole,
-                   OnClick::SelectAll);
-    heading = caption(p, name("Label022"), QStringLiteral("الراتب الأساسي"), 1395, 675, 1260, 315);
-    Label027 = figure(p, name("Label027"), {heading}, 60, 675, 1290, 315);
-    heading = caption(p, name("Label42"), QStringLiteral("رصيد الإجازات بالأيام"), 1395, 1035, 1260, 315);
-    Text10 = field(p, name("Text10"), {heading}, QStringLiteral("0"), 60, 1035, 1290, 315, Whole, OnClick::SelectAll);
-    heading = caption(p, name("Label46"), QStringLiteral("تعويض الإجازات"), 1395, 1395, 1260, 315);
-    Label43 = figure(p, name("Label43"), {heading}, 60, 1395, 1290, 315);
-    heading = caption(p, name("Label026"), QStringLiteral("صافي الاستحقاق"), 1395, 1755, 1260, 315);
-    Label028 = figure(p, name("Label028"), {heading}, 60, 1755, 1290, 315);
+    auto *service = caption(p, name("Label49"), QStringLiteral("مدة الخدمة "), Across.left, ServiceTop, Across.width,
+                            ServiceHeight, Centre);
+    heading = caption(p, name("Label48"), QStringLiteral("سنة"), YearsCaption.left, ServiceRow, YearsCaption.width,
+                      WorkerRowHeight);
+    Text05 = field(p, name("Text05"), {service, heading}, QStringLiteral("0"), Years.left, ServiceRow, Years.width,
+                   WorkerRowHeight, Whole, OnClick::SelectAll);
+    heading = caption(p, name("Label47"), QStringLiteral("شهر"), MonthsCaption.left, ServiceRow, MonthsCaption.width,
+                      WorkerRowHeight);
+    Text04 = field(p, name("Text04"), {service, heading}, QStringLiteral("0"), Months.left, ServiceRow, Months.width,
+                   WorkerRowHeight, Whole, OnClick::SelectAll);
+    rows(p, WorkerRows, WorkerRowsTop, WorkerRowHeight);
     Check01 = new QCheckBox(QStringLiteral("العامل مستقيل برغبته"), p);
     Check01->setObjectName(name("Check01"));
     Check01->setChecked(true);
-    place(Check01, 60, 2160, 2595, 330);
+    place(Check01, Resigned.left, ResignedTop, Resigned.width, ResignedHeight);
 
     // Teachers: a sum per year of service.
     p = Picture3;
-    auto *years = caption(p, name("Label6", 4), QStringLiteral("سنوات الخدمة"), 0, 300, 2655, 270, Centre);
-    Combo7 = dropList(p, name("Combo7"), {years}, 900, 600, 855, 330);
-    heading = caption(p, name("Label12"), QStringLiteral("مكافأة نهاية الخدمة"), 0, 1125, 2655, 270, Centre);
-    Label8 = figure(p, name("Label8"), {heading}, 480, 1425, 1695, 330);
+    auto *years = caption(p, name("Label6", 4), QStringLiteral("سنوات الخدمة"), Across.left, TeacherYearsTop,
+                          Across.width, TeacherHeadingHeight, Centre);
+    Combo7 = dropList(p, name("Combo7"), {years}, TeacherYears.left, TeacherListTop, TeacherYears.width,
+                      TeacherBoxHeight);
+    heading = caption(p, name("Label12"), QStringLiteral("مكافأة نهاية الخدمة"), Across.left, TeacherGratuityTop,
+                      Across.width, TeacherHeadingHeight, Centre);
+    Label8 = figure(p, name("Label8"), {heading}, TeacherGratuity.left, TeacherFigureTop, TeacherGratuity.width,
+                    TeacherBoxHeight);
 
     Combo7->fillRange(10, 50);
     recomputeOn(Text4, &ui::Field::changed, [this] {

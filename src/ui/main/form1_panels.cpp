@@ -58,7 +58,7 @@ void Form1::setFullView(bool full)
     auto *command4 = static_cast<QPushButton *>(m_scale->Command4);
     command4->setText(full ? QStringLiteral(">>") : QStringLiteral("<<"));
     setFixedSize(ui::px(full ? FullWidth : CompactWidth), ui::px(Height));
-    m_scale->move(ui::px(full ? 4320 : 0), 0);
+    m_scale->move(ui::px(full ? ScalePanel::FullLeft : 0), 0);
     if (full)
         m_scale->lower();
     else

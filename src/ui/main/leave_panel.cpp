@@ -11,6 +11,13 @@ namespace {
 
 constexpr CalculatorPanel::Frame Place{"Frame11", u"تعويض الإجازات", 4200, 2655, 2835};
 
+// One column of bands, top to bottom: the basic salary, the days of leave
+// and the compensation, each a heading across the panel over its box in the
+// middle; then the note on the most days paid.
+constexpr Column Across{90, 2475}, Box{600, 1455};
+constexpr double BasicTop = 240, DaysTop = 840, AmountTop = 1440, NoteTop = 2070;
+constexpr double HeadingHeight = 255, FieldHeight = 315, FigureHeight = 330, NoteHeight = 720;
+
 } // namespace
 
 LeavePanel::LeavePanel(QWidget *window, const model::StepModel &model, ActionState &state)
@@ -18,14 +25,20 @@ LeavePanel::LeavePanel(QWidget *window, const model::StepModel &model, ActionSta
 {
 
     QWidget *p = this;
-    auto *basic = caption(p, name("Label6", 17), QStringLiteral("الراتب الأساسي"), 90, 240, 2475, 255, Centre);
-    Text6 = field(p, name("Text6"), {basic}, QStringLiteral("0"), 600, 495, 1455, 315, Decimal, OnClick::Nothing);
-    auto *days = caption(p, name("Label6", 16), QStringLiteral("عدد أيام الإجازة"), 90, 840, 2475, 255, Centre);
-    Text5 = field(p, name("Text5"), {days}, QStringLiteral("0"), 600, 1095, 1455, 315, Decimal, OnClick::Clear);
-    auto *amount = caption(p, name("Label6", 14), QStringLiteral("مبلغ تعويض الإجازات"), 90, 1440, 2475, 255, Centre);
-    Label36 = figure(p, name("Label36"), {amount}, 600, 1695, 1455, 330, QStringLiteral("0"));
+    const auto heading = [p](int index, const QString &text, double top) {
+        return caption(p, name("Label6", index), text, Across.left, top, Across.width, HeadingHeight, Centre);
+    };
+    auto *basic = heading(17, QStringLiteral("الراتب الأساسي"), BasicTop);
+    Text6 = field(p, name("Text6"), {basic}, QStringLiteral("0"), Box.left, BasicTop + HeadingHeight, Box.width,
+                  FieldHeight, Decimal, OnClick::Nothing);
+    auto *days = heading(16, QStringLiteral("عدد أيام الإجازة"), DaysTop);
+    Text5 = field(p, name("Text5"), {days}, QStringLiteral("0"), Box.left, DaysTop + HeadingHeight, Box.width,
+                  FieldHeight, Decimal, OnClick::Clear);
+    auto *amount = heading(14, QStringLiteral("مبلغ تعويض الإجازات"), AmountTop);
+    Label36 = figure(p, name("Label36"), {amount}, Box.left, AmountTop + HeadingHeight, Box.width, FigureHeight,
+                     QStringLiteral("0"));
     auto *note = caption(p, name("Label37"), QStringLiteral("يتم تعويض الموظف عن إجازته  بعد انتهاء خدمته كحد أعلى 180يوما"),
-                         90, 2070, 2475, 720, Centre);
+                         Across.left, NoteTop, Across.width, NoteHeight, Centre);
     note->setWordWrap(true);
 
     recomputeOn(Text5, &ui::Field::changed, [this] { compute(); });

@@ -15,6 +15,33 @@ namespace {
 
 constexpr CalculatorPanel::Frame Place{"Frame8", u"خارج دوام", 3720, 2895, 3090};
 
+// Columns, right to left: day count, hours a day, total hours, reward. The
+// hours' heading spans the hours a day and the total hours.
+constexpr Column Days{2160, 675}, PerDay{1545, 585}, Total{870, 645}, Reward{60, 780};
+constexpr Column Hours{Total.left, PerDay.right() - Total.left};
+constexpr Column Across{60, 2775}, Copy{1050, 795};
+
+// Rows, top to bottom: the headings, the hours' two subheadings, the
+// ordinary days, the holidays' caption and row, a line, the results'
+// headings and figures, the copy button.
+constexpr double HeadingsTop = 270, SubheadingsTop = 525, OrdinaryTop = 810, HolidaysCaptionTop = 1185;
+constexpr double HolidaysTop = 1485, RuleTop = 1875, ResultHeadingsTop = 1920, ResultsTop = 2190, CopyTop = 2625;
+constexpr double TallHeadingHeight = 510, HeadingHeight = 255, CaptionHeight = 270, BoxHeight = 330;
+constexpr double CopyHeight = 345;
+
+// The results, right to left: heading and figure, by their indices in
+// Label3.
+struct Result {
+    int heading, value;
+    const char16_t *text;
+    Column column;
+};
+constexpr std::array<Result, 3> Results{{
+    {12, 19, u"المكافأة", {1920, 915}},
+    {13, 21, u"بدل نقل", {975, 900}},
+    {11, 16, u"المجموع", {60, 870}},
+}};
+
 } // namespace
 
 // Ordinary days and holidays, each with its day count, hours a day, total
@@ -24,53 +51,48 @@ OvertimePanel::OvertimePanel(QWidget *window, const model::StepModel &model, Act
 {
 
     QWidget *p = this;
-    // Columns, right to left: day count, hours a day, total hours, reward.
-    constexpr double days = 2160, perDay = 1545, total = 870, reward = 60;
-    constexpr double daysW = 675, perDayW = 585, totalW = 645, rewardW = 780;
-    auto *nights = caption(p, name("Label14"), QStringLiteral("عدد الليالي"), days, 270, daysW, 510, Centre);
+    auto *nights = caption(p, name("Label14"), QStringLiteral("عدد الليالي"), Days.left, HeadingsTop, Days.width,
+                           TallHeadingHeight, Centre);
     nights->setWordWrap(true);
-    auto *hours = caption(p, name("Label13"), QStringLiteral("عدد ساعات العمل"), total, 270, perDay + perDayW - total,
-                          255, Centre);
-    auto *daily = caption(p, name("Label15"), QStringLiteral("في اليوم"), perDay, 525, perDayW, 255, Centre);
-    auto *overall = caption(p, name("Label16"), QStringLiteral("الإجمالي"), total, 525, totalW, 255, Centre);
-    auto *rewardHeading = caption(p, name("Label33"), QStringLiteral("المكافأة"), reward, 270, rewardW, 510, Centre);
+    auto *hours = caption(p, name("Label13"), QStringLiteral("عدد ساعات العمل"), Hours.left, HeadingsTop, Hours.width,
+                          HeadingHeight, Centre);
+    auto *daily = caption(p, name("Label15"), QStringLiteral("في اليوم"), PerDay.left, SubheadingsTop, PerDay.width,
+                          HeadingHeight, Centre);
+    auto *overall = caption(p, name("Label16"), QStringLiteral("الإجمالي"), Total.left, SubheadingsTop, Total.width,
+                            HeadingHeight, Centre);
+    auto *rewardHeading = caption(p, name("Label33"), QStringLiteral("المكافأة"), Reward.left, HeadingsTop,
+                                  Reward.width, TallHeadingHeight, Centre);
 
     // The second row is the holidays' row under its caption; the first row
     // has no caption of its own.
-    const double rowTops[2] = {810, 1485};
+    const double rowTops[2] = {OrdinaryTop, HolidaysTop};
     const QString holidays = QStringLiteral("أيام الخميس والجمعة والأعياد");
     const ui::Heading rowHeadings[2] = {QString(), holidays};
     for (int row = 0; row < 2; ++row) {
         const double top = rowTops[row];
-        Combo8[row] = dropList(p, name("Combo8", row), {nights, rowHeadings[row]}, days, top, daysW, 330);
+        Combo8[row] = dropList(p, name("Combo8", row), {nights, rowHeadings[row]}, Days.left, top, Days.width,
+                               BoxHeight);
         Text2[2 * row] = field(p, name("Text2", 2 * row), {hours, daily, rowHeadings[row]}, QStringLiteral("0"),
-                               perDay, top, perDayW, 330, Decimal, OnClick::SelectAll);
+                               PerDay.left, top, PerDay.width, BoxHeight, Decimal, OnClick::SelectAll);
         Text2[2 * row + 1] = field(p, name("Text2", 2 * row + 1), {hours, overall, rowHeadings[row]},
-                                   QStringLiteral("0"), total, top, totalW, 330, Decimal, OnClick::SelectAll);
+                                   QStringLiteral("0"), Total.left, top, Total.width, BoxHeight, Decimal,
+                                   OnClick::SelectAll);
     }
-    Label34 = figure(p, name("Label34"), {rewardHeading}, reward, rowTops[0], rewardW, 330);
-    caption(p, name("Label32"), holidays, 60, 1185, 2775, 270, Centre);
-    Label35 = figure(p, name("Label35"), {rewardHeading, holidays}, reward, rowTops[1], rewardW, 330);
-    separator(p, 60, 1875, 2775);
+    Label34 = figure(p, name("Label34"), {rewardHeading}, Reward.left, OrdinaryTop, Reward.width, BoxHeight);
+    caption(p, name("Label32"), holidays, Across.left, HolidaysCaptionTop, Across.width, CaptionHeight, Centre);
+    Label35 = figure(p, name("Label35"), {rewardHeading, holidays}, Reward.left, HolidaysTop, Reward.width, BoxHeight);
+    separator(p, Across.left, RuleTop, Across.width);
 
-    const struct {
-        int heading, value;
-        const char16_t *text;
-        double left, width;
-    } results[] = {
-        {12, 19, u"المكافأة", 1920, 915},
-        {13, 21, u"بدل نقل", 975, 900},
-        {11, 16, u"المجموع", 60, 870},
-    };
-    for (const auto &result : results) {
+    for (const Result &result : Results) {
+        const Column &column = result.column;
         Label3[result.heading] = caption(p, name("Label3", result.heading), QString::fromUtf16(result.text),
-                                         result.left, 1920, result.width, 255, Centre);
-        Label3[result.value] = figure(p, name("Label3", result.value), {Label3[result.heading]}, result.left, 2190,
-                                      result.width, 330);
+                                         column.left, ResultHeadingsTop, column.width, HeadingHeight, Centre);
+        Label3[result.value] = figure(p, name("Label3", result.value), {Label3[result.heading]}, column.left,
+                                      ResultsTop, column.width, BoxHeight);
     }
     Command3 = new QPushButton(QStringLiteral("نسخ"), p);
     Command3->setObjectName(name("Command3"));
-    place(Command3, 1050, 2625, 795, 345);
+    place(Command3, Copy.left, CopyTop, Copy.width, CopyHeight);
 
     Combo8[0]->fillRange(0, 90);
     Combo8[1]->fillRange(0, 21);

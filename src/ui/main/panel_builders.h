@@ -12,6 +12,12 @@ namespace build {
 
 using OnClick = ui::Field::OnClick;
 
+// A column of a panel's grid: its left edge and width in twips.
+struct Column {
+    double left, width;
+    constexpr double right() const { return left + width; }
+};
+
 inline constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
 inline constexpr Qt::Alignment Centre = Qt::AlignCenter;
 

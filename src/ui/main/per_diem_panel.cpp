@@ -11,6 +11,27 @@ namespace {
 
 constexpr CalculatorPanel::Frame Place{"Frame2", u"الانتدابات", 3960, 2655, 2250};
 
+// Reading right to left: the day count's heading and list on the top row;
+// under them the row headings, then the domestic and external amounts, each
+// column under its heading.
+constexpr Column DaysHeading{1500, 1065}, DaysList{645, 840};
+constexpr Column RowHeading{1800, 780}, Domestic{945, 810}, External{90, 810};
+constexpr double DaysTop = 285, KindTop = 720, AmountsTop = 1020, AmountsPitch = 360;
+constexpr double DaysHeight = 330, KindHeight = 270, AmountHeight = 300;
+
+// The rows of amounts, top to bottom: heading and the two amounts, by their
+// indices in Label3.
+struct AmountRow {
+    int heading;
+    const char16_t *text;
+    int domestic, external;
+};
+constexpr std::array<AmountRow, 3> AmountRows{{
+    {9, u"بدل انتداب", 0, 1},
+    {8, u"بدل نقل", 2, 3},
+    {10, u"المجموع", 4, 5},
+}};
+
 } // namespace
 
 // A grid of domestic and external amounts under the day count.
@@ -18,28 +39,23 @@ PerDiemPanel::PerDiemPanel(QWidget *window, const model::StepModel &model, Actio
     : CalculatorPanel(window, Place, model, state)
 {
     QWidget *p = this;
-    auto *days = caption(p, name("Label4"), QStringLiteral("عدد الأيام"), 1500, 285, 1065, 330);
-    Combo4 = dropList(p, name("Combo4"), {days}, 645, 285, 840, 330);
+    auto *days = caption(p, name("Label4"), QStringLiteral("عدد الأيام"), DaysHeading.left, DaysTop,
+                         DaysHeading.width, DaysHeight);
+    Combo4 = dropList(p, name("Combo4"), {days}, DaysList.left, DaysTop, DaysList.width, DaysHeight);
 
-    Label3[7] = caption(p, name("Label3", 7), QStringLiteral("داخلي"), 945, 720, 810, 270, Centre);
-    Label3[6] = caption(p, name("Label3", 6), QStringLiteral("خارجي"), 90, 720, 810, 270, Centre);
-    const struct {
-        int heading;
-        const char16_t *text;
-        int domestic, external;
-    } rows[] = {
-        {9, u"بدل انتداب", 0, 1},
-        {8, u"بدل نقل", 2, 3},
-        {10, u"المجموع", 4, 5},
-    };
-    double top = 1020;
-    for (const auto &row : rows) {
-        Label3[row.heading] = caption(p, name("Label3", row.heading), QString::fromUtf16(row.text), 1800, top, 780, 300);
-        Label3[row.domestic] = figure(p, name("Label3", row.domestic), {Label3[row.heading], Label3[7]}, 945, top,
-                                      810, 300);
-        Label3[row.external] = figure(p, name("Label3", row.external), {Label3[row.heading], Label3[6]}, 90, top,
-                                      810, 300);
-        top += 360;
+    Label3[7] = caption(p, name("Label3", 7), QStringLiteral("داخلي"), Domestic.left, KindTop, Domestic.width,
+                        KindHeight, Centre);
+    Label3[6] = caption(p, name("Label3", 6), QStringLiteral("خارجي"), External.left, KindTop, External.width,
+                        KindHeight, Centre);
+    double top = AmountsTop;
+    for (const AmountRow &row : AmountRows) {
+        Label3[row.heading] = caption(p, name("Label3", row.heading), QString::fromUtf16(row.text), RowHeading.left,
+                                      top, RowHeading.width, AmountHeight);
+        Label3[row.domestic] = figure(p, name("Label3", row.domestic), {Label3[row.heading], Label3[7]},
+                                      Domestic.left, top, Domestic.width, AmountHeight);
+        Label3[row.external] = figure(p, name("Label3", row.external), {Label3[row.heading], Label3[6]},
+                                      External.left, top, External.width, AmountHeight);
+        top += AmountsPitch;
     }
 
     Combo4->fillRange(1, 120);

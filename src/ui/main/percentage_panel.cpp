@@ -11,6 +11,37 @@ namespace {
 
 constexpr CalculatorPanel::Frame Place{"Frame16", u"", 3480, 3615, 3600};
 
+// Each band, and the result, is a heading across the panel over a row of
+// controls, with a line between two bands. A percentage band reads right
+// to left: the percent field, "%", the value's caption and the value. The
+// lump sums: the addition's caption and field, the deduction's caption and
+// field. The absence: a two-line heading, the days list and the deduction.
+// Every value on the left shares one column.
+constexpr Column Across{60, 3495};
+constexpr Column Percent{2790, 690}, PercentSign{2580, 195}, ValueCaption{1425, 1110}, Value{75, 1305};
+constexpr Column AdditionCaption{2880, 600}, Addition{1890, 960}, DeductionCaption{1425, 420};
+constexpr Column AbsenceHeading{2280, 1215}, AbsenceDays{1425, 810};
+constexpr Column Result{600, 2415};
+
+// The bands' tops; the controls stand under the heading, the absence's
+// beside its taller heading, and a line stands just above the next band.
+constexpr double FirstStepTop = 165, BasicTop = 855, LumpSumTop = 1545, AbsenceTop = 2235, ResultTop = 2835;
+constexpr double UnderHeading = 285, AbsenceRow = 2325, AboveBand = 45;
+constexpr double HeadingHeight = 270, RowHeight = 315, ListHeight = 330, AbsenceHeadingHeight = 510;
+constexpr double ResultHeight = 345;
+
+// A percentage band: its heading, and the design names of its captions and
+// fields.
+struct PercentBand {
+    const char *heading, *sign, *valueCaption, *percent, *value;
+    const char16_t *text;
+    double top;
+};
+constexpr PercentBand FirstStepBand{"Label17", "Label38", "Label39", "Text8", "Text7", u"النسبة من أول مربوط",
+                                    FirstStepTop};
+constexpr PercentBand BasicBand{"Label41", "Label40", "Label44", "Text9", "Text15", u"النسبة من الأساسي للدرجة",
+                                BasicTop};
+
 } // namespace
 
 // Four bands (percentage of the first step, of the basic, fixed amounts,
@@ -20,44 +51,52 @@ PercentagePanel::PercentagePanel(QWidget *window, const model::StepModel &model,
 {
 
     QWidget *p = this;
-    const double w = 3495;
     // Each band's heading names its fields: "النسبة من أول مربوط %",
     // "النسبة من أول مربوط قيمة النسبة".
-    auto *firstStep = caption(p, name("Label17"), QStringLiteral("النسبة من أول مربوط"), 60, 165, w, 270);
-    auto *percent = caption(p, name("Label38"), QStringLiteral("%"), 2580, 450, 195, 315, Centre);
-    auto *amount = caption(p, name("Label39"), QStringLiteral("قيمة النسبة"), 1425, 450, 1110, 315);
-    Text8 = field(p, name("Text8"), {firstStep, percent}, QStringLiteral("0"), 2790, 450, 690, 315, Decimal,
-                  OnClick::Clear);
-    Text7 = field(p, name("Text7"), {firstStep, amount}, QString(), 75, 450, 1305, 315, {}, OnClick::SelectAll, true);
-    separator(p, 60, 810, w);
+    const auto percentBand = [p](const PercentBand &band, ui::Field *&percentField, ui::Field *&valueField) {
+        auto *heading = caption(p, name(band.heading), QString::fromUtf16(band.text), Across.left, band.top,
+                                Across.width, HeadingHeight);
+        const double row = band.top + UnderHeading;
+        auto *sign = caption(p, name(band.sign), QStringLiteral("%"), PercentSign.left, row, PercentSign.width,
+                             RowHeight, Centre);
+        auto *value = caption(p, name(band.valueCaption), QStringLiteral("قيمة النسبة"), ValueCaption.left, row,
+                              ValueCaption.width, RowHeight);
+        percentField = field(p, name(band.percent), {heading, sign}, QStringLiteral("0"), Percent.left, row,
+                             Percent.width, RowHeight, Decimal, OnClick::Clear);
+        valueField = field(p, name(band.value), {heading, value}, QString(), Value.left, row, Value.width, RowHeight,
+                           {}, OnClick::SelectAll, true);
+    };
+    percentBand(FirstStepBand, Text8, Text7);
+    separator(p, Across.left, BasicTop - AboveBand, Across.width);
+    percentBand(BasicBand, Text9, Text15);
+    separator(p, Across.left, LumpSumTop - AboveBand, Across.width);
 
-    auto *basic = caption(p, name("Label41"), QStringLiteral("النسبة من الأساسي للدرجة"), 60, 855, w, 270);
-    percent = caption(p, name("Label40"), QStringLiteral("%"), 2580, 1140, 195, 315, Centre);
-    amount = caption(p, name("Label44"), QStringLiteral("قيمة النسبة"), 1425, 1140, 1110, 315);
-    Text9 = field(p, name("Text9"), {basic, percent}, QStringLiteral("0"), 2790, 1140, 690, 315, Decimal,
-                  OnClick::Clear);
-    Text15 = field(p, name("Text15"), {basic, amount}, QString(), 75, 1140, 1305, 315, {}, OnClick::SelectAll, true);
-    separator(p, 60, 1500, w);
-
-    auto *lumpSum = caption(p, name("Label51"), QStringLiteral("مبلغ مقطوع"), 60, 1545, w, 270);
-    auto *addition = caption(p, name("Label55"), QStringLiteral("إضافة"), 2880, 1830, 600, 315);
-    Text11[0] = field(p, name("Text11", 0), {lumpSum, addition}, QStringLiteral("0"), 1890, 1830, 960, 315, Decimal,
-                      OnClick::SelectAll);
-    auto *deduction = caption(p, name("Label56"), QStringLiteral("حسم"), 1425, 1830, 420, 315);
-    Text11[1] = field(p, name("Text11", 1), {lumpSum, deduction}, QStringLiteral("0"), 75, 1830, 1305, 315, Decimal,
-                      OnClick::SelectAll);
-    separator(p, 60, 2190, w);
+    auto *lumpSum = caption(p, name("Label51"), QStringLiteral("مبلغ مقطوع"), Across.left, LumpSumTop, Across.width,
+                            HeadingHeight);
+    const double lumpSumRow = LumpSumTop + UnderHeading;
+    auto *addition = caption(p, name("Label55"), QStringLiteral("إضافة"), AdditionCaption.left, lumpSumRow,
+                             AdditionCaption.width, RowHeight);
+    Text11[0] = field(p, name("Text11", 0), {lumpSum, addition}, QStringLiteral("0"), Addition.left, lumpSumRow,
+                      Addition.width, RowHeight, Decimal, OnClick::SelectAll);
+    auto *deduction = caption(p, name("Label56"), QStringLiteral("حسم"), DeductionCaption.left, lumpSumRow,
+                              DeductionCaption.width, RowHeight);
+    Text11[1] = field(p, name("Text11", 1), {lumpSum, deduction}, QStringLiteral("0"), Value.left, lumpSumRow,
+                      Value.width, RowHeight, Decimal, OnClick::SelectAll);
+    separator(p, Across.left, AbsenceTop - AboveBand, Across.width);
 
     // The two lines of the heading name the two controls.
-    caption(p, name("Label52"), QStringLiteral("حسم الغياب\r\nحدد أيام الغياب"), 2280, 2235, 1215, 510);
-    Combo11 = dropList(p, name("Combo11"), {QStringLiteral("أيام الغياب")}, 1425, 2325, 810, 330, true);
-    Text12 = field(p, name("Text12"), {QStringLiteral("حسم الغياب")}, QString(), 75, 2325, 1305, 315, {},
-                   OnClick::SelectAll, true);
-    separator(p, 60, 2790, w);
+    caption(p, name("Label52"), QStringLiteral("حسم الغياب\r\nحدد أيام الغياب"), AbsenceHeading.left, AbsenceTop,
+            AbsenceHeading.width, AbsenceHeadingHeight);
+    Combo11 = dropList(p, name("Combo11"), {QStringLiteral("أيام الغياب")}, AbsenceDays.left, AbsenceRow,
+                       AbsenceDays.width, ListHeight, true);
+    Text12 = field(p, name("Text12"), {QStringLiteral("حسم الغياب")}, QString(), Value.left, AbsenceRow, Value.width,
+                   RowHeight, {}, OnClick::SelectAll, true);
+    separator(p, Across.left, ResultTop - AboveBand, Across.width);
 
-    Label45 = caption(p, name("Label45"), QStringLiteral("الصافي بعدإضافة النسبة +10% بدل غلاء"), 60, 2835, w, 270,
-                      Centre);
-    Text16 = field(p, name("Text16"), {Label45}, QString(), 600, 3120, 2415, 345, {}, OnClick::Nothing, true);
+    Label45 = caption(p, name("Label45"), QStringLiteral("الصافي بعدإضافة النسبة +10% بدل غلاء"), Across.left,
+                      ResultTop, Across.width, HeadingHeight, Centre);
+    Text16 = field(p, name("Text16"), {Label45}, QString(), Result.left, ResultTop + UnderHeading, Result.width,
+                   ResultHeight, {}, OnClick::Nothing, true);
     QFont bold = Text16->font();
     bold.setBold(true);
     Text16->setFont(bold);

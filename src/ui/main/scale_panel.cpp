@@ -1,13 +1,78 @@
 #include "ui/main/scale_panel.h"
 
 #include "core/numbers/numbers.h"
+#include "ui/main/panel_builders.h"
 
 #include <QPushButton>
 #include <QScrollBar>
 
+using build::Column;
 using ui::place;
 
 namespace {
+
+constexpr double Width = 5700, Height = 7095;
+
+// Along the top, reading right to left: the date box, the toolbar's
+// pictures and the view toggle at the left end. Under them the selection
+// lists on the right; on their left the links, and the step table down to
+// the lists' bottom. The strip along the bottom: the net toggle, the
+// teachers' button and the currency caption.
+constexpr double ToolbarTop = 75, ToolSize = 450, FirstToolLeft = 480, ToolPitch = 480;
+constexpr Column ViewToggle{75, 330};
+constexpr Column DateBox{2940, 2685};
+constexpr double DateBoxTop = 60, DateBoxHeight = 480, DateInset = 15;
+
+constexpr double LinksTop = 660, LinkHeight = 300, HealthScaleTop = 645, HealthScaleSize = 330;
+constexpr Column MoreLink{2370, 960}, HealthScale{1920, HealthScaleSize}, IncentivesLink{75, 1770};
+
+constexpr Column Lists{3405, 2220};
+constexpr double StepHeadingsTop = 1020, StepHeadingHeight = 300, StepListsTop = 1320, StepListHeight = 5160;
+
+constexpr Column NetToggle{4620, 1005}, TeachersButton{2280, 2280}, Currency{75, 2145};
+constexpr double StripTop = 6570, StripHeight = 420;
+
+// The toolbar's pictures, left to right.
+struct Tool {
+    ui::Picture *ScalePanel::*member;
+    const char *name;
+    const char *resource;
+    const char16_t *tooltip;
+};
+constexpr std::array<Tool, 5> Tools{{
+    {&ScalePanel::Image7, "Image7", ":/icons/latest.svg", u"آخر إصدار من البرنامج "},
+    {&ScalePanel::Image4, "Image4", ":/icons/about.svg", u"حول"},
+    {&ScalePanel::Image6, "Image6", ":/icons/calculator.svg", u"الحاسبة"},
+    {&ScalePanel::Image5, "Image5", ":/icons/print.svg", u"طباعة"},
+    {&ScalePanel::Image3, "Image3", ":/icons/exit.svg", u"إنهاء"},
+}};
+
+// The selection lists, top to bottom, each named for screen readers.
+struct SelectionList {
+    ui::ListBox *ScalePanel::*member;
+    const char *name;
+    const char16_t *spokenName;
+    double top, height;
+};
+constexpr std::array<SelectionList, 3> SelectionLists{{
+    {&ScalePanel::Combo3, "Combo3", u"السلالم", 660, 1335},
+    {&ScalePanel::Combo1, "Combo1", u"الفئات", 2055, 2085},
+    {&ScalePanel::Combo2, "Combo2", u"المراتب", 4200, 2280},
+}};
+
+// The step table's columns, right to left: step, basic and net, each a
+// list under its heading.
+struct StepColumn {
+    int list;
+    int heading;
+    const char16_t *caption;
+    Column column;
+};
+constexpr std::array<StepColumn, 3> StepColumns{{
+    {0, 19, u"الدرجة", {2610, 720}},
+    {1, 17, u"الأساسي", {1620, 990}},
+    {2, 18, u"الصافي", {75, 1545}},
+}};
 
 QString text(const char16_t *s) { return QString::fromUtf16(s); }
 
@@ -22,47 +87,35 @@ ScalePanel::ScalePanel(QWidget *window, QObject *marks)
     setAutoFillBackground(true);
     setMouseTracking(true);
     installEventFilter(marks);
-    place(this, 4320, 0, 5700, 7095);
+    place(this, FullLeft, 0, Width, Height);
 
     // Toolbar: Command4 at the left end, then the pictures reading right to
     // left Image3, Image5, Image6, Image4, Image7.
     auto *command4 = new ui::LiteralButton(this, QStringLiteral("Command4"), QStringLiteral(">>"));
     command4->setToolTip(QStringLiteral("عرض مختصر / كامل"));
     ui::nameAfter(command4, {command4->toolTip()});
-    place(command4, 75, 75, 330, 450);
+    place(command4, ViewToggle.left, ToolbarTop, ViewToggle.width, ToolSize);
     Command4 = command4;
 
-    struct Tool {
-        ui::Picture **member;
-        const char *name;
-        const char *resource;
-        const char16_t *tooltip;
-    };
-    const std::array<Tool, 5> tools{{
-        {&Image7, "Image7", ":/icons/latest.svg", u"آخر إصدار من البرنامج "},
-        {&Image4, "Image4", ":/icons/about.svg", u"حول"},
-        {&Image6, "Image6", ":/icons/calculator.svg", u"الحاسبة"},
-        {&Image5, "Image5", ":/icons/print.svg", u"طباعة"},
-        {&Image3, "Image3", ":/icons/exit.svg", u"إنهاء"},
-    }};
-    double left = 480;
-    for (const Tool &tool : tools) {
-        *tool.member = new ui::Picture(this, QString::fromLatin1(tool.name),
-                                       QString::fromLatin1(tool.resource), text(tool.tooltip));
-        place(*tool.member, left, 75, 450, 450);
-        (*tool.member)->setMouseTracking(true);
-        (*tool.member)->installEventFilter(marks);
-        left += 480;
+    double left = FirstToolLeft;
+    for (const Tool &tool : Tools) {
+        ui::Picture *&picture = this->*tool.member;
+        picture = new ui::Picture(this, QString::fromLatin1(tool.name), QString::fromLatin1(tool.resource),
+                                  text(tool.tooltip));
+        place(picture, left, ToolbarTop, ToolSize, ToolSize);
+        picture->setMouseTracking(true);
+        picture->installEventFilter(marks);
+        left += ToolPitch;
     }
 
     auto *dateBox = new QFrame(this);
     dateBox->setObjectName(QStringLiteral("DateBox"));
     dateBox->setFrameShape(QFrame::StyledPanel);
     dateBox->setFrameShadow(QFrame::Sunken);
-    place(dateBox, 2940, 60, 2685, 480);
+    place(dateBox, DateBox.left, DateBoxTop, DateBox.width, DateBoxHeight);
     Label9 = new ui::Label(dateBox, QStringLiteral("Label9"));
     Label9->setAlignment(Qt::AlignCenter);
-    place(Label9, 15, 15, 2655, 450);
+    place(Label9, DateInset, DateInset, DateBox.width - 2 * DateInset, DateBoxHeight - 2 * DateInset);
 
     // Links: "المزيد ....." on the right, the health scale picture, then the
     // incentives link.
@@ -70,15 +123,15 @@ ScalePanel::ScalePanel(QWidget *window, QObject *marks)
     Label30->setToolTip(QStringLiteral("المزيد"));
     Label30->setCursor(Qt::PointingHandCursor);
     Label30->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(Label30, 2370, 660, 960, 300);
+    place(Label30, MoreLink.left, LinksTop, MoreLink.width, LinkHeight);
     Image8 = new ui::Picture(this, QStringLiteral("Image8"), QStringLiteral(":/icons/health.svg"),
                              QStringLiteral("سلم رواتب الوظائف الصحية الجديد"));
-    place(Image8, 1920, 645, 330, 330);
+    place(Image8, HealthScale.left, HealthScaleTop, HealthScale.width, HealthScaleSize);
     Label31 = new ui::Label(this, QStringLiteral("Label31"), QStringLiteral("الحوافز المقررة "));
     Label31->setToolTip(QStringLiteral("الحوافز المقررة في نظام الخدمة المدنية"));
     Label31->setCursor(Qt::PointingHandCursor);
     Label31->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    place(Label31, 75, 660, 1770, 300);
+    place(Label31, IncentivesLink.left, LinksTop, IncentivesLink.width, LinkHeight);
     Label30->makeLink();
     Label30->setAccessibleName(Label30->toolTip()); // the dots are not read out
     Label31->makeLink();
@@ -89,44 +142,30 @@ ScalePanel::ScalePanel(QWidget *window, QObject *marks)
     }
 
     // Selection lists.
-    Combo3 = new ui::ListBox(this, QStringLiteral("Combo3"));
-    place(Combo3, 3405, 660, 2220, 1335);
-    ui::nameAfter(Combo3, {text(u"السلالم")});
-    Combo1 = new ui::ListBox(this, QStringLiteral("Combo1"));
-    place(Combo1, 3405, 2055, 2220, 2085);
-    ui::nameAfter(Combo1, {text(u"الفئات")});
-    Combo2 = new ui::ListBox(this, QStringLiteral("Combo2"));
-    place(Combo2, 3405, 4200, 2220, 2280);
-    ui::nameAfter(Combo2, {text(u"المراتب")});
+    for (const SelectionList &selection : SelectionLists) {
+        ui::ListBox *&list = this->*selection.member;
+        list = new ui::ListBox(this, QString::fromLatin1(selection.name));
+        place(list, Lists.left, selection.top, Lists.width, selection.height);
+        ui::nameAfter(list, {text(selection.spokenName)});
+    }
 
-    // Step table: step, basic and net columns reading right to left, one
-    // scroll bar (on the net column) moving all three.
-    struct Column {
-        int list;
-        int heading;
-        const char16_t *caption;
-        double left, width;
-    };
-    const std::array<Column, 3> columns{{
-        {0, 19, u"الدرجة", 2610, 720},
-        {1, 17, u"الأساسي", 1620, 990},
-        {2, 18, u"الصافي", 75, 1545},
-    }};
-    for (const Column &column : columns) {
-        auto *heading = new ui::Label(this, ui::designName("Label1", column.heading), text(column.caption));
+    // Step table: one scroll bar (on the net column) moves all three lists.
+    for (const StepColumn &step : StepColumns) {
+        const Column &column = step.column;
+        auto *heading = new ui::Label(this, ui::designName("Label1", step.heading), text(step.caption));
         heading->setAlignment(Qt::AlignCenter);
         heading->setFrameShape(QFrame::StyledPanel);
-        place(heading, column.left, 1020, column.width, 300);
-        Label1[column.heading] = heading;
+        place(heading, column.left, StepHeadingsTop, column.width, StepHeadingHeight);
+        Label1[step.heading] = heading;
 
-        auto *list = new ui::ListBox(this, ui::designName("List3", column.list));
+        auto *list = new ui::ListBox(this, ui::designName("List3", step.list));
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setEntryAlignment(Qt::AlignCenter);
-        if (column.list != 2)
+        if (step.list != 2)
             list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        place(list, column.left, 1320, column.width, 5160);
+        place(list, column.left, StepListsTop, column.width, StepListHeight);
         ui::nameAfter(list, {heading});
-        List3[column.list] = list;
+        List3[step.list] = list;
     }
     for (int j = 0; j < 3; ++j)
         for (int other = 0; other < 3; ++other)
@@ -138,15 +177,15 @@ ScalePanel::ScalePanel(QWidget *window, QObject *marks)
     Check1 = new ui::PushOption(this, QStringLiteral("Check1"), QStringLiteral("+10%"), false);
     Check1->setToolTip(QStringLiteral("إضافة 10% على الصافي"));
     ui::nameAfter(Check1, {text(u"إضافة بدل غلاء المعيشة على الصافي")});
-    place(Check1, 4620, 6570, 1005, 420);
+    place(Check1, NetToggle.left, StripTop, NetToggle.width, StripHeight);
     auto *command2 = new QPushButton(QStringLiteral("تحسين المستوى للمعلمين"), this);
     command2->setObjectName(QStringLiteral("Command2"));
     command2->setEnabled(false);
-    place(command2, 2280, 6570, 2280, 420);
+    place(command2, TeachersButton.left, StripTop, TeachersButton.width, StripHeight);
     Command2 = command2;
     Label50 = new ui::Label(this, QStringLiteral("Label50"), QStringLiteral("المبالغ بالريال السعودي"));
     Label50->setAlignment(Qt::AlignCenter);
-    place(Label50, 75, 6570, 2145, 420);
+    place(Label50, Currency.left, StripTop, Currency.width, StripHeight);
 
     Shape6 = new QWidget(this);
     Shape6->setObjectName(QStringLiteral("Shape6"));

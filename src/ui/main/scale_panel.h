@@ -15,6 +15,10 @@ class ScalePanel : public QFrame
 {
     Q_OBJECT
 public:
+    // The panel's left edge in the window's full view, in twips; the
+    // compact view shows it at the window's left edge.
+    static constexpr double FullLeft = 4320;
+
     // Pointer moves over the panel and its marked controls go to `marks`.
     ScalePanel(QWidget *window, QObject *marks);
 

@@ -11,10 +11,13 @@ using namespace build;
 
 namespace {
 
-// Both panels' columns: the years on the right, the months on the left.
-constexpr double Across = 90, AcrossWidth = 2475;
-constexpr double YearsLeft = 1530, MonthsLeft = 285, ListWidth = 840;
-constexpr double ResultLeft = 480, ResultWidth = 1695;
+// Both panels' columns: the years on the right, the months on the left,
+// the result in the middle under them; the pension's warning spans the
+// panel.
+constexpr Column Across{90, 2475}, Years{1530, 840}, Months{285, 840}, Result{480, 1695};
+constexpr Column Warning{60, 2535};
+constexpr double WarningTop = 255;
+constexpr double ServiceHeight = 255, CaptionHeight = 270, BoxHeight = 330;
 
 // The settlement's rows stand higher: it has no warning over them.
 constexpr ServicePanel::Shape Settlement{
@@ -39,17 +42,17 @@ ServicePanel::ServicePanel(QWidget *window, const Shape &s, const model::StepMod
     : CalculatorPanel(window, s.frame, model, state)
 {
     QWidget *p = this;
-    auto *service = caption(p, name("Label6", s.serviceHeading), QStringLiteral("الخدمة"), Across, s.serviceTop,
-                            AcrossWidth, 255, Centre);
-    auto *yearsHeading = caption(p, name("Label6", s.yearsHeading), QStringLiteral("سنوات "), YearsLeft,
-                                 s.captionsTop, ListWidth, 270, Centre);
-    years = dropList(p, name(s.years), {yearsHeading, service}, YearsLeft, s.listsTop, ListWidth, 330);
-    auto *monthsHeading = caption(p, name("Label6", s.monthsHeading), QStringLiteral("أشهر"), MonthsLeft,
-                                  s.captionsTop, ListWidth, 270, Centre);
-    months = dropList(p, name(s.months), {monthsHeading, service}, MonthsLeft, s.listsTop, ListWidth, 330);
-    auto *resultHeading = caption(p, name("Label6", s.resultHeading), QString::fromUtf16(s.resultCaption), Across,
-                                  s.resultHeadingTop, AcrossWidth, 270, Centre);
-    result = figure(p, name(s.result), {resultHeading}, ResultLeft, s.resultTop, ResultWidth, 330);
+    auto *service = caption(p, name("Label6", s.serviceHeading), QStringLiteral("الخدمة"), Across.left,
+                            s.serviceTop, Across.width, ServiceHeight, Centre);
+    auto *yearsHeading = caption(p, name("Label6", s.yearsHeading), QStringLiteral("سنوات "), Years.left,
+                                 s.captionsTop, Years.width, CaptionHeight, Centre);
+    years = dropList(p, name(s.years), {yearsHeading, service}, Years.left, s.listsTop, Years.width, BoxHeight);
+    auto *monthsHeading = caption(p, name("Label6", s.monthsHeading), QStringLiteral("أشهر"), Months.left,
+                                  s.captionsTop, Months.width, CaptionHeight, Centre);
+    months = dropList(p, name(s.months), {monthsHeading, service}, Months.left, s.listsTop, Months.width, BoxHeight);
+    auto *resultHeading = caption(p, name("Label6", s.resultHeading), QString::fromUtf16(s.resultCaption),
+                                  Across.left, s.resultHeadingTop, Across.width, CaptionHeight, Centre);
+    result = figure(p, name(s.result), {resultHeading}, Result.left, s.resultTop, Result.width, BoxHeight);
 
     months->fillRange(0, 11);
     copying::copyOnDoubleClick(result);
@@ -78,7 +81,8 @@ void SettlementPanel::compute()
 PensionPanel::PensionPanel(QWidget *window, const model::StepModel &model, ActionState &state)
     : ServicePanel(window, Pension, model, state)
 {
-    Label11 = caption(this, name("Label11"), QString(), 60, 255, 2535, 270, Centre);
+    Label11 = caption(this, name("Label11"), QString(), Warning.left, WarningTop, Warning.width, CaptionHeight,
+                      Centre);
     Label11->setStyleSheet(QStringLiteral("color: %1;").arg(ui::colours::DarkRed.name()));
     for (ui::DropList *list : {years, months})
         recomputeOn(list, &ui::DropList::selected, [this] { compute(); });
