@@ -1,5 +1,6 @@
 #include "ui/main/form1.h"
 #include "ui/controls/appearance.h"
+#include "ui/controls/zoom.h"
 
 #include <QApplication>
 
@@ -7,6 +8,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     ui::setUpApplication(app);
+    ui::zoom::restoreSaved();
+    ui::zoom::watchKeys(app);
     Form1 window;
     window.show();
     return app.exec();

@@ -5,14 +5,17 @@
 #include "ui/controls/appearance.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 
 // Like QTEST_MAIN, with the program's own look (right to left, fonts,
-// pictures) in place before the first window is built.
+// pictures) in place before the first window is built; what the program
+// remembers between runs is kept apart from the user's.
 #define TARVELO_UI_TEST_MAIN(TestClass)                                                            \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
+        QStandardPaths::setTestModeEnabled(true);                                                  \
         QApplication app(argc, argv);                                                              \
         ui::setUpApplication(app);                                                                 \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \

@@ -21,6 +21,9 @@ namespace ui {
 void setUpApplication(QApplication &app)
 {
     initResources();
+    // Where the program keeps what it remembers between runs.
+    QCoreApplication::setOrganizationName(QStringLiteral("tarvelo"));
+    QCoreApplication::setApplicationName(QStringLiteral("tarvelo"));
     app.setLayoutDirection(Qt::RightToLeft);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
