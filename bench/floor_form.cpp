@@ -221,7 +221,10 @@ void build(const WidgetPlan &plan, QWidget *parent)
     }
     case Kind::ComboBox: {
         auto *combo = new QComboBox(parent);
-        combo->setEditable(plan.editable);
+        // An edit box of its own, as the program's editable lists have; a
+        // box made by setEditable would make the list's popup at once.
+        if (plan.editable)
+            combo->setLineEdit(new QLineEdit(combo));
         combo->addItems(plan.entries);
         combo->setCurrentIndex(plan.current);
         if (plan.editable)
