@@ -1,11 +1,100 @@
-#include "ui/main/form1.h"
+#include "core/version.h"
 #include "ui/controls/appearance.h"
 #include "ui/controls/zoom.h"
+#include "ui/main/form1.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+// The options Qt itself takes from a program's command line, with those
+// that take a value; they are Qt's to use, not unknown options.
+constexpr const char *ToolkitOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
+    "qwindowtitle", "session", "display", "geometry", "name", "title", "visual", "style", "stylesheet",
+    "qmljsdebugger",
+};
+constexpr const char *ToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// The program's command line: no arguments of its own besides --help and
+// --version, which answer on the terminal, before the toolkit looks for a
+// display, and open no window.
+struct CommandLine
+{
+    QCommandLineParser parser;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+
+    CommandLine()
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Tarvelo: pay scales of Saudi government employees, their step tables, details and "
+                           "calculators."));
+        // Qt's options are single words after one dash ("-platform xcb").
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        for (const char *name : ToolkitOptionsWithValue) {
+            QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+        for (const char *name : ToolkitFlags) {
+            QCommandLineOption option(QString::fromLatin1(name));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+    }
+
+    // Qt names the program in its usage only once it runs.
+    QString usage() const
+    {
+        return parser.helpText().replace(QStringLiteral("<executable_name>"), QCoreApplication::applicationName());
+    }
+
+    // What the program does with its command line: -1 to go on and open its
+    // window, otherwise the status to end with, the question answered or
+    // the mistake reported with the usage.
+    int outcome(const QStringList &arguments) const
+    {
+        QString mistake;
+        if (!const_cast<QCommandLineParser &>(parser).parse(arguments))
+            mistake = parser.errorText();
+        else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+            std::fputs(qPrintable(usage()), stdout);
+            return 0;
+        } else if (parser.isSet(version)) {
+            std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                        qPrintable(QCoreApplication::applicationVersion()));
+            return 0;
+        } else if (!parser.positionalArguments().isEmpty())
+            mistake = QStringLiteral("Unexpected argument: ") + parser.positionalArguments().constFirst();
+        if (mistake.isEmpty())
+            return -1;
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(mistake), qPrintable(usage()));
+        return 1;
+    }
+};
+
+QStringList argumentsOf(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    QCoreApplication::setApplicationName(QStringLiteral("tarvelo"));
+    QCoreApplication::setApplicationVersion(version::Number);
+    if (const int status = CommandLine().outcome(argumentsOf(argc, argv)); status >= 0)
+        return status;
+
     QApplication app(argc, argv);
     ui::setUpApplication(app);
     ui::zoom::restoreSaved();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
@@ -24,6 +25,9 @@ void setUpApplication(QApplication &app)
     // Where the program keeps what it remembers between runs.
     QCoreApplication::setOrganizationName(QStringLiteral("tarvelo"));
     QCoreApplication::setApplicationName(QStringLiteral("tarvelo"));
+    // The icon the menu entry names, on every window.
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvelo.Tarvelo"));
     app.setLayoutDirection(Qt::RightToLeft);
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
