@@ -1,0 +1,64 @@
+#pragma once
+// The civil servants' general scale of 1432H beside the scales of 1426H.
+// The 1426 scales are the program's own grade parameter table
+// (grade_parameters.h), kept exactly; the 1432 scale replaces only the ranks
+// of "موظف رسمي" (group "عام"), so every other category has the 1426 scales
+// alone.
+
+#include "core/catalogue/grade_parameters.h"
+
+#include <QStringView>
+#include <QtGlobal>
+
+#include <optional>
+#include <span>
+
+namespace cat {
+
+// The editions of the scales, in the order the edition list shows them.
+enum class Edition {
+    Of1426, // the scales of 1426H, last updated 1431/01/24H
+    Of1432, // the general scale of 1432/06/25H, in force today
+};
+
+struct EditionEntry {
+    Edition edition;
+    QStringView name;
+};
+
+// Every edition with its name, in list order.
+std::span<const EditionEntry> editions();
+
+// The edition's name as the edition list shows it: "سلم 1426هـ" and
+// "سلم 1432هـ (المعمول به حالياً)".
+QStringView editionName(Edition edition);
+
+// Whether the 1432 scale has figures for a category: only the civil servants
+// ("عام" / "موظف رسمي"). Every other category keeps its 1426 figures under
+// either edition.
+bool coveredBy1432(int groupCode, qint16 categoryCode);
+
+// The parameters of a civil servant's rank (grade keys 1 to 15) under the
+// 1432 scale, or nothing for any other key. Rank 15 has no monthly transport
+// in the scale: its transport here is 0, which is what the arithmetic pays;
+// transport1432() tells "none" apart from an amount.
+std::optional<GradeParameters> gradeParameters1432(qint16 gradeKey);
+
+// The monthly transport allowance of a rank under the 1432 scale, riyals a
+// month; nothing for rank 15, which the scale gives none, and nothing for a
+// key outside the scale.
+std::optional<double> transport1432(qint16 gradeKey);
+
+// The country categories of a secondment abroad, from the lowest rate up.
+enum class CountryCategory {
+    C = 0,       // "ج"
+    B = 1,       // "ب"
+    A = 2,       // "أ"
+    Highest = 3, // the category above "أ", with the highest rates
+};
+
+// The daily per diem of a secondment abroad for a rank under the 1432 scale,
+// riyals a day, or nothing for a key outside the scale.
+std::optional<double> abroadPerDiem1432(qint16 gradeKey, CountryCategory category);
+
+} // namespace cat

@@ -1,0 +1,199 @@
+#include "core/catalogue/general_scale_1432.h"
+#include "core/calc/steps.h"
+#include "core/numbers/numbers.h"
+
+#include <QTest>
+
+// The expected figures are the published 1432 general scale and per diem
+// rates written out by hand, never computed from the table under test.
+
+namespace {
+
+constexpr int kNoTransport = -1;
+
+} // namespace
+
+class TestEditions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ranks_data();
+    void ranks();
+    void perDiemBandEdges_data();
+    void perDiemBandEdges();
+    void keysOutsideTheScaleHaveNothing_data();
+    void keysOutsideTheScaleHaveNothing();
+    void coverage_data();
+    void coverage();
+    void editionNamesInListOrder();
+};
+
+void TestEditions::ranks_data()
+{
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<QString>("firstStep");
+    QTest::addColumn<QString>("lastStep");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("transport");
+    QTest::addColumn<QString>("domesticPerDiem");
+
+    QTest::newRow("rank 1") << 1 << "3000" << "4890" << 15 << 500 << "150";
+    QTest::newRow("rank 2") << 2 << "3430" << "5740" << 15 << 500 << "150";
+    QTest::newRow("rank 3") << 3 << "3945" << "6605" << 15 << 500 << "150";
+    QTest::newRow("rank 4") << 4 << "4530" << "7750" << 15 << 500 << "200";
+    QTest::newRow("rank 5") << 5 << "5240" << "8950" << 15 << 500 << "200";
+    QTest::newRow("rank 6") << 6 << "6065" << "10335" << 15 << 700 << "320";
+    QTest::newRow("rank 7") << 7 << "7010" << "12120" << 15 << 700 << "400";
+    QTest::newRow("rank 8") << 8 << "8010" << "13820" << 15 << 700 << "400";
+    QTest::newRow("rank 9") << 9 << "9275" << "15855" << 15 << 700 << "600";
+    QTest::newRow("rank 10") << 10 << "10275" << "17415" << 15 << 700 << "600";
+    QTest::newRow("rank 11, 14 steps") << 11 << "11815" << "18705" << 14 << 900 << "600";
+    QTest::newRow("rank 12, 13 steps") << 12 << "13435" << "20275" << 13 << 900 << "700";
+    QTest::newRow("rank 13, 12 steps") << 13 << "15180" << "21835" << 12 << 900 << "700";
+    QTest::newRow("rank 14, 11 steps") << 14 << "17015" << "24015" << 11 << 1200 << "800";
+    QTest::newRow("rank 15, 10 steps, no transport") << 15 << "20855" << "28640" << 10 << kNoTransport << "800";
+}
+
+// Each rank's row, its last step reached through the step arithmetic the step
+// table uses.
+void TestEditions::ranks()
+{
+    QFETCH(int, rank);
+    QFETCH(QString, firstStep);
+    QFETCH(QString, lastStep);
+    QFETCH(int, steps);
+    QFETCH(int, transport);
+    QFETCH(QString, domesticPerDiem);
+
+    const auto p = cat::gradeParameters1432(qint16(rank));
+    QVERIFY(p);
+    QCOMPARE(p->stepCount, steps);
+    QCOMPARE(num::plain(p->firstBasic), firstStep);
+    QVERIFY(p->domesticPerDiem);
+    QCOMPARE(num::plain(*p->domesticPerDiem), domesticPerDiem);
+
+    steps::Grade grade;
+    grade.groupCode = 1;
+    grade.categoryCode = 1;
+    grade.gradeCode = qint16(rank);
+    grade.gradeKey = qint16(rank);
+    grade.stepCount = p->stepCount;
+    grade.firstBasic = p->firstBasic;
+    grade.increment = p->increment;
+    const std::vector<double> basics = steps::stepBasics(grade);
+    QCOMPARE(int(basics.size()), steps);
+    QCOMPARE(num::plain(basics.front()), firstStep);
+    QCOMPARE(num::plain(basics.back()), lastStep);
+
+    // "None" is told apart from an amount; the parameters pay nothing then.
+    const std::optional<double> shownTransport = cat::transport1432(qint16(rank));
+    if (transport == kNoTransport) {
+        QVERIFY(!shownTransport);
+        QCOMPARE(p->transport, 0.0);
+    } else {
+        QVERIFY(shownTransport);
+        QCOMPARE(*shownTransport, double(transport));
+        QCOMPARE(p->transport, double(transport));
+    }
+}
+
+void TestEditions::perDiemBandEdges_data()
+{
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<QString>("domestic");
+    QTest::addColumn<QString>("abroadC");
+    QTest::addColumn<QString>("abroadB");
+    QTest::addColumn<QString>("abroadA");
+    QTest::addColumn<QString>("abroadHighest");
+
+    QTest::newRow("band 1-3 ends at rank 3") << 3 << "150" << "248" << "270" << "293" << "315";
+    QTest::newRow("band 4-5 starts at rank 4") << 4 << "200" << "330" << "360" << "390" << "420";
+    QTest::newRow("band 4-5 ends at rank 5") << 5 << "200" << "330" << "360" << "390" << "420";
+    QTest::newRow("band 6 alone") << 6 << "320" << "528" << "576" << "624" << "672";
+    QTest::newRow("band 7-8 ends at rank 8") << 8 << "400" << "660" << "720" << "780" << "840";
+    QTest::newRow("band 9-11 starts at rank 9") << 9 << "600" << "990" << "1080" << "1170" << "1260";
+    QTest::newRow("band 9-11 ends at rank 11") << 11 << "600" << "990" << "1080" << "1170" << "1260";
+    QTest::newRow("band 12-13 starts at rank 12") << 12 << "700" << "1155" << "1260" << "1365" << "1470";
+    QTest::newRow("band 12-13 ends at rank 13") << 13 << "700" << "1155" << "1260" << "1365" << "1470";
+    QTest::newRow("band 14-15 starts at rank 14") << 14 << "800" << "1320" << "1440" << "1560" << "1680";
+}
+
+void TestEditions::perDiemBandEdges()
+{
+    QFETCH(int, rank);
+    QFETCH(QString, domestic);
+    QFETCH(QString, abroadC);
+    QFETCH(QString, abroadB);
+    QFETCH(QString, abroadA);
+    QFETCH(QString, abroadHighest);
+
+    const auto key = qint16(rank);
+    const auto p = cat::gradeParameters1432(key);
+    QVERIFY(p && p->domesticPerDiem);
+    QCOMPARE(num::plain(*p->domesticPerDiem), domestic);
+
+    const auto abroad = [key](cat::CountryCategory category) {
+        const std::optional<double> rate = cat::abroadPerDiem1432(key, category);
+        return rate ? num::plain(*rate) : QString();
+    };
+    QCOMPARE(abroad(cat::CountryCategory::C), abroadC);
+    QCOMPARE(abroad(cat::CountryCategory::B), abroadB);
+    QCOMPARE(abroad(cat::CountryCategory::A), abroadA);
+    QCOMPARE(abroad(cat::CountryCategory::Highest), abroadHighest);
+}
+
+void TestEditions::keysOutsideTheScaleHaveNothing_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("daily wage, key 0") << 0;
+    QTest::newRow("one past rank 15") << 16;
+    QTest::newRow("employee rank 31") << 31;
+    QTest::newRow("health consultant level 1, key 911") << 911;
+}
+
+void TestEditions::keysOutsideTheScaleHaveNothing()
+{
+    QFETCH(int, key);
+
+    QVERIFY(!cat::gradeParameters1432(qint16(key)));
+    QVERIFY(!cat::transport1432(qint16(key)));
+    QVERIFY(!cat::abroadPerDiem1432(qint16(key), cat::CountryCategory::C));
+}
+
+void TestEditions::coverage_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<bool>("covered");
+
+    QTest::newRow("civil servants are covered") << 1 << 1 << true;
+    QTest::newRow("another category of the general group, employees") << 1 << 2 << false;
+    QTest::newRow("another category of the general group, item 105") << 1 << 8 << false;
+    QTest::newRow("another group, teachers") << 5 << 7 << false;
+    QTest::newRow("another group, officers") << 3 << 100 << false;
+}
+
+void TestEditions::coverage()
+{
+    QFETCH(int, group);
+    QFETCH(int, category);
+    QFETCH(bool, covered);
+
+    QCOMPARE(cat::coveredBy1432(group, qint16(category)), covered);
+}
+
+void TestEditions::editionNamesInListOrder()
+{
+    const auto editions = cat::editions();
+    QCOMPARE(editions.size(), std::size_t(2));
+    QVERIFY(editions[0].edition == cat::Edition::Of1426);
+    QCOMPARE(editions[0].name.toString(), QStringLiteral("سلم 1426هـ"));
+    QVERIFY(editions[1].edition == cat::Edition::Of1432);
+    QCOMPARE(editions[1].name.toString(), QStringLiteral("سلم 1432هـ (المعمول به حالياً)"));
+    QCOMPARE(cat::editionName(cat::Edition::Of1426).toString(), editions[0].name.toString());
+    QCOMPARE(cat::editionName(cat::Edition::Of1432).toString(), editions[1].name.toString());
+}
+
+QTEST_APPLESS_MAIN(TestEditions)
+#include "tst_core_editions.moc"
