@@ -6,14 +6,14 @@
 namespace cat {
 namespace {
 
-constexpr auto kEditions = std::to_array<EditionEntry>({
+constexpr auto Editions = std::to_array<EditionEntry>({
     {Edition::Of1426, u"سلم 1426هـ"},
     {Edition::Of1432, u"سلم 1432هـ (المعمول به حالياً)"},
 });
 
 // The civil servants: group "عام", category "موظف رسمي".
-constexpr int kGeneralGroup = 1;
-constexpr qint16 kCivilServants = 1;
+constexpr int GeneralGroup = 1;
+constexpr qint16 CivilServants = 1;
 
 struct Rank {
     qint16 key;                   // the rank's grade key, its number
@@ -27,7 +27,7 @@ struct Rank {
 // 1432/06/25H (28 May 2011). It replaced the 1426 scale of these ranks and
 // folded the separate cost-of-living allowance into the basic salary. Step n
 // pays firstStep + (n - 1) x increment.
-constexpr auto kRanks = std::to_array<Rank>({
+constexpr auto Ranks = std::to_array<Rank>({
     // rank, first step, increment, steps, monthly transport
     { 1,  3000, 135, 15,  500},
     { 2,  3430, 165, 15,  500},
@@ -56,7 +56,7 @@ struct PerDiemBand {
 // Daily per diem of a secondment by band of ranks under the 1432 scale: inside
 // the country as article 6 of the financial rights regulations gives it, and
 // abroad by the country's category.
-constexpr auto kPerDiemBands = std::to_array<PerDiemBand>({
+constexpr auto PerDiemBands = std::to_array<PerDiemBand>({
     // ranks, domestic, abroad: ج, ب, أ, highest
     { 1,  3, 150, { 248,  270,  293,  315}},
     { 4,  5, 200, { 330,  360,  390,  420}},
@@ -70,8 +70,8 @@ constexpr auto kPerDiemBands = std::to_array<PerDiemBand>({
 // Ranks 1 to 15 in order, each with at least one step.
 constexpr bool ranksInOrder()
 {
-    for (std::size_t i = 0; i < kRanks.size(); ++i) {
-        if (kRanks[i].key != qint16(i + 1) || kRanks[i].steps < 1)
+    for (std::size_t i = 0; i < Ranks.size(); ++i) {
+        if (Ranks[i].key != qint16(i + 1) || Ranks[i].steps < 1)
             return false;
     }
     return true;
@@ -82,7 +82,7 @@ constexpr bool ranksInOrder()
 constexpr bool bandsCoverTheRanks()
 {
     int next = 1;
-    for (const PerDiemBand &b : kPerDiemBands) {
+    for (const PerDiemBand &b : PerDiemBands) {
         if (b.firstRank != next || b.lastRank < b.firstRank)
             return false;
         for (std::size_t c = 1; c < b.abroad.size(); ++c) {
@@ -91,17 +91,17 @@ constexpr bool bandsCoverTheRanks()
         }
         next = b.lastRank + 1;
     }
-    return next == int(kRanks.size()) + 1;
+    return next == int(Ranks.size()) + 1;
 }
 
-static_assert(kRanks.size() == 15);
+static_assert(Ranks.size() == 15);
 static_assert(ranksInOrder());
 static_assert(bandsCoverTheRanks());
 static_assert(std::size_t(CountryCategory::Highest) + 1 == std::tuple_size_v<decltype(PerDiemBand::abroad)>);
 
 const Rank *rankOf(qint16 gradeKey)
 {
-    for (const Rank &r : kRanks) {
+    for (const Rank &r : Ranks) {
         if (r.key == gradeKey)
             return &r;
     }
@@ -110,7 +110,7 @@ const Rank *rankOf(qint16 gradeKey)
 
 const PerDiemBand &bandOf(qint16 rank)
 {
-    for (const PerDiemBand &b : kPerDiemBands) {
+    for (const PerDiemBand &b : PerDiemBands) {
         if (rank >= b.firstRank && rank <= b.lastRank)
             return b;
     }
@@ -121,12 +121,12 @@ const PerDiemBand &bandOf(qint16 rank)
 
 std::span<const EditionEntry> editions()
 {
-    return kEditions;
+    return Editions;
 }
 
 QStringView editionName(Edition edition)
 {
-    for (const EditionEntry &e : kEditions) {
+    for (const EditionEntry &e : Editions) {
         if (e.edition == edition)
             return e.name;
     }
@@ -135,7 +135,7 @@ QStringView editionName(Edition edition)
 
 bool coveredBy1432(int groupCode, qint16 categoryCode)
 {
-    return groupCode == kGeneralGroup && categoryCode == kCivilServants;
+    return groupCode == GeneralGroup && categoryCode == CivilServants;
 }
 
 std::optional<GradeParameters> gradeParameters1432(qint16 gradeKey)
