@@ -279,7 +279,8 @@ void TestMainWindowPanels::allowancesPanelTogglesThroughOnePlace()
     QVERIFY(text->toPlainText().startsWith(QStringLiteral("* بدل التفرع وفرق ساعات العمل 70% من أول مربوط المستوى\n")));
     QTRY_COMPARE(panel->left(), 0.0);
     QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), drive::General));
-    QVERIFY(text->toPlainText().isEmpty()); // "المرتبة الاولى" has no special allowances
+    // "المرتبة الاولى" has no special allowances, and the panel says so.
+    QCOMPARE(text->toPlainText(), QStringLiteral("لا توجد بدلات خاصة لهذه الفئة"));
     QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), drive::OldHealth));
     QVERIFY(text->toPlainText().startsWith(QStringLiteral("* بدل التفرع")));
     QCOMPARE(clickThePlace(), QStringLiteral("Image2(0)"));

@@ -3,6 +3,8 @@
 #include "core/catalogue/allowance_text.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
 
 using ui::place;
@@ -18,6 +20,9 @@ constexpr double Stop = 200;
 constexpr double ClosedLeft = -5775;
 constexpr double LeftAfterClosing = -5800;
 
+// What the panel says for a grade that has no special allowances.
+const QString NoAllowances = QStringLiteral("لا توجد بدلات خاصة لهذه الفئة");
+
 } // namespace
 
 // The open and close pictures share one place on the visible strip; the
@@ -29,6 +34,10 @@ AllowancesPanel::AllowancesPanel(QWidget *window, const model::StepModel &model)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Arabic paragraphs stand against the right edge.
+    QTextOption paragraphs = Text1->document()->defaultTextOption();
+    paragraphs.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    Text1->document()->setDefaultTextOption(paragraphs);
     place(Text1, 90, 90, 5640, 3555);
     ui::nameAfter(Text1, {QStringLiteral("البدلات والمكافآت")});
     Image2[0] = new ui::Picture(this, QStringLiteral("Image2(0)"), QStringLiteral(":/icons/close.svg"), QString());
@@ -94,5 +103,6 @@ void AllowancesPanel::slide()
 void AllowancesPanel::showText()
 {
     m_shownKey = m_model.gradeKey;
-    Text1->setPlainText(ui::shownText(cat::BuildAllowanceText(m_model.gradeKey)));
+    const QString text = ui::shownText(cat::BuildAllowanceText(m_model.gradeKey));
+    Text1->setPlainText(text.isEmpty() ? NoAllowances : text);
 }
