@@ -84,6 +84,8 @@ void AllowancesPanel::pictureClicked(int index)
         raise();
         Timer2->start();
     } else {
+        // Closed while still sliding in, it stays closed.
+        Timer2->stop();
         Image2[0]->stackUnder(Image2[1]);
         setLeft(LeftAfterClosing);
     }
