@@ -48,8 +48,10 @@ AdditionsPanel::AdditionsPanel(QWidget *window, const model::StepModel &model, A
         for (const GroupRow &row : rows) {
             Label6[row.heading] = caption(frame, name("Label6", row.heading), QString::fromUtf16(row.text), 2010, top,
                                           1530, 270);
-            Label1[row.unit] = caption(frame, name("Label1", row.unit), QString::fromUtf16(row.unitText), 1035, top,
-                                       285, 270, Centre);
+            // The unit reaches a pixel into the gap on either side, room
+            // for "ريال".
+            Label1[row.unit] = caption(frame, name("Label1", row.unit), QString::fromUtf16(row.unitText), 1020, top,
+                                       315, 270, Centre);
             // A percentage is read with its frame ("إضافة", "حسم"); a lump
             // sum's caption says which it is.
             const ui::Headings headings = row.amount >= 0 ? ui::Headings{frame, Label6[row.heading]}

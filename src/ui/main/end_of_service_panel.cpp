@@ -30,16 +30,19 @@ EndOfServicePanel::EndOfServicePanel(QWidget *window, const model::StepModel &mo
     }
 
     // General civil service: three basic salaries and the leave balance.
+    // Here and for the workers, the captions stand at the right edge as wide
+    // as their longest needs, and the figures take the rest of the row.
     QWidget *p = Picture1;
     auto *heading = caption(p, name("Label21"), QStringLiteral("حـــدد رصـيـــد  الإجازات بالأيام"), 0, 60, 2655, 270,
                             Centre);
     Text4 = field(p, name("Text4"), {heading}, QStringLiteral("0"), 780, 360, 1095, 330, Decimal, OnClick::Clear);
-    heading = caption(p, name("Label22"), QStringLiteral("مكافأة نهاية الخدمة"), 1395, 885, 1260, 300);
-    Label27 = figure(p, name("Label27"), {heading}, 60, 885, 1290, 300);
-    heading = caption(p, name("Label26"), QStringLiteral("تعويض الإجازات"), 1395, 1245, 1260, 300);
-    Label28 = figure(p, name("Label28"), {heading}, 60, 1245, 1290, 300);
-    heading = caption(p, name("Label25"), QStringLiteral("المجموع"), 1395, 1605, 1260, 300);
-    Label24 = figure(p, name("Label24"), {heading}, 60, 1605, 1290, 300);
+    constexpr double civilCaption = 1245, civilCaptionW = 2655 - civilCaption, civilFigureW = 1140;
+    heading = caption(p, name("Label22"), QStringLiteral("مكافأة نهاية الخدمة"), civilCaption, 885, civilCaptionW, 300);
+    Label27 = figure(p, name("Label27"), {heading}, 60, 885, civilFigureW, 300);
+    heading = caption(p, name("Label26"), QStringLiteral("تعويض الإجازات"), civilCaption, 1245, civilCaptionW, 300);
+    Label28 = figure(p, name("Label28"), {heading}, 60, 1245, civilFigureW, 300);
+    heading = caption(p, name("Label25"), QStringLiteral("المجموع"), civilCaption, 1605, civilCaptionW, 300);
+    Label24 = figure(p, name("Label24"), {heading}, 60, 1605, civilFigureW, 300);
 
     // Workers: the labour-law gratuity.
     p = Picture2;
@@ -50,14 +53,17 @@ EndOfServicePanel::EndOfServicePanel(QWidget *window, const model::StepModel &mo
     heading = caption(p, name("Label47"), QStringLiteral("شهر"), 735, 270, 570, 315);
     Text04 = field(p, name("Text04"), {service, heading}, QStringLiteral("0"), 60, 270, 645, 315, Whole,
                    OnClick::SelectAll);
-    heading = caption(p, name("Label022"), QStringLiteral("الراتب الأساسي"), 1395, 675, 1260, 315);
-    Label027 = figure(p, name("Label027"), {heading}, 60, 675, 1290, 315);
-    heading = caption(p, name("Label42"), QStringLiteral("رصيد الإجازات بالأيام"), 1395, 1035, 1260, 315);
-    Text10 = field(p, name("Text10"), {heading}, QStringLiteral("0"), 60, 1035, 1290, 315, Whole, OnClick::SelectAll);
-    heading = caption(p, name("Label46"), QStringLiteral("تعويض الإجازات"), 1395, 1395, 1260, 315);
-    Label43 = figure(p, name("Label43"), {heading}, 60, 1395, 1290, 315);
-    heading = caption(p, name("Label026"), QStringLiteral("صافي الاستحقاق"), 1395, 1755, 1260, 315);
-    Label028 = figure(p, name("Label028"), {heading}, 60, 1755, 1290, 315);
+    constexpr double workerCaption = 1140, workerCaptionW = 2655 - workerCaption, workerFigureW = 1035;
+    heading = caption(p, name("Label022"), QStringLiteral("الراتب الأساسي"), workerCaption, 675, workerCaptionW, 315);
+    Label027 = figure(p, name("Label027"), {heading}, 60, 675, workerFigureW, 315);
+    heading = caption(p, name("Label42"), QStringLiteral("رصيد الإجازات بالأيام"), workerCaption, 1035, workerCaptionW,
+                      315);
+    Text10 = field(p, name("Text10"), {heading}, QStringLiteral("0"), 60, 1035, workerFigureW, 315, Whole,
+                   OnClick::SelectAll);
+    heading = caption(p, name("Label46"), QStringLiteral("تعويض الإجازات"), workerCaption, 1395, workerCaptionW, 315);
+    Label43 = figure(p, name("Label43"), {heading}, 60, 1395, workerFigureW, 315);
+    heading = caption(p, name("Label026"), QStringLiteral("صافي الاستحقاق"), workerCaption, 1755, workerCaptionW, 315);
+    Label028 = figure(p, name("Label028"), {heading}, 60, 1755, workerFigureW, 315);
     Check01 = new QCheckBox(QStringLiteral("العامل مستقيل برغبته"), p);
     Check01->setObjectName(name("Check01"));
     Check01->setChecked(true);

@@ -25,7 +25,7 @@ LeavePanel::LeavePanel(QWidget *window, const model::StepModel &model, ActionSta
     auto *amount = caption(p, name("Label6", 14), QStringLiteral("مبلغ تعويض الإجازات"), 90, 1440, 2475, 255, Centre);
     Label36 = figure(p, name("Label36"), {amount}, 600, 1695, 1455, 330, QStringLiteral("0"));
     auto *note = caption(p, name("Label37"), QStringLiteral("يتم تعويض الموظف عن إجازته  بعد انتهاء خدمته كحد أعلى 180يوما"),
-                         90, 2070, 2475, 720, Centre);
+                         90, 2040, 2475, 765, Centre);
     note->setWordWrap(true);
 
     // A basic salary typed in counts from the next change of the days.

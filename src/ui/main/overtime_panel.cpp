@@ -29,9 +29,10 @@ OvertimePanel::OvertimePanel(QWidget *window, const model::StepModel &model, Act
     constexpr double daysW = 675, perDayW = 585, totalW = 645, rewardW = 780;
     auto *nights = caption(p, name("Label14"), QStringLiteral("عدد الليالي"), days, 270, daysW, 510, Centre);
     nights->setWordWrap(true);
-    auto *hours = caption(p, name("Label13"), QStringLiteral("عدد ساعات العمل"), total, 270, perDay + perDayW - total,
-                          255, Centre);
-    auto *daily = caption(p, name("Label15"), QStringLiteral("في اليوم"), perDay, 525, perDayW, 255, Centre);
+    // The two headings that need it reach a little past their columns.
+    auto *hours = caption(p, name("Label13"), QStringLiteral("عدد ساعات العمل"), total - 30,
+                          270, perDay + perDayW - total + 60, 255, Centre);
+    auto *daily = caption(p, name("Label15"), QStringLiteral("في اليوم"), perDay - 15, 525, perDayW + 30, 255, Centre);
     auto *overall = caption(p, name("Label16"), QStringLiteral("الإجمالي"), total, 525, totalW, 255, Centre);
     auto *rewardHeading = caption(p, name("Label33"), QStringLiteral("المكافأة"), reward, 270, rewardW, 510, Centre);
 

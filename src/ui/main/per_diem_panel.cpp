@@ -34,7 +34,7 @@ PerDiemPanel::PerDiemPanel(QWidget *window, const model::StepModel &model, Actio
     };
     double top = 1020;
     for (const auto &row : rows) {
-        Label3[row.heading] = caption(p, name("Label3", row.heading), QString::fromUtf16(row.text), 1800, top, 780, 300);
+        Label3[row.heading] = caption(p, name("Label3", row.heading), QString::fromUtf16(row.text), 1770, top, 810, 300);
         Label3[row.domestic] = figure(p, name("Label3", row.domestic), {Label3[row.heading], Label3[7]}, 945, top,
                                       810, 300);
         Label3[row.external] = figure(p, name("Label3", row.external), {Label3[row.heading], Label3[6]}, 90, top,
