@@ -21,6 +21,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -126,17 +127,25 @@ void checkDropList(const QComboBox *list, Overflows &overflows)
     }
 }
 
+// Hides a tooltip at once: QToolTip::hideText() lets it fade out, and one
+// still showing would be taken for the next row's.
+void hideToolTip()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel"))
+            top->hide();
+}
+
 // The tooltip shown on resting the pointer on the row; empty for none.
 QString rowToolTip(QListWidget *list, QListWidgetItem *item)
 {
+    hideToolTip();
     list->scrollToItem(item);
     const QPoint at = list->visualItemRect(item).center();
     QHelpEvent rest(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
     QCoreApplication::sendEvent(list->viewport(), &rest);
     const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
-    // An empty text hides the tooltip at once, where hideText() lets it
-    // linger, to be taken for the next row's.
-    QToolTip::showText(QPoint(), QString());
+    hideToolTip();
     return shown;
 }
 
@@ -160,8 +169,12 @@ void checkRows(QListWidget *list, Overflows &overflows)
 // is left for the selection that shows it.
 void check(QWidget *window, Overflows &overflows)
 {
-    for (QWidget *widget : window->findChildren<QWidget *>()) {
-        if (widget->window() != window || !widget->isVisibleTo(window)
+    // Guarded: a new tooltip, shown on the way as a child of the window,
+    // deletes the one before.
+    const QList<QWidget *> children = window->findChildren<QWidget *>();
+    const QList<QPointer<QWidget>> widgets(children.cbegin(), children.cend());
+    for (QWidget *widget : widgets) {
+        if (!widget || widget->window() != window || !widget->isVisibleTo(window)
             || widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
         if (const auto *label = qobject_cast<const QLabel *>(widget))
