@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QStringList>
 #include <QTest>
 
@@ -96,6 +97,22 @@ inline QString chosenText(const QListWidget *list)
 inline void click(QWidget *widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// Two clicks already waiting when the first is handled, as a quick double
+// click leaves them: should the first hide its window, the second still
+// reaches its control.
+inline void clickTwiceQueued(QWidget *first, QWidget *second)
+{
+    for (QWidget *target : {first, second}) {
+        const QPointF at = QRectF(target->rect()).center();
+        const QPointF global = target->mapToGlobal(at);
+        QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                            Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                            Qt::NoButton, Qt::NoModifier));
+    }
+    QCoreApplication::sendPostedEvents();
 }
 
 // The calculator panel that the panel button Option1(index) brings in, by

@@ -93,6 +93,8 @@ private slots:
     void linkOpensItsTarget();
     void aboutHidesTheMainWindowUntilItCloses_data();
     void aboutHidesTheMainWindowUntilItCloses();
+    void twoClicksOpenOneAboutWindow();
+    void aboutGoesWithTheMainWindow();
     void toolbarPictureClickHidesTheHoverFrame_data();
     void toolbarPictureClickHidesTheHoverFrame();
     void everyTextShowsWhole();
@@ -209,6 +211,33 @@ void TestAboutWindow::aboutHidesTheMainWindowUntilItCloses()
     Form2 *again = openAbout();
     QVERIFY(again);
     QVERIFY(!m_window->isVisible());
+}
+
+// One window opens, and closing it leaves the main window alone on screen.
+void TestAboutWindow::twoClicksOpenOneAboutWindow()
+{
+    QWidget *picture = control(m_window.get(), QStringLiteral("Image4"));
+    drive::clickTwiceQueued(picture, picture);
+    QList<QPointer<QWidget>> opened;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("Form2"))
+            opened << top;
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened.first()->isVisible());
+
+    opened.first()->close();
+    QVERIFY(m_window->isVisible());
+    QTRY_VERIFY(opened.first().isNull());
+}
+
+// The about window still open when the main window goes (the program ends)
+// goes with it.
+void TestAboutWindow::aboutGoesWithTheMainWindow()
+{
+    QPointer<Form2> about = openAbout();
+    QVERIFY(about);
+    m_window.reset();
+    QVERIFY(about.isNull());
 }
 
 void TestAboutWindow::toolbarPictureClickHidesTheHoverFrame_data()

@@ -1,7 +1,8 @@
 // The further-scales window, opened from the real main window: its two ways
 // in, the cascade and the details, the calculator as the user types, the
 // recomputations a new grade does and does not start, closing back to the
-// main window as it was left, and a fresh start at every opening.
+// main window as it was left, a fresh start at every opening, one window
+// however many clicks, and none left when the main window goes.
 
 #include "form1_driver.h"
 #include "further_scales_steps.h"
@@ -13,6 +14,15 @@
 #include <QWindow>
 
 namespace {
+
+QList<Form3 *> furtherScalesWindows()
+{
+    QList<Form3 *> found;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *form3 = qobject_cast<Form3 *>(window))
+            found << form3;
+    return found;
+}
 
 // The value cells of the details panel, top to bottom: step, basic,
 // increment, transport, internal per diem and its transport, external per
@@ -38,6 +48,9 @@ private slots:
     void closingShowsTheMainWindowAsItWasLeft_data();
     void closingShowsTheMainWindowAsItWasLeft();
     void reopeningStartsAfresh();
+    void twoClicksOpenOneWindow_data();
+    void twoClicksOpenOneWindow();
+    void goesWithTheMainWindow();
     void backPictureMarkFollowsThePointer();
     void walkShowsEveryGradeWithItsSteps();
 
@@ -329,6 +342,44 @@ void TestFurtherScalesWindow::reopeningStartsAfresh()
     for (int i = 1; i <= 10; ++i)
         QCOMPARE(field(i)->value(), QStringLiteral("0"));
     QCOMPARE(field(11)->value(), QStringLiteral("4565.5"));
+}
+
+void TestFurtherScalesWindow::twoClicksOpenOneWindow_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("the more link twice") << "Label30" << "Label30";
+    QTest::newRow("the health picture, then the more link") << "Image8" << "Label30";
+}
+
+// One window opens, and closing it leaves the main window alone on screen.
+void TestFurtherScalesWindow::twoClicksOpenOneWindow()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    m_main = drive::openMainWindow(drive::in1448());
+
+    drive::clickTwiceQueued(control(m_main.get(), first), control(m_main.get(), second));
+    const QList<Form3 *> opened = furtherScalesWindows();
+    QCOMPARE(opened.size(), 1);
+    QPointer<Form3> form3 = opened.first();
+    QVERIFY(form3->isVisible());
+    QVERIFY(!m_main->isVisible());
+
+    drive::click(form3->Image3);
+    QVERIFY(m_main->isVisible());
+    QTRY_VERIFY(form3.isNull());
+    QVERIFY(furtherScalesWindows().isEmpty());
+}
+
+// The window still open when the main window goes (the program ends) goes
+// with it.
+void TestFurtherScalesWindow::goesWithTheMainWindow()
+{
+    QPointer<Form3> form3 = open(drive::in1448(), QStringLiteral("Label30"));
+    QVERIFY(form3);
+    m_main.reset();
+    QVERIFY(form3.isNull());
 }
 
 void TestFurtherScalesWindow::backPictureMarkFollowsThePointer()

@@ -42,6 +42,7 @@ private slots:
     void compactViewAndBackRestoresTheFullView();
     void panelButtonMarkStaysUntilThePointerCrossesTheBackground();
     void allowancesPanelTogglesThroughOnePlace();
+    void allowancesClosedWhileSlidingInStayClosed();
     void windowOpensCentredAndStaysWhereItIsPut();
 
 private:
@@ -279,7 +280,8 @@ void TestMainWindowPanels::allowancesPanelTogglesThroughOnePlace()
     QVERIFY(text->toPlainText().startsWith(QStringLiteral("* بدل التفرع وفرق ساعات العمل 70% من أول مربوط المستوى\n")));
     QTRY_COMPARE(panel->left(), 0.0);
     QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), drive::General));
-    QVERIFY(text->toPlainText().isEmpty()); // "المرتبة الاولى" has no special allowances
+    // "المرتبة الاولى" has no special allowances, and the panel says so.
+    QCOMPARE(text->toPlainText(), QStringLiteral("لا توجد بدلات خاصة لهذه الفئة"));
     QVERIFY(drive::clickRow(control<QListWidget>(w, QStringLiteral("Combo3")), drive::OldHealth));
     QVERIFY(text->toPlainText().startsWith(QStringLiteral("* بدل التفرع")));
     QCOMPARE(clickThePlace(), QStringLiteral("Image2(0)"));
@@ -296,6 +298,31 @@ void TestMainWindowPanels::allowancesPanelTogglesThroughOnePlace()
     QCOMPARE(lefts.first(), -5500.0);
     QCOMPARE(lefts.at(19), 200.0); // not yet past 200: one more tick
     QCOMPARE(lefts.last(), 0.0);
+}
+
+// Closing the panel halfway through its slide stops the slide: the panel
+// stays closed with its open picture in front.
+void TestMainWindowPanels::allowancesClosedWhileSlidingInStayClosed()
+{
+    Form1 *w = m_window.get();
+    ui::Frame *panel = frame(QStringLiteral("Frame9"));
+    auto *timer2 = w->findChild<QTimer *>(QStringLiteral("Timer2"));
+    auto *open = control<QWidget>(w, QStringLiteral("Image2(1)"));
+    auto *close = control<QWidget>(w, QStringLiteral("Image2(0)"));
+    QVERIFY(panel && timer2 && open && close);
+
+    drive::click(open);
+    for (int tick = 0; tick < 5; ++tick)
+        QMetaObject::invokeMethod(timer2, "timeout");
+    QVERIFY(timer2->isActive());
+    QCOMPARE(panel->left(), -5775.0 + 5 * 300);
+
+    drive::click(close);
+    QVERIFY(!timer2->isActive());
+    QCOMPARE(panel->left(), -5800.0);
+    QTest::qWait(100);
+    QCOMPARE(panel->left(), -5800.0);
+    QCOMPARE(panel->childAt(open->geometry().center()), open);
 }
 
 // The window first shows in the middle of the screen; shown again, it stays

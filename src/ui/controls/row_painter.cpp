@@ -1,8 +1,10 @@
 #include "ui/controls/row_painter.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QModelIndex>
 #include <QPainter>
 #include <QPalette>
@@ -12,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 #include <QTextOption>
+#include <QToolTip>
 #include <QTransform>
 #include <QWidget>
 
@@ -27,8 +30,7 @@ void RowPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, co
     }
     const QWidget *widget = row.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-    const QRect textRect = row.rect.adjusted(margin, 0, -margin, 0);
+    const QRect textRect = textArea(row);
     const Laid &laid = laidOut(row, textRect.width());
 
     painter->save();
@@ -61,6 +63,30 @@ void RowPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, co
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
     }
     painter->restore();
+}
+
+// A row shortened to fit shows its whole text as its tooltip, unless it has
+// a tooltip of its own.
+bool RowPainter::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                           const QModelIndex &index)
+{
+    if (event && event->type() == QEvent::ToolTip && view && !index.data(Qt::ToolTipRole).isValid()) {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        if (plainRow(row) && laidOut(row, textArea(row).width()).shortened >= 0) {
+            QToolTip::showText(event->globalPos(), row.text, view->viewport(), row.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+}
+
+QRect RowPainter::textArea(const QStyleOptionViewItem &row)
+{
+    const QWidget *widget = row.widget;
+    const QStyle *style = widget ? widget->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    return row.rect.adjusted(margin, 0, -margin, 0);
 }
 
 bool RowPainter::plainRow(const QStyleOptionViewItem &row)

@@ -15,21 +15,26 @@
 #include <QStyleOptionViewItem>
 #include <QStyledItemDelegate>
 
+class QAbstractItemView;
+class QHelpEvent;
 class QModelIndex;
 class QPainter;
 
 namespace ui {
 
 // A text too wide for its row is shortened with an ellipsis, as the style
-// does, once for the row's width. A row the kept layout would not show as
-// the style does (a text of several lines or with tabs, a row being edited,
-// a row with an icon or a check box) is left to the style.
+// does, once for the row's width, and resting the pointer on the row shows
+// it whole as its tooltip. A row the kept layout would not show as the
+// style does (a text of several lines or with tabs, a row being edited, a
+// row with an icon or a check box) is left to the style.
 class RowPainter : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
 
 private:
     struct Laid
@@ -50,6 +55,8 @@ private:
     static constexpr qsizetype MaxKept = 1024;
 
     static bool plainRow(const QStyleOptionViewItem &row);
+    // The part of the row the text stands in.
+    static QRect textArea(const QStyleOptionViewItem &row);
     static Laid lay(const QString &text, const QStyleOptionViewItem &row);
     const Laid &laidOut(const QStyleOptionViewItem &row, int width) const;
 

@@ -23,7 +23,8 @@ constexpr double NoteHeight = 225, RowHeight = 285, GroupHeight = 1140, NetHeigh
 
 // The columns of a frame's rows, right to left, and the rows from the
 // frame's top.
-constexpr Column GroupCaption{2010, 1530}, GroupInput{1335, 660}, GroupUnit{1035, 285}, GroupAmount{75, 945};
+// The unit reaches a pixel into the gap on either side, room for "ريال".
+constexpr Column GroupCaption{2010, 1530}, GroupInput{1335, 660}, GroupUnit{1020, 315}, GroupAmount{75, 945};
 constexpr double GroupRowsTop = 255, GroupRowPitch = 285, GroupRowHeight = 270;
 
 } // namespace

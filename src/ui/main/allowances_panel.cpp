@@ -4,6 +4,8 @@
 #include "ui/main/panel_builders.h"
 
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QTimer>
 
 using build::Column;
@@ -27,6 +29,9 @@ constexpr double Top = 3360, Width = 6390, Height = 3735;
 constexpr Column Text{90, 5640}, Pictures{5850, 450};
 constexpr double TextTop = 90, TextHeight = 3555, PicturesTop = 1620, PictureHeight = 450;
 
+// What the panel says for a grade that has no special allowances.
+const QString NoAllowances = QStringLiteral("لا توجد بدلات خاصة لهذه الفئة");
+
 } // namespace
 
 // The open and close pictures share one place on the visible strip; the
@@ -38,6 +43,10 @@ AllowancesPanel::AllowancesPanel(QWidget *window, const model::StepModel &model)
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Arabic paragraphs stand against the right edge.
+    QTextOption paragraphs = Text1->document()->defaultTextOption();
+    paragraphs.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    Text1->document()->setDefaultTextOption(paragraphs);
     place(Text1, Text.left, TextTop, Text.width, TextHeight);
     ui::nameAfter(Text1, {QStringLiteral("البدلات والمكافآت")});
     Image2[0] = new ui::Picture(this, QStringLiteral("Image2(0)"), QStringLiteral(":/icons/close.svg"), QString());
@@ -84,6 +93,8 @@ void AllowancesPanel::pictureClicked(int index)
         raise();
         Timer2->start();
     } else {
+        // Closed while still sliding in, it stays closed.
+        Timer2->stop();
         Image2[0]->stackUnder(Image2[1]);
         setLeft(LeftAfterClosing);
     }
@@ -103,5 +114,6 @@ void AllowancesPanel::slide()
 void AllowancesPanel::showText()
 {
     m_shownKey = m_model.gradeKey;
-    Text1->setPlainText(ui::shownText(cat::BuildAllowanceText(m_model.gradeKey)));
+    const QString text = ui::shownText(cat::BuildAllowanceText(m_model.gradeKey));
+    Text1->setPlainText(text.isEmpty() ? NoAllowances : text);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The special allowances panel ("البدلات والمكافآت"): the allowances and
-// rewards of the selected grade. Closed, only its edge with the open
-// picture shows at the window's left; opened, it slides in over the
-// calculator panels.
+// rewards of the selected grade, right-aligned, or a line saying it has
+// none. Closed, only its edge with the open picture shows at the window's
+// left; opened, it slides in over the calculator panels.
 
 #include "core/model/step_model.h"
 #include "ui/controls/controls.h"

@@ -19,7 +19,7 @@ constexpr CalculatorPanel::Frame Place{"Frame7", u"مكافأة نهاية ال�
 // heading across the box, and rows of a caption on the right with its
 // figure or field on the left, one under the other.
 constexpr double BoxLeft = 60, BoxTop = 255, BoxWidth = 2655, BoxHeight = 2550;
-constexpr Column Across{0, BoxWidth}, RowCaption{1395, 1260}, RowValue{60, 1290};
+constexpr Column Across{0, BoxWidth};
 constexpr double RowPitch = 360;
 
 // The general civil service: the leave balance under its heading, then
@@ -27,6 +27,9 @@ constexpr double RowPitch = 360;
 constexpr double BalanceHeadingTop = 60, BalanceTop = 360, CivilRowsTop = 885;
 constexpr Column Balance{780, 1095};
 constexpr double CivilHeadingHeight = 270, BalanceHeight = 330, CivilRowHeight = 300;
+// The captions stand at the right edge as wide as their longest needs, and
+// the figures take the rest of the row.
+constexpr Column CivilCaption{1245, 1410}, CivilValue{60, 1140};
 
 // The workers: the service heading across the top over its years and
 // months, each a caption and a field, right to left; the rows of the basic
@@ -36,6 +39,7 @@ constexpr double ServiceTop = 0, ServiceRow = 270, WorkerRowsTop = 675, Resigned
 constexpr Column YearsCaption{2055, 570}, Years{1395, 645}, MonthsCaption{735, 570}, Months{60, 645};
 constexpr Column Resigned{60, 2595};
 constexpr double ServiceHeight = 255, WorkerRowHeight = 315, ResignedHeight = 330;
+constexpr Column WorkerCaption{1140, 1515}, WorkerValue{60, 1035};
 
 // The teachers: the years of service heading over its list, the gratuity
 // heading over its figure.
@@ -79,26 +83,28 @@ EndOfServicePanel::EndOfServicePanel(QWidget *window, const model::StepModel &mo
     }
     // A variant's rows from `top` down, each a caption and the figure or
     // field it heads.
-    const auto rows = [this](QWidget *p, const auto &table, double top, double height) {
+    const auto rows = [this](QWidget *p, const auto &table, double top, double height, Column captions,
+                             Column values) {
         for (const Row &row : table) {
-            auto *heading = caption(p, name(row.caption), QString::fromUtf16(row.text), RowCaption.left, top,
-                                    RowCaption.width, height);
+            auto *heading = caption(p, name(row.caption), QString::fromUtf16(row.text), captions.left, top,
+                                    captions.width, height);
             if (row.figure)
-                this->*row.figure = figure(p, name(row.value), {heading}, RowValue.left, top, RowValue.width, height);
+                this->*row.figure = figure(p, name(row.value), {heading}, values.left, top, values.width, height);
             else
-                this->*row.field = field(p, name(row.value), {heading}, QStringLiteral("0"), RowValue.left, top,
-                                         RowValue.width, height, Whole, OnClick::SelectAll);
+                this->*row.field = field(p, name(row.value), {heading}, QStringLiteral("0"), values.left, top,
+                                         values.width, height, Whole, OnClick::SelectAll);
             top += RowPitch;
         }
     };
 
-    // General civil service: three basic salaries and the leave balance.
+    // General civil service: the leave balance, the gratuity, the leave
+    // compensation and the total.
     QWidget *p = Picture1;
     auto *heading = caption(p, name("Label21"), QStringLiteral("حـــدد رصـيـــد  الإجازات بالأيام"), Across.left,
                             BalanceHeadingTop, Across.width, CivilHeadingHeight, Centre);
     Text4 = field(p, name("Text4"), {heading}, QStringLiteral("0"), Balance.left, BalanceTop, Balance.width,
                   BalanceHeight, Decimal, OnClick::Clear);
-    rows(p, CivilRows, CivilRowsTop, CivilRowHeight);
+    rows(p, CivilRows, CivilRowsTop, CivilRowHeight, CivilCaption, CivilValue);
 
     // Workers: the labour-law gratuity.
     p = Picture2;
@@ -112,7 +118,7 @@ EndOfServicePanel::EndOfServicePanel(QWidget *window, const model::StepModel &mo
                       WorkerRowHeight);
     Text04 = field(p, name("Text04"), {service, heading}, QStringLiteral("0"), Months.left, ServiceRow, Months.width,
                    WorkerRowHeight, Whole, OnClick::SelectAll);
-    rows(p, WorkerRows, WorkerRowsTop, WorkerRowHeight);
+    rows(p, WorkerRows, WorkerRowsTop, WorkerRowHeight, WorkerCaption, WorkerValue);
     Check01 = new QCheckBox(QStringLiteral("العامل مستقيل برغبته"), p);
     Check01->setObjectName(name("Check01"));
     Check01->setChecked(true);

@@ -56,9 +56,12 @@ Form1::Form1(const QDateTime &now, QWidget *parent)
     startUp(now);
 }
 
-// The parts go with the window: the marks stop watching them first.
+// The parts go with the window: the marks stop watching them first. The
+// other windows it opened, which have no owner, go with it too.
 Form1::~Form1()
 {
+    delete m_furtherScales;
+    delete m_about;
     m_marks->stopWatching();
 }
 
@@ -193,28 +196,47 @@ void Form1::connectHandlers()
     connect(static_cast<QPushButton *>(s.Command2), &QPushButton::clicked, this, &Form1::improveTeacherLevel);
 }
 
+namespace {
+
+// True when `window` is open; a window closed but not yet destroyed is
+// destroyed now, so that a new one can take its place.
+template <typename Window>
+bool stillOpen(QPointer<Window> &window)
+{
+    if (window && window->isVisible())
+        return true;
+    delete window;
+    return false;
+}
+
+} // namespace
+
 // The further-scales window is made afresh at each opening and hides this
 // window while it is open; it closes by itself, and this window then shows
-// again as it was left.
+// again as it was left. A second request while it is open (a second click
+// already on its way) opens no second window.
 void Form1::openFurtherScales(bool healthScale)
 {
+    if (stillOpen(m_furtherScales))
+        return;
     hide();
-    auto *form3 = new Form3(rateText(), m_selection.costOfLivingRate());
-    connect(form3, &Form3::closed, this, &QWidget::show);
-    form3->show();
+    m_furtherScales = new Form3(rateText(), m_selection.costOfLivingRate());
+    connect(m_furtherScales, &Form3::closed, this, &QWidget::show);
+    m_furtherScales->show();
     if (healthScale)
-        form3->selectHealthScale();
+        m_furtherScales->selectHealthScale();
 }
 
 // The about window hides this window while it is open and shows it again
-// when it closes.
+// when it closes; like the further-scales window, it opens once at a time.
 void Form1::openAbout()
 {
+    if (stillOpen(m_about))
+        return;
     m_marks->hideScaleMark();
-    auto *form2 = new Form2;
-    connect(form2, &Form2::closed, this, &QWidget::show);
-    connect(this, &QObject::destroyed, form2, &QObject::deleteLater);
-    form2->show();
+    m_about = new Form2;
+    connect(m_about, &Form2::closed, this, &QWidget::show);
+    m_about->show();
     hide();
 }
 

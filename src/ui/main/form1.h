@@ -34,6 +34,7 @@
 #include "ui/main/action_state.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -45,6 +46,8 @@ class AllowancesPanel;
 class CalculatorPanel;
 class DetailsPanel;
 class EndOfServicePanel;
+class Form2;
+class Form3;
 class HoverMarks;
 class LeavePanel;
 class OvertimePanel;
@@ -161,4 +164,9 @@ private:
     AllowancesPanel *m_allowances = nullptr;
     // The calculator panels by panel button index.
     std::array<CalculatorPanel *, 8> m_panels{};
+
+    // The further-scales and about windows while they are open: each opens
+    // once at a time, and goes with this window if still open at the end.
+    QPointer<Form3> m_furtherScales;
+    QPointer<Form2> m_about;
 };

@@ -15,8 +15,8 @@ constexpr CalculatorPanel::Frame Place{"Frame11", u"تعويض الإجازات"
 // and the compensation, each a heading across the panel over its box in the
 // middle; then the note on the most days paid.
 constexpr Column Across{90, 2475}, Box{600, 1455};
-constexpr double BasicTop = 240, DaysTop = 840, AmountTop = 1440, NoteTop = 2070;
-constexpr double HeadingHeight = 255, FieldHeight = 315, FigureHeight = 330, NoteHeight = 720;
+constexpr double BasicTop = 240, DaysTop = 840, AmountTop = 1440, NoteTop = 2040;
+constexpr double HeadingHeight = 255, FieldHeight = 315, FigureHeight = 330, NoteHeight = 765;
 
 } // namespace
 

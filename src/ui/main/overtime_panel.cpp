@@ -18,7 +18,9 @@ constexpr CalculatorPanel::Frame Place{"Frame8", u"خارج دوام", 3720, 289
 // Columns, right to left: day count, hours a day, total hours, reward. The
 // hours' heading spans the hours a day and the total hours.
 constexpr Column Days{2160, 675}, PerDay{1545, 585}, Total{870, 645}, Reward{60, 780};
-constexpr Column Hours{Total.left, PerDay.right() - Total.left};
+// The two headings that need it reach a little past their columns.
+constexpr Column Hours{Total.left - 30, PerDay.right() - Total.left + 60};
+constexpr Column PerDayHeading{PerDay.left - 15, PerDay.width + 30};
 constexpr Column Across{60, 2775}, Copy{1050, 795};
 
 // Rows, top to bottom: the headings, the hours' two subheadings, the
@@ -56,7 +58,7 @@ OvertimePanel::OvertimePanel(QWidget *window, const model::StepModel &model, Act
     nights->setWordWrap(true);
     auto *hours = caption(p, name("Label13"), QStringLiteral("عدد ساعات العمل"), Hours.left, HeadingsTop, Hours.width,
                           HeadingHeight, Centre);
-    auto *daily = caption(p, name("Label15"), QStringLiteral("في اليوم"), PerDay.left, SubheadingsTop, PerDay.width,
+    auto *daily = caption(p, name("Label15"), QStringLiteral("في اليوم"), PerDayHeading.left, SubheadingsTop, PerDayHeading.width,
                           HeadingHeight, Centre);
     auto *overall = caption(p, name("Label16"), QStringLiteral("الإجمالي"), Total.left, SubheadingsTop, Total.width,
                             HeadingHeight, Centre);

@@ -15,7 +15,7 @@ constexpr CalculatorPanel::Frame Place{"Frame2", u"الانتدابات", 3960, 
 // under them the row headings, then the domestic and external amounts, each
 // column under its heading.
 constexpr Column DaysHeading{1500, 1065}, DaysList{645, 840};
-constexpr Column RowHeading{1800, 780}, Domestic{945, 810}, External{90, 810};
+constexpr Column RowHeading{1770, 810}, Domestic{945, 810}, External{90, 810};
 constexpr double DaysTop = 285, KindTop = 720, AmountsTop = 1020, AmountsPitch = 360;
 constexpr double DaysHeight = 330, KindHeight = 270, AmountHeight = 300;
 

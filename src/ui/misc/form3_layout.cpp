@@ -290,7 +290,10 @@ void Form3::createCalculator()
     Label6[15] = caption(p, name("Label6", 15), QStringLiteral("الراتب الأساسي "), rightColumn, captionTop,
                          columnWidth, 285, Centre);
     TextHsab[0] = field(p, name("TextHsab", 0), {Label6[15]}, rightColumn, figureTop, columnWidth, rowHeight);
-    Label6[25] = caption(p, name("Label6", 25), QString(), middleColumn, captionTop, columnWidth, 285, Centre);
+    // The cost-of-living caption, with its rate, reaches a little into the
+    // gaps on either side.
+    Label6[25] = caption(p, name("Label6", 25), QString(), middleColumn - 30, captionTop, columnWidth + 60, 285,
+                         Centre);
     Label2[20] = caption(p, name("Label2", 20), QStringLiteral("0"), middleColumn, figureTop, columnWidth, rowHeight,
                          Centre);
     Label2[20]->setFrameShape(QFrame::StyledPanel);
