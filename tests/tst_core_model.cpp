@@ -17,6 +17,9 @@ private slots:
     void captainsIncrementChangesAtStepEight();
     void stepTableIsSharedWhileItStaysTheSame();
     void noStepSelectedShowsNoDetails();
+    void civilServantsOnTheScaleOf1432_data();
+    void civilServantsOnTheScaleOf1432();
+    void otherCategoriesKeepTheirFiguresUnderEitherEdition();
 };
 
 void TestStepModel::everyStepOfEveryGrade_data()
@@ -142,6 +145,123 @@ void TestStepModel::noStepSelectedShowsNoDetails()
     QVERIFY(!m.hasStep());
     QVERIFY(m.details.basic.text.isEmpty());
     QVERIFY(m.details.net.text.isEmpty());
+}
+
+namespace {
+
+// A civil servant's rank and step at the 15% rate with the allowance in the
+// net column, under an edition.
+model::Selection civilServant(int rank, int step, cat::Edition edition)
+{
+    model::Selection s;
+    s.groupCode = 1;
+    s.categoryCode = 1;
+    s.gradeCode = qint16(rank);
+    s.gradePosition = rank - 1;
+    s.stepIndex = step - 1;
+    s.costOfLivingPercent = 15;
+    s.netWithCostOfLiving = true;
+    s.edition = edition;
+    return s;
+}
+
+} // namespace
+
+// Today's edition: the figures of the scale of 1432 (values from the
+// published table), no cost-of-living allowance, every explanation naming
+// the scale.
+void TestStepModel::civilServantsOnTheScaleOf1432_data()
+{
+    QTest::addColumn<int>("rank");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<double>("basic");
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<QString>("perDiem");
+    QTest::addColumn<double>("net");
+
+    // net = basic x 0.91 + transport
+    QTest::newRow("rank 1, step 1") << 1 << 1 << 15 << 3000.0 << QStringLiteral("500") << QStringLiteral("150")
+                                    << 3230.0;
+    QTest::newRow("rank 1, step 5: 3000 + 4 x 135") << 1 << 5 << 15 << 3540.0 << QStringLiteral("500")
+                                                    << QStringLiteral("150") << 3721.4;
+    QTest::newRow("rank 11, its last step 14") << 11 << 14 << 14 << 18705.0 << QStringLiteral("900")
+                                               << QStringLiteral("600") << 17921.55;
+    QTest::newRow("rank 15, step 10: no transport in the table")
+        << 15 << 10 << 10 << 28640.0 << QString() << QStringLiteral("800") << 26062.4;
+}
+
+void TestStepModel::civilServantsOnTheScaleOf1432()
+{
+    QFETCH(int, rank);
+    QFETCH(int, step);
+    QFETCH(int, steps);
+    QFETCH(double, basic);
+    QFETCH(QString, transport);
+    QFETCH(QString, perDiem);
+    QFETCH(double, net);
+
+    const model::StepModel m = model::stepModel(civilServant(rank, step, cat::Edition::Of1432));
+    QVERIFY(m.hasStep());
+    QCOMPARE(int(m.rows().size()), steps);
+    QCOMPARE(m.basic, basic);
+    QCOMPARE(num::read(m.rows()[std::size_t(step - 1)].basic.text), basic);
+    QCOMPARE(m.details.transport.text, transport);
+    QVERIFY(!m.details.transport.how.isEmpty());
+    QCOMPARE(m.details.domesticPerDiem.text, perDiem);
+    QCOMPARE(num::read(m.details.net.text), net);
+
+    // No allowance: the net with it is the net, in the details and in the
+    // step table's net column, whatever the rate and the toggle say.
+    QCOMPARE(m.costOfLiving, 0.0);
+    QCOMPARE(num::read(m.details.netWithCostOfLiving.text), net);
+    QCOMPARE(num::read(m.rows()[std::size_t(step - 1)].netColumn.text), net);
+
+    const QString named = QStringLiteral("سلم 1432هـ: ");
+    QVERIFY2(m.details.basic.how.startsWith(named), qPrintable(m.details.basic.how));
+    QVERIFY2(m.details.net.how.startsWith(named), qPrintable(m.details.net.how));
+    QVERIFY2(m.rows().front().basic.how.startsWith(named), qPrintable(m.rows().front().basic.how));
+}
+
+// The scale of 1432 covers only the civil servants: under today's edition
+// every other category keeps its figures and their texts exactly; and the
+// civil servants under the edition of 1426 keep theirs.
+void TestStepModel::otherCategoriesKeepTheirFiguresUnderEitherEdition()
+{
+    const auto sameModels = [](model::Selection s) {
+        s.edition = cat::Edition::Of1426;
+        const model::StepModel described = model::stepModel(s);
+        s.edition = cat::Edition::Of1432;
+        const model::StepModel today = model::stepModel(s);
+        if (described.rows().size() != today.rows().size())
+            return false;
+        for (std::size_t i = 0; i < described.rows().size(); ++i)
+            if (described.rows()[i].netColumn.how != today.rows()[i].netColumn.how)
+                return false;
+        const model::Details &a = described.details, &b = today.details;
+        return a.basic.how == b.basic.how && a.net.how == b.net.how && a.transport.text == b.transport.text
+               && a.costOfLiving.how == b.costOfLiving.how && a.netWithCostOfLiving.how == b.netWithCostOfLiving.how;
+    };
+    for (const cat::Entry &group : cat::scaleGroups())
+        for (const cat::Entry &category : cat::categoriesOf(group.code)) {
+            if (cat::coveredBy1432(group.code, category.code))
+                continue;
+            const auto grades = cat::gradesOf(category.code);
+            model::Selection s;
+            s.groupCode = group.code;
+            s.categoryCode = category.code;
+            s.gradeCode = grades.front().code;
+            s.gradePosition = 0;
+            s.stepIndex = 0;
+            s.costOfLivingPercent = 15;
+            s.netWithCostOfLiving = true;
+            QVERIFY2(sameModels(s), qPrintable(category.text.toString()));
+        }
+
+    const model::StepModel described = model::stepModel(civilServant(1, 2, cat::Edition::Of1426));
+    QCOMPARE(described.basic, 1840.0); // the 1426 table: 1725 + 115
+    QVERIFY(described.costOfLiving > 0);
+    QVERIFY(!described.details.basic.how.contains(QStringLiteral("1432")));
 }
 
 QTEST_APPLESS_MAIN(TestStepModel)

@@ -10,7 +10,11 @@ namespace {
 
 steps::Grade gradeOf(int group, int category, int gradeCode)
 {
-    return model::gradeOf(group, qint16(category), qint16(gradeCode));
+    model::Selection selection;
+    selection.groupCode = group;
+    selection.categoryCode = qint16(category);
+    selection.gradeCode = qint16(gradeCode);
+    return model::gradeOf(selection);
 }
 
 int positionInList(int category, int gradeCode)

@@ -7,8 +7,8 @@ namespace cat {
 namespace {
 
 constexpr auto Editions = std::to_array<EditionEntry>({
-    {Edition::Of1426, u"سلم 1426هـ"},
-    {Edition::Of1432, u"سلم 1432هـ (المعمول به حالياً)"},
+    {Edition::Of1426, u"سلم 1426هـ", u"سلم 1426هـ"},
+    {Edition::Of1432, u"سلم 1432هـ (المعمول به حالياً)", u"سلم 1432هـ"},
 });
 
 // The civil servants: group "عام", category "موظف رسمي".
@@ -129,6 +129,15 @@ QStringView editionName(Edition edition)
     for (const EditionEntry &e : Editions) {
         if (e.edition == edition)
             return e.name;
+    }
+    Q_UNREACHABLE();
+}
+
+QStringView editionShortName(Edition edition)
+{
+    for (const EditionEntry &e : Editions) {
+        if (e.edition == edition)
+            return e.shortName;
     }
     Q_UNREACHABLE();
 }

@@ -23,7 +23,8 @@ enum class Edition {
 
 struct EditionEntry {
     Edition edition;
-    QStringView name;
+    QStringView name;      // as the edition list shows it
+    QStringView shortName; // as figures name it
 };
 
 // Every edition with its name, in list order.
@@ -32,6 +33,9 @@ std::span<const EditionEntry> editions();
 // The edition's name as the edition list shows it: "سلم 1426هـ" and
 // "سلم 1432هـ (المعمول به حالياً)".
 QStringView editionName(Edition edition);
+
+// The edition's short name, as figures name it: "سلم 1426هـ", "سلم 1432هـ".
+QStringView editionShortName(Edition edition);
 
 // Whether the 1432 scale has figures for a category: only the civil servants
 // ("عام" / "موظف رسمي"). Every other category keeps its 1426 figures under

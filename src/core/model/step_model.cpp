@@ -3,6 +3,8 @@
 #include "core/catalogue/catalogue.h"
 #include "core/numbers/numbers.h"
 
+#include <QStringBuilder>
+
 namespace model {
 namespace {
 
@@ -15,6 +17,22 @@ double shown(const calc::Figure &figure)
 QString tableText(double value)
 {
     return num::plain(value);
+}
+
+// On the scale of 1432 every figure names it before how it was reached, so
+// no one takes it for a figure of 1426.
+void nameScale1432(calc::Figure &figure)
+{
+    if (!figure.how.isEmpty())
+        figure.how = cat::editionShortName(cat::Edition::Of1432) % QStringLiteral(": ") % figure.how;
+}
+
+// The details' basic salary is the step table's, named there.
+void nameScale1432(Details &d)
+{
+    for (calc::Figure *figure : {&d.thirdRow, &d.transport, &d.increment, &d.domesticPerDiem,
+                                 &d.retirement, &d.net, &d.costOfLiving, &d.netWithCostOfLiving})
+        nameScale1432(*figure);
 }
 
 void fillDetails(StepModel &m)
@@ -42,6 +60,10 @@ void fillDetails(StepModel &m)
     d.basic = row.basic;
     d.thirdRow = computed.thirdRow;
     d.transport = calc::tableValue(u"بدل النقل الشهري للمرتبة (من جدول السلم)", tableText(p.transport));
+    // Rank 15 of the scale of 1432 has no transport in the table: nothing
+    // is shown rather than a 0 the table does not give.
+    if (s.onScale1432() && !cat::transport1432(m.gradeKey))
+        d.transport = {QString(), QStringLiteral("لا يوجد بدل نقل لهذه المرتبة في جدول السلم")};
     d.increment = calc::tableValue(u"العلاوة السنوية للمرتبة (من جدول السلم)",
                                    tableText(cat::incrementToStep(m.gradeKey, p.increment, m.stepNumber())));
     d.domesticPerDiem = calc::tableValue(u"بدل الانتداب الداخلي لليوم (من جدول السلم)",
@@ -50,6 +72,9 @@ void fillDetails(StepModel &m)
     d.net = computed.net;
     d.costOfLiving = computed.costOfLiving;
     d.netWithCostOfLiving = computed.netWithCostOfLiving;
+
+    if (s.onScale1432())
+        nameScale1432(d);
 
     m.costOfLiving = shown(d.costOfLiving);
     m.netWithCostOfLiving = shown(d.netWithCostOfLiving);
@@ -64,8 +89,12 @@ std::shared_ptr<const StepTable> stepTable(const Selection &s)
     table->gradeCode = s.gradeCode;
     table->costOfLivingPercent = s.costOfLivingPercent;
     table->netWithCostOfLiving = s.netWithCostOfLiving;
-    table->rows = steps::stepRows(gradeOf(s.groupCode, s.categoryCode, s.gradeCode), s.costOfLivingRate(),
-                                  s.netWithCostOfLiving);
+    table->onScale1432 = s.onScale1432();
+    table->rows = steps::stepRows(gradeOf(s), s.costOfLivingRate(), s.netWithCostOfLiving && !s.onScale1432());
+    if (table->onScale1432)
+        for (steps::StepRow &row : table->rows)
+            for (calc::Figure *figure : {&row.basic, &row.net, &row.netColumn})
+                nameScale1432(*figure);
     table->basics.reserve(table->rows.size());
     for (const steps::StepRow &row : table->rows)
         table->basics.push_back(shown(row.basic));
@@ -77,17 +106,24 @@ std::shared_ptr<const StepTable> stepTable(const Selection &s)
 bool StepTable::isFor(const Selection &s) const
 {
     return groupCode == s.groupCode && categoryCode == s.categoryCode && gradeCode == s.gradeCode
-           && costOfLivingPercent == s.costOfLivingPercent && netWithCostOfLiving == s.netWithCostOfLiving;
+           && costOfLivingPercent == s.costOfLivingPercent && netWithCostOfLiving == s.netWithCostOfLiving
+           && onScale1432 == s.onScale1432();
 }
 
-steps::Grade gradeOf(int groupCode, qint16 categoryCode, qint16 gradeCode)
+std::optional<cat::GradeParameters> parametersOf(const Selection &selection)
+{
+    const qint16 key = cat::gradeKey(selection.categoryCode, selection.gradeCode);
+    return selection.onScale1432() ? cat::gradeParameters1432(key) : cat::gradeParameters(key);
+}
+
+steps::Grade gradeOf(const Selection &selection)
 {
     steps::Grade grade;
-    grade.groupCode = groupCode;
-    grade.categoryCode = categoryCode;
-    grade.gradeCode = gradeCode;
-    grade.gradeKey = cat::gradeKey(categoryCode, gradeCode);
-    if (const auto p = cat::gradeParameters(grade.gradeKey)) {
+    grade.groupCode = selection.groupCode;
+    grade.categoryCode = selection.categoryCode;
+    grade.gradeCode = selection.gradeCode;
+    grade.gradeKey = cat::gradeKey(selection.categoryCode, selection.gradeCode);
+    if (const auto p = parametersOf(selection)) {
         grade.stepCount = p->stepCount;
         grade.firstBasic = p->firstBasic;
         grade.increment = p->increment;
@@ -101,7 +137,7 @@ StepModel stepModel(const Selection &selection, const StepModel *before)
     StepModel m;
     m.selection = selection;
     m.gradeKey = cat::gradeKey(selection.categoryCode, selection.gradeCode);
-    m.parameters = cat::gradeParameters(m.gradeKey);
+    m.parameters = parametersOf(selection);
     m.teacherImprovement = cat::teacherButtonEnabled(selection.categoryCode, selection.gradePosition);
     if (!m.parameters)
         return m;

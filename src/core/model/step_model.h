@@ -1,8 +1,8 @@
 #pragma once
-// The model of the main window's selection: from the chosen scale group,
-// category, grade and step, the cost-of-living rate and the net toggle, one
-// function works out everything that follows from them, once. Every panel
-// of the main window draws from it.
+// The model of the main window's selection: from the chosen edition of the
+// scales, scale group, category, grade and step, the cost-of-living rate and
+// the net toggle, one function works out everything that follows from
+// them, once. Every panel of the main window draws from it.
 //
 // The figures keep their texts exactly as the windows show them. Where a
 // computation goes on from a figure, it goes on from the figure as shown
@@ -11,6 +11,7 @@
 
 #include "core/calc/steps.h"
 #include "core/catalogue/allowance_rates.h"
+#include "core/catalogue/general_scale_1432.h"
 #include "core/catalogue/grade_parameters.h"
 #include "core/numbers/working.h"
 
@@ -31,9 +32,20 @@ struct Selection {
     int stepIndex = -1;     // 0-based, -1 for none
     int costOfLivingPercent = 0; // 5, 10 or 15
     bool netWithCostOfLiving = false; // the net column includes the allowance
+    cat::Edition edition = cat::Edition::Of1426;
 
-    // The cost-of-living allowance as a fraction of the basic salary.
-    double costOfLivingRate() const { return costOfLivingPercent / 100.0; }
+    // Whether the figures come from the general scale of 1432: today's
+    // edition chosen and a category it covers. Every other selection has
+    // the figures of 1426, whichever edition is chosen.
+    bool onScale1432() const
+    {
+        return edition == cat::Edition::Of1432 && cat::coveredBy1432(groupCode, categoryCode);
+    }
+
+    // The cost-of-living allowance as a fraction of the basic salary. The
+    // scale of 1432 folded the allowance into the basic salary: on it there
+    // is none.
+    double costOfLivingRate() const { return onScale1432() ? 0.0 : costOfLivingPercent / 100.0; }
 };
 
 // The grade details of the selected step, in the order of their rows.
@@ -58,6 +70,7 @@ struct StepTable {
     qint16 gradeCode = 0;
     int costOfLivingPercent = 0;
     bool netWithCostOfLiving = false;
+    bool onScale1432 = false;
 
     // Step 1 first.
     std::vector<steps::StepRow> rows;
@@ -96,9 +109,13 @@ struct StepModel {
     bool teacherImprovement = false;
 };
 
+// The parameters of the selection's grade, from the scale its figures come
+// from (see Selection::onScale1432); nothing when the grade has none.
+std::optional<cat::GradeParameters> parametersOf(const Selection &selection);
+
 // The grade of a selection, as the step table needs it: its key and its row
 // of the parameter table (an empty grade when the key has no row).
-steps::Grade gradeOf(int groupCode, qint16 categoryCode, qint16 gradeCode);
+steps::Grade gradeOf(const Selection &selection);
 
 // The model of a selection. The step table of `before` is taken over when
 // it is the selection's own.

@@ -63,7 +63,9 @@ void Form1::placeTeacher(int targetPosition)
     const int oldStep = m_model.stepNumber();
 
     const qint16 targetCode = static_cast<qint16>(levels->code(targetPosition));
-    const steps::Grade target = model::gradeOf(m_selection.groupCode, m_selection.categoryCode, targetCode);
+    model::Selection targetSelection = m_selection;
+    targetSelection.gradeCode = targetCode;
+    const steps::Grade target = model::gradeOf(targetSelection);
     if (target.stepCount == 0)
         return;
     const int step = steps::firstStepNotBelow(steps::stepBasics(target), m_model.basic);
