@@ -46,6 +46,12 @@ void DropList::fillRange(int from, int to)
         addEntry(QString::number(n), n);
 }
 
+bool DropList::holdsRange(int from, int to) const
+{
+    return count() == to - from + 1 && code(0) == from && code(count() - 1) == to
+           && itemText(0) == QString::number(from);
+}
+
 int DropList::code(int row) const
 {
     return row >= 0 && row < count() ? itemData(row).toInt() : 0;

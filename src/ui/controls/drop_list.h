@@ -22,6 +22,9 @@ public:
     void clearEntries();
     void addEntry(const QString &text, int code = 0);
     void fillRange(int from, int to);
+    // Whether the list holds the whole numbers from `from` to `to` and
+    // nothing else, as fillRange leaves it.
+    bool holdsRange(int from, int to) const;
     int code(int row) const;
     int selectedRow() const { return currentIndex(); }
     void selectRow(int row);

@@ -131,15 +131,18 @@ void Form1::groupChosen()
     Option1[OvertimePanelIndex]->setEnabled(!military);
 
     // Retirement and settlement years: the military serve 18 to 35 years
-    // for a pension and settle up to 17; everyone else 20 to 40 and 24.
-    ui::DropList *pensionYears = m_pension->years;
-    pensionYears->clearEntries();
-    pensionYears->fillRange(military ? 18 : 20, military ? 35 : 40);
-    pensionYears->selectText(military ? QStringLiteral("18") : QStringLiteral("20"));
-    ui::DropList *settlementYears = m_settlement->years;
-    settlementYears->clearEntries();
-    settlementYears->fillRange(1, military ? 17 : 24);
-    settlementYears->selectText(QStringLiteral("1"));
+    // for a pension and settle up to 17; everyone else 20 to 40 and 24. A
+    // list that already holds its years is not filled again; either way
+    // the first year is chosen.
+    const auto yearsFrom = [](ui::DropList *years, int from, int to) {
+        if (!years->holdsRange(from, to)) {
+            years->clearEntries();
+            years->fillRange(from, to);
+        }
+        years->selectText(QString::number(from));
+    };
+    yearsFrom(m_pension->years, military ? 18 : 20, military ? 35 : 40);
+    yearsFrom(m_settlement->years, 1, military ? 17 : 24);
 }
 
 void Form1::categoryChosen()
