@@ -57,10 +57,10 @@ struct CommandLine
     // What the program does with its command line: -1 to go on and open its
     // window, otherwise the status to end with, the question answered or
     // the mistake reported with the usage.
-    int outcome(const QStringList &arguments) const
+    int outcome(const QStringList &arguments)
     {
         QString mistake;
-        if (!const_cast<QCommandLineParser &>(parser).parse(arguments))
+        if (!parser.parse(arguments))
             mistake = parser.errorText();
         else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
             std::fputs(qPrintable(usage()), stdout);

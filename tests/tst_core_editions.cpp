@@ -191,11 +191,11 @@ void TestEditions::editionNamesInListOrder()
     QCOMPARE(editions[0].name.toString(), QStringLiteral("سلم 1426هـ"));
     QVERIFY(editions[1].edition == cat::Edition::Of1432);
     QCOMPARE(editions[1].name.toString(), QStringLiteral("سلم 1432هـ (المعمول به حالياً)"));
-    QCOMPARE(cat::editionName(cat::Edition::Of1426).toString(), editions[0].name.toString());
-    QCOMPARE(cat::editionName(cat::Edition::Of1432).toString(), editions[1].name.toString());
+    QCOMPARE(cat::editionEntry(cat::Edition::Of1426).name.toString(), editions[0].name.toString());
+    QCOMPARE(cat::editionEntry(cat::Edition::Of1432).name.toString(), editions[1].name.toString());
     // The names figures carry.
-    QCOMPARE(cat::editionShortName(cat::Edition::Of1426).toString(), QStringLiteral("سلم 1426هـ"));
-    QCOMPARE(cat::editionShortName(cat::Edition::Of1432).toString(), QStringLiteral("سلم 1432هـ"));
+    QCOMPARE(cat::editionEntry(cat::Edition::Of1426).shortName.toString(), QStringLiteral("سلم 1426هـ"));
+    QCOMPARE(cat::editionEntry(cat::Edition::Of1432).shortName.toString(), QStringLiteral("سلم 1432هـ"));
 }
 
 QTEST_APPLESS_MAIN(TestEditions)

@@ -124,20 +124,11 @@ std::span<const EditionEntry> editions()
     return Editions;
 }
 
-QStringView editionName(Edition edition)
+const EditionEntry &editionEntry(Edition edition)
 {
     for (const EditionEntry &e : Editions) {
         if (e.edition == edition)
-            return e.name;
-    }
-    Q_UNREACHABLE();
-}
-
-QStringView editionShortName(Edition edition)
-{
-    for (const EditionEntry &e : Editions) {
-        if (e.edition == edition)
-            return e.shortName;
+            return e;
     }
     Q_UNREACHABLE();
 }

@@ -30,12 +30,10 @@ struct EditionEntry {
 // Every edition with its name, in list order.
 std::span<const EditionEntry> editions();
 
-// The edition's name as the edition list shows it: "سلم 1426هـ" and
-// "سلم 1432هـ (المعمول به حالياً)".
-QStringView editionName(Edition edition);
-
-// The edition's short name, as figures name it: "سلم 1426هـ", "سلم 1432هـ".
-QStringView editionShortName(Edition edition);
+// An edition with its names: as the edition list shows it ("سلم 1426هـ",
+// "سلم 1432هـ (المعمول به حالياً)") and as figures name it ("سلم 1426هـ",
+// "سلم 1432هـ").
+const EditionEntry &editionEntry(Edition edition);
 
 // Whether the 1432 scale has figures for a category: only the civil servants
 // ("عام" / "موظف رسمي"). Every other category keeps its 1426 figures under

@@ -24,7 +24,7 @@ QString tableText(double value)
 void nameScale1432(calc::Figure &figure)
 {
     if (!figure.how.isEmpty())
-        figure.how = cat::editionShortName(cat::Edition::Of1432) % QStringLiteral(": ") % figure.how;
+        figure.how = cat::editionEntry(cat::Edition::Of1432).shortName % QStringLiteral(": ") % figure.how;
 }
 
 // The details' basic salary is the step table's, named there.

@@ -42,10 +42,14 @@ struct Selection {
         return edition == cat::Edition::Of1432 && cat::coveredBy1432(groupCode, categoryCode);
     }
 
-    // The cost-of-living allowance as a fraction of the basic salary. The
-    // scale of 1432 folded the allowance into the basic salary: on it there
-    // is none.
-    double costOfLivingRate() const { return onScale1432() ? 0.0 : costOfLivingPercent / 100.0; }
+    // The rate chosen, as a fraction of the basic salary; the further scales
+    // take it whatever the edition.
+    double chosenCostOfLivingRate() const { return costOfLivingPercent / 100.0; }
+
+    // The cost-of-living allowance of the selection as a fraction of the
+    // basic salary. The scale of 1432 folded the allowance into the basic
+    // salary: on it there is none.
+    double costOfLivingRate() const { return onScale1432() ? 0.0 : chosenCostOfLivingRate(); }
 };
 
 // The grade details of the selected step, in the order of their rows.

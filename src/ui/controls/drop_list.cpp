@@ -48,8 +48,7 @@ void DropList::fillRange(int from, int to)
 
 bool DropList::holdsRange(int from, int to) const
 {
-    return count() == to - from + 1 && code(0) == from && code(count() - 1) == to
-           && itemText(0) == QString::number(from);
+    return count() == to - from + 1 && code(0) == from && code(count() - 1) == to;
 }
 
 int DropList::code(int row) const

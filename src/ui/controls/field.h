@@ -49,9 +49,6 @@ public:
     void setKeySet(QStringView allowed) { m_keySet = allowed; }
     void setOnClick(OnClick behaviour) { m_onClick = behaviour; }
 
-    // Pastes the clipboard's text by the field's rule; an empty or
-    // unavailable clipboard changes nothing.
-    void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
 
 signals:
     void changed();
@@ -69,6 +66,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
 
 private:
+    // Pastes the clipboard's text by the field's rule; an empty or
+    // unavailable clipboard changes nothing.
+    void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
     // The arriving text as it goes in, replacing `replaced` characters, or
     // nothing (after a beep) when the field refuses it.
     std::optional<QString> admitted(const QString &arriving, qsizetype replaced) const;

@@ -91,7 +91,7 @@ DetailsPanel::DetailsPanel(QWidget *window)
     // What is typed into the box chooses nothing; on Enter or on leaving it
     // the box shows the rate in use again.
     connect(Combo12->lineEdit(), &QLineEdit::editingFinished, Combo12,
-            [list = Combo12] { list->setEditText(list->itemText(list->selectedRow())); });
+            [this] { Combo12->setEditText(rateInUse()); });
 
     for (ui::Label *label : Label2)
         if (label)
@@ -130,4 +130,14 @@ void DetailsPanel::showGroup(int groupCode)
 void DetailsPanel::showRate(const QString &rate)
 {
     Frame12->setTitle(rate + QStringLiteral(" غلاء معيشة"));
+}
+
+QString DetailsPanel::rateInUse() const
+{
+    return Combo12->itemText(Combo12->selectedRow());
+}
+
+int DetailsPanel::percentInUse() const
+{
+    return Combo12->code(Combo12->selectedRow());
 }

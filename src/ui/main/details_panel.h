@@ -22,6 +22,12 @@ public:
     // The allowance box names the rate ("10%").
     void showRate(const QString &rate);
 
+    // The cost-of-living rate as chosen from the list ("15%") and its
+    // percent; what is typed into the box counts for nothing until a choice
+    // is made.
+    QString rateInUse() const;
+    int percentInUse() const;
+
     // Controls, by their design names: Label2(0) to (8) the figures, (9) to
     // (17) their headings, (19) the allowance, (18) the net with it.
     std::array<ui::Label *, 20> Label2{};

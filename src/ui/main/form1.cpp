@@ -220,7 +220,7 @@ void Form1::openFurtherScales(bool healthScale)
     if (stillOpen(m_furtherScales))
         return;
     hide();
-    m_furtherScales = new Form3(rateText(), m_selection.costOfLivingRate());
+    m_furtherScales = new Form3(m_details->rateInUse(), m_selection.chosenCostOfLivingRate());
     connect(m_furtherScales, &Form3::closed, this, &QWidget::show);
     m_furtherScales->show();
     if (healthScale)

@@ -128,7 +128,6 @@ private:
     void netToggled();
     void rateChosen();
     void stepRerun();
-    QString rateText() const;
     void LoadCategories(int groupCode);
     void LoadGrades(qint16 categoryCode);
     void showTitle();

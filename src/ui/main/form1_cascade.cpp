@@ -56,8 +56,8 @@ void Form1::startUp(const QDateTime &now)
     ui::DropList *rates = m_details->Combo12;
     rates->selectText(QStringLiteral("%1%").arg(percent));
 
-    m_scale->Check1->setText(QLatin1Char('+') + rateText());
-    m_scale->showRate(rateText());
+    m_scale->Check1->setText(QLatin1Char('+') + m_details->rateInUse());
+    m_scale->showRate(m_details->rateInUse());
     m_scale->Check1->setChecked(true);
 }
 
@@ -202,7 +202,7 @@ void Form1::netToggled()
     const Action action(this);
     stepRerun();
     ui::PushOption *toggle = m_scale->Check1;
-    const QString rate = rateText();
+    const QString rate = m_details->rateInUse();
     if (toggle->isChecked()) {
         toggle->setText(QLatin1Char('-') + rate);
         m_scale->Label1[18]->setCaption(QStringLiteral("الصافي ") + QLatin1Char('+') + rate);
@@ -213,20 +213,13 @@ void Form1::netToggled()
     m_selection.netWithCostOfLiving = toggle->isChecked();
 }
 
-// The rate as chosen from the list; what is typed into the box counts for
-// nothing until a choice is made.
-QString Form1::rateText() const
-{
-    return m_details->Combo12->itemText(m_details->Combo12->selectedRow());
-}
-
 // A cost-of-living rate was chosen from the list.
 void Form1::rateChosen()
 {
     const Action action(this);
     stepRerun();
-    const QString rate = rateText();
-    m_selection.costOfLivingPercent = m_details->Combo12->code(m_details->Combo12->selectedRow());
+    const QString rate = m_details->rateInUse();
+    m_selection.costOfLivingPercent = m_details->percentInUse();
     m_details->showRate(rate);
     m_percentage->showRate(rate);
     m_additions->showRate(rate);
