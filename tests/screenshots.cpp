@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QToolTip>
 
@@ -113,8 +115,10 @@ static void saveMainToolTips(Form1 &window, const QString &folder)
 
 int main(int argc, char *argv[])
 {
+    QStandardPaths::setTestModeEnabled(true); // the pictures start as a first start does
     QApplication app(argc, argv);
     ui::setUpApplication(app);
+    QSettings().clear();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
     Form1 window;
@@ -230,5 +234,17 @@ int main(int argc, char *argv[])
             return 1;
         save(window, folder, QStringLiteral("focus-%1.png").arg(QString::fromLatin1(focused)));
     }
+
+    // Today's general scale: a civil servant's table, his per diem with the
+    // country category, and a category the scale does not cover.
+    auto *editions = window.findChild<ui::DropList *>(QStringLiteral("ComboEdition"));
+    editions->selectRow(1);
+    window.findChild<QPushButton *>(QStringLiteral("Option1(0)"))->click();
+    QTest::qWait(300);
+    save(window, folder, QStringLiteral("main-window-1432.png"));
+    window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setCurrentRow(1);
+    save(window, folder, QStringLiteral("main-window-1432-other.png"));
+    window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setCurrentRow(0);
+    editions->selectRow(0);
     return 0;
 }

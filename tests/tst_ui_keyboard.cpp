@@ -149,15 +149,17 @@ QStringList TestKeyboard::tabRound()
 }
 
 // From start-up on, the focus is on the scale groups, and Tab reads the
-// window right to left and top to bottom: the scale panel, the panel
-// buttons (of which the chosen one), the details, the panel on screen and
-// the special allowances picture, then round again. Shift+Tab goes back.
+// window right to left and top to bottom: the scale panel (with the edition
+// list under its step table), the panel buttons (of which the chosen one),
+// the details, the panel on screen and the special allowances picture, then
+// round again. Shift+Tab goes back.
 void TestKeyboard::tabReadsTheMainWindowInOrder()
 {
     QCOMPARE(focusName(), QStringLiteral("Combo3"));
     const QStringList expected{
-        "Combo1",    "Combo2",    "List3(0)",  "List3(1)",  "List3(2)",  "Check1",    "Image3",    "Image5",
-        "Image6",    "Image4",    "Image7",    "Command4",  "Label30",   "Image8",    "Label31",   "Option1(3)",
+        "Combo1",    "Combo2",    "List3(0)",  "List3(1)",  "List3(2)",  "Check1",    "ComboEdition",
+        "Image3",    "Image5",    "Image6",    "Image4",    "Image7",    "Command4",  "Label30",   "Image8",
+        "Label31",   "Option1(3)",
         "Label2(0)", "Label2(1)", "Label2(2)", "Label2(3)", "Label2(4)", "Label2(5)", "Label2(8)", "Label2(7)",
         "Label2(19)", "Label2(18)", "Combo12", "Text8",     "Text7",     "Text9",     "Text15",    "Text11(0)",
         "Text11(1)", "Combo11",   "Text12",    "Text16",    "Image2(1)", "Combo3",

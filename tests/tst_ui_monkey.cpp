@@ -268,6 +268,7 @@ private:
         std::array<ui::ListBox *, 3> List3{};
         std::array<ui::Label *, 2> Label2{};
         ui::PushOption *Check1 = nullptr;
+        ui::DropList *ComboEdition = nullptr;
         QWidget *Command2 = nullptr;
         QWidget *Command3 = nullptr;
         QWidget *Command4 = nullptr;
@@ -305,6 +306,7 @@ QString Monkey::openMainWindow()
     for (int row = 0; row < 2; ++row)
         find(c.Label2[std::size_t(row)], ui::designName("Label2", row));
     find(c.Check1, QStringLiteral("Check1"));
+    find(c.ComboEdition, QStringLiteral("ComboEdition"));
     find(c.Command2, QStringLiteral("Command2"));
     find(c.Command3, QStringLiteral("Command3"));
     find(c.Command4, QStringLiteral("Command4"));
@@ -913,7 +915,12 @@ QString Monkey::checkStepTable() const
             .arg(row)
             .arg(c.List3[1]->entryText(row));
     const QString title = m_main->windowTitle();
-    const QString step = QStringLiteral("الدرجة ") + QString::number(row + 1);
+    // The title names today's scale after the step when a civil servant's
+    // figures come from it.
+    const bool today = c.ComboEdition->currentIndex() == 1 && c.Combo3->selectedRow() == 0
+                       && c.Combo1->selectedText() == QStringLiteral("موظف رسمي");
+    const QString step = QStringLiteral("الدرجة ") + QString::number(row + 1)
+                         + (today ? QStringLiteral(" - سلم 1432هـ") : QString());
     if (!title.contains(c.Combo1->selectedText()) || !title.contains(c.Combo2->selectedText())
         || !title.endsWith(step))
         return QStringLiteral("the title \"%1\" does not name %2, %3, %4")

@@ -5,19 +5,22 @@
 #include "ui/controls/appearance.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 
 // Like QTEST_MAIN, with the program's own look (right to left, fonts,
 // pictures) in place before the first window is built; what the program
-// remembers between runs is kept apart from the user's.
+// remembers between runs is kept apart from the user's, and every test
+// program starts from it forgotten, as at a first start.
 #define TARVELO_UI_TEST_MAIN(TestClass)                                                            \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
         QStandardPaths::setTestModeEnabled(true);                                                  \
         QApplication app(argc, argv);                                                              \
         ui::setUpApplication(app);                                                                 \
+        QSettings().clear();                                                                       \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

@@ -7,8 +7,21 @@ namespace cat {
 namespace {
 
 constexpr auto Editions = std::to_array<EditionEntry>({
-    {Edition::Of1426, u"سلم 1426هـ", u"سلم 1426هـ"},
-    {Edition::Of1432, u"سلم 1432هـ (المعمول به حالياً)", u"سلم 1432هـ"},
+    {Edition::Of1426, u"سلم 1426هـ", u"سلم 1426هـ", u"1426",
+     u"سلالم الرواتب بعد الأمر الملكي رقم (أ/227) وتاريخ 16/7/1426هـ، المعمول بها من 1/9/1426هـ، "
+     u"وآخر تحديث لها في 1431/01/24هـ"},
+    {Edition::Of1432, u"سلم 1432هـ (المعمول به حالياً)", u"سلم 1432هـ", u"1432",
+     u"سلم رواتب الموظفين العام الصادر بالأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ، "
+     u"المعمول به من 28 مايو 2011م، وفيه ضُمّ بدل غلاء المعيشة إلى الراتب الأساسي"},
+});
+
+// The categories of countries abroad, from the lowest rate up. The highest
+// has no letter in the per diem table: it is named by its place.
+constexpr auto CountryCategories = std::to_array<CountryCategoryEntry>({
+    {CountryCategory::C, u"ج"},
+    {CountryCategory::B, u"ب"},
+    {CountryCategory::A, u"أ"},
+    {CountryCategory::Highest, u"الأعلى"},
 });
 
 // The civil servants: group "عام", category "موظف رسمي".
@@ -131,6 +144,20 @@ const EditionEntry &editionEntry(Edition edition)
             return e;
     }
     Q_UNREACHABLE();
+}
+
+Edition editionOfSettingsKey(QStringView key)
+{
+    for (const EditionEntry &e : Editions) {
+        if (e.settingsKey == key)
+            return e.edition;
+    }
+    return Edition::Of1426;
+}
+
+std::span<const CountryCategoryEntry> countryCategories()
+{
+    return CountryCategories;
 }
 
 bool coveredBy1432(int groupCode, qint16 categoryCode)

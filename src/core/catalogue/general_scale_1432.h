@@ -23,17 +23,27 @@ enum class Edition {
 
 struct EditionEntry {
     Edition edition;
-    QStringView name;      // as the edition list shows it
-    QStringView shortName; // as figures name it
+    QStringView name;        // as the edition list shows it
+    QStringView shortName;   // as figures name it
+    QStringView settingsKey; // as the choice is remembered between runs
+    QStringView source;      // the order the edition comes from, with its dates
 };
 
-// Every edition with its name, in list order.
+// Why the cost-of-living allowance has no place on the scale of 1432.
+inline constexpr QStringView kNoCostOfLivingOn1432 =
+    u"لا يوجد بدل غلاء معيشة في سلم 1432هـ: ضُمّ إلى الراتب الأساسي";
+
+// Every edition with its names, in list order.
 std::span<const EditionEntry> editions();
 
 // An edition with its names: as the edition list shows it ("سلم 1426هـ",
 // "سلم 1432هـ (المعمول به حالياً)") and as figures name it ("سلم 1426هـ",
 // "سلم 1432هـ").
 const EditionEntry &editionEntry(Edition edition);
+
+// The edition remembered under a settings key; the scales of 1426 for an
+// unknown or missing key.
+Edition editionOfSettingsKey(QStringView key);
 
 // Whether the 1432 scale has figures for a category: only the civil servants
 // ("عام" / "موظف رسمي"). Every other category keeps its 1426 figures under
@@ -58,6 +68,15 @@ enum class CountryCategory {
     A = 2,       // "أ"
     Highest = 3, // the category above "أ", with the highest rates
 };
+
+struct CountryCategoryEntry {
+    CountryCategory category;
+    QStringView name; // as the per diem panel's list shows it
+};
+
+// The country categories from the lowest rate up, as the per diem panel
+// lists them.
+std::span<const CountryCategoryEntry> countryCategories();
 
 // The daily per diem of a secondment abroad for a rank under the 1432 scale,
 // riyals a day, or nothing for a key outside the scale.

@@ -21,10 +21,14 @@ QString tableText(double value)
 
 // On the scale of 1432 every figure names it before how it was reached, so
 // no one takes it for a figure of 1426.
+QString named1432(const QString &how)
+{
+    return how.isEmpty() ? how : cat::editionEntry(cat::Edition::Of1432).shortName % QStringLiteral(": ") % how;
+}
+
 void nameScale1432(calc::Figure &figure)
 {
-    if (!figure.how.isEmpty())
-        figure.how = cat::editionEntry(cat::Edition::Of1432).shortName % QStringLiteral(": ") % figure.how;
+    figure.how = named1432(figure.how);
 }
 
 // The details' basic salary is the step table's, named there.
@@ -73,12 +77,13 @@ void fillDetails(StepModel &m)
     d.costOfLiving = computed.costOfLiving;
     d.netWithCostOfLiving = computed.netWithCostOfLiving;
 
-    if (s.onScale1432())
+    if (s.onScale1432()) {
         nameScale1432(d);
+        d.costOfLiving.how = cat::kNoCostOfLivingOn1432.toString();
+    }
 
     m.costOfLiving = shown(d.costOfLiving);
     m.netWithCostOfLiving = shown(d.netWithCostOfLiving);
-    m.perDiemRates = cat::allowanceRates(s.categoryCode, s.gradeCode, m.stepNumber());
 }
 
 std::shared_ptr<const StepTable> stepTable(const Selection &s)
@@ -130,6 +135,27 @@ steps::Grade gradeOf(const Selection &selection)
         grade.transport = p->transport;
     }
     return grade;
+}
+
+std::optional<cat::AllowanceRates> perDiemRates(const StepModel &m, cat::CountryCategory abroad)
+{
+    const Selection &s = m.selection;
+    std::optional<cat::AllowanceRates> rates = cat::allowanceRates(s.categoryCode, s.gradeCode, m.stepNumber());
+    if (rates && s.onScale1432() && m.parameters) {
+        rates->domesticPerDiem = tableText(m.parameters->domesticPerDiem.value_or(0));
+        rates->externalPerDiem = tableText(cat::abroadPerDiem1432(m.gradeKey, abroad).value_or(0));
+    }
+    return rates;
+}
+
+QString scaleNamed(const Selection &selection)
+{
+    return selection.onScale1432() ? cat::editionEntry(cat::Edition::Of1432).shortName.toString() : QString();
+}
+
+QString explanationOn(const Selection &selection, const QString &how)
+{
+    return selection.onScale1432() ? named1432(how) : how;
 }
 
 StepModel stepModel(const Selection &selection, const StepModel *before)

@@ -106,9 +106,6 @@ struct StepModel {
     double costOfLiving = 0;        // as shown
     double netWithCostOfLiving = 0; // as shown
 
-    // The per diem panel's daily rates of the step; nothing where no rule
-    // applies.
-    std::optional<cat::AllowanceRates> perDiemRates;
     // Whether the teachers' level improvement applies to the grade.
     bool teacherImprovement = false;
 };
@@ -120,6 +117,21 @@ std::optional<cat::GradeParameters> parametersOf(const Selection &selection);
 // The grade of a selection, as the step table needs it: its key and its row
 // of the parameter table (an empty grade when the key has no row).
 steps::Grade gradeOf(const Selection &selection);
+
+// The per diem panel's daily rates of the model's step, nothing where no
+// rule applies. On the scale of 1432 the per diem comes from its ranks,
+// abroad at the rate of the country category; the daily transport stays
+// the regulations' own.
+std::optional<cat::AllowanceRates> perDiemRates(const StepModel &m, cat::CountryCategory abroad);
+
+// The name of the scale the selection's figures come from where they are
+// shown or carried (title, printed page, copies): "سلم 1432هـ" on the scale
+// of 1432; empty for the scales of 1426, which every text leaves unnamed.
+QString scaleNamed(const Selection &selection);
+
+// How a figure of the selection was reached, naming the scale of 1432 when
+// the figure comes from it: "سلم 1432هـ: 3000 + 4 × 135 = 3540".
+QString explanationOn(const Selection &selection, const QString &how);
 
 // The model of a selection. The step table of `before` is taken over when
 // it is the selection's own.

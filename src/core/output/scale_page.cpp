@@ -7,18 +7,26 @@ constexpr double TitleSize = 16;
 constexpr double LineSize = 14;
 constexpr double StepColumn = 2, SalaryColumn = 4, NetColumn = 6;
 
+QString namedEdition(const QString &edition)
+{
+    return edition.isEmpty() ? QString() : QStringLiteral(" - ") + edition;
+}
+
 } // namespace
 
-QString printQuestion(const QString &category, const QString &grade)
+QString printQuestion(const QString &category, const QString &grade, const QString &edition)
 {
-    return QStringLiteral("هل تريد طباعة ") + QStringLiteral(" سلم رواتب ") + category + QLatin1Char(' ') + grade;
+    return QStringLiteral("هل تريد طباعة ") + QStringLiteral(" سلم رواتب ") + category + QLatin1Char(' ') + grade
+           + namedEdition(edition);
 }
 
 std::vector<PageText> scalePage(const QString &category, const QString &grade, const QString &netHeading,
-                                const QStringList &steps, const QStringList &basics, const QStringList &nets)
+                                const QStringList &steps, const QStringList &basics, const QStringList &nets,
+                                const QString &edition)
 {
     std::vector<PageText> page;
-    page.push_back({QStringLiteral(" سلم رواتب ") + category + QStringLiteral(" (") + grade + QLatin1Char(')'),
+    page.push_back({QStringLiteral(" سلم رواتب ") + category + QStringLiteral(" (") + grade + QLatin1Char(')')
+                        + namedEdition(edition),
                     TitleSize, 2, 1});
     page.push_back({QStringLiteral("الدرجة"), LineSize, StepColumn, 2});
     page.push_back({QStringLiteral("الراتب"), LineSize, SalaryColumn, 2});

@@ -21,12 +21,15 @@ struct PageText {
 inline constexpr double PageWidthCm = 21.0;
 inline constexpr double PageHeightCm = 29.7;
 
-// The confirmation asked before printing.
-QString printQuestion(const QString &category, const QString &grade);
+// The confirmation asked before printing. An edition's name, given for the
+// figures of the scale of 1432, follows the grade: " - سلم 1432هـ".
+QString printQuestion(const QString &category, const QString &grade, const QString &edition = {});
 
 // The page: title at 1 cm, headings at 2 cm, step i (from 0) at i + 3 cm;
 // the step, salary and net columns start 2, 4 and 6 cm from the right edge.
+// An edition's name follows the title as it follows the question.
 std::vector<PageText> scalePage(const QString &category, const QString &grade, const QString &netHeading,
-                                const QStringList &steps, const QStringList &basics, const QStringList &nets);
+                                const QStringList &steps, const QStringList &basics, const QStringList &nets,
+                                const QString &edition = {});
 
 } // namespace print

@@ -1,5 +1,6 @@
 #include "ui/dialogs/form2.h"
 
+#include "core/catalogue/general_scale_1432.h"
 #include "core/numbers/texts.h"
 #include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
@@ -17,9 +18,13 @@ namespace colours = ui::colours;
 
 namespace {
 
-// Window size in twips.
+// Window size in twips. Under the note on the scales of 1426, the note on
+// today's general scale takes Scale1432Height; everything under it moves
+// down by as much.
 constexpr double Width = 7200;
-constexpr double Height = 7020;
+constexpr double Scale1432Top = 3075, Scale1432Height = 900;
+constexpr double Height = 7020 + Scale1432Height;
+constexpr double Below = Scale1432Height;
 
 // The program's own texts of the window.
 const QString VersionLine = QStringLiteral("هذا هو الإصدار ") + version::Number + QStringLiteral(" لبرنامج Tarvelo");
@@ -105,9 +110,9 @@ Form2::Form2(QWidget *parent)
 void Form2::createControls()
 {
     // Frames first, so that every control stands in front of them.
-    groupFrame(this, "Shape1", 120, 120, 6960, 4935);
-    groupFrame(this, "Shape2", 120, 5175, 6960, 690);
-    groupFrame(this, "Shape3", 120, 5985, 6960, 915);
+    groupFrame(this, "Shape1", 120, 120, 6960, 4935 + Below);
+    groupFrame(this, "Shape2", 120, 5175 + Below, 6960, 690);
+    groupFrame(this, "Shape3", 120, 5985 + Below, 6960, 915);
 
     Image1 = new ui::Picture(this, QStringLiteral("Image1"), QStringLiteral(":/icons/logo.svg"), ForumTip);
     place(Image1, 5985, 255, 960, 960);
@@ -132,19 +137,26 @@ void Form2::createControls()
     Label4->setWordWrap(true);
     place(Label4, 300, 1740, 6600, 1320);
 
-    place(new DashedLine(this, "Line2"), 300, 3120, 6600, 60);
+    const cat::EditionEntry &today = cat::editionEntry(cat::Edition::Of1432);
+    Label12 = new ui::Label(this, QStringLiteral("Label12"),
+                            QStringLiteral("ومعها ") + today.source.toString()
+                                + QStringLiteral("، ويُختار من قائمة السلم في النافذة الرئيسية."));
+    Label12->setWordWrap(true);
+    place(Label12, 300, Scale1432Top, 6600, Scale1432Height);
+
+    place(new DashedLine(this, "Line2"), 300, 3120 + Below, 6600, 60);
 
     Label38 = new ui::Label(this, QStringLiteral("Label38"), ui::shownText(Thanks));
     Label38->setAlignment(Qt::AlignCenter);
     setTextColour(Label38, colours::DarkBlue);
-    place(Label38, 300, 3270, 6600, 960);
+    place(Label38, 300, 3270 + Below, 6600, 960);
 
     // The credit link is as wide as its text, centred under the thanks.
     Label11 = new ui::Label(this, QStringLiteral("Label11"), TeamCredit);
     Label11->setToolTip(TeamCredit);
     Label11->setAlignment(Qt::AlignCenter);
     const int creditWidth = Label11->sizeHint().width() + 8;
-    Label11->setGeometry((width() - creditWidth) / 2, ui::px(4380), creditWidth, ui::px(330));
+    Label11->setGeometry((width() - creditWidth) / 2, ui::px(4380 + Below), creditWidth, ui::px(330));
     setTextColour(Label11, colours::DarkGreen);
 
     // The link pictures, right to left: remarks, latest version, forum, web
@@ -165,7 +177,7 @@ void Form2::createControls()
     for (const Link &link : pictures) {
         *link.member = new ui::Picture(this, QString::fromLatin1(link.name), QString::fromLatin1(link.resource),
                                        link.tooltip);
-        place(*link.member, left, 5295, 450, 450);
+        place(*link.member, left, 5295 + Below, 450, 450);
         left -= 1050;
     }
 
@@ -173,7 +185,7 @@ void Form2::createControls()
     Label8->setToolTip(LatestVersionTip);
     Label8->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     Label8->adjustSize();
-    Label8->setGeometry(ui::px(6855) - Label8->width(), ui::px(6075), Label8->width(), ui::px(330));
+    Label8->setGeometry(ui::px(6855) - Label8->width(), ui::px(6075 + Below), Label8->width(), ui::px(330));
     setTextColour(Label8, colours::Black);
 
     Label5 = new ui::Label(this, QStringLiteral("Label5"), LastUpdate);
@@ -184,12 +196,12 @@ void Form2::createControls()
     band.setColor(QPalette::WindowText, colours::White);
     Label5->setPalette(band);
     const int dateWidth = Label5->sizeHint().width() + 24;
-    Label5->setGeometry(ui::px(6855) - dateWidth, ui::px(6480), dateWidth, ui::px(330));
+    Label5->setGeometry(ui::px(6855) - dateWidth, ui::px(6480 + Below), dateWidth, ui::px(330));
 
     Image3 = new ui::Picture(this, QStringLiteral("Image3"), QStringLiteral(":/icons/back.svg"), BackTip);
-    place(Image3, 345, 6210, 450, 450);
+    place(Image3, 345, 6210 + Below, 450, 450);
 
-    for (ui::Label *blue : {Label9, Label2, Label7, Label4})
+    for (ui::Label *blue : {Label9, Label2, Label7, Label4, Label12})
         setTextColour(blue, colours::Blue);
     for (ui::Label *link : {Label8, Label11}) {
         link->setCursor(Qt::PointingHandCursor);

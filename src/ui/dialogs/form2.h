@@ -35,6 +35,7 @@ public:
     ui::Label *Label8 = nullptr;
     ui::Label *Label9 = nullptr;
     ui::Label *Label11 = nullptr;
+    ui::Label *Label12 = nullptr; // today's general scale
     ui::Label *Label38 = nullptr;
     ui::HoverFrame *Shape6 = nullptr;
 

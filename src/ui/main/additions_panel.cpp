@@ -119,8 +119,22 @@ AdditionsPanel::AdditionsPanel(QWidget *window, const model::StepModel &model, A
 
 void AdditionsPanel::showRate(const QString &rate)
 {
-    Label6[25]->setCaption(QStringLiteral("نسبة ") + rate);
-    Label6[24]->setCaption(QStringLiteral("الصافي + ") + rate);
+    m_rate = rate;
+    nameRate();
+}
+
+void AdditionsPanel::nameRate()
+{
+    const bool on1432 = model().selection.onScale1432();
+    if (!m_rate.isEmpty()) { // until a rate is chosen the captions are the first ones
+        Label6[25]->setCaption(QStringLiteral("نسبة ") + m_rate);
+        Label6[24]->setCaption(on1432 ? QStringLiteral("الصافي") : QStringLiteral("الصافي + ") + m_rate);
+    }
+    const QString why = on1432 ? cat::kNoCostOfLivingOn1432.toString() : QString();
+    for (ui::Label *allowance : {Label6[25], costOfLiving}) {
+        allowance->setEnabled(!on1432);
+        allowance->setToolTip(why);
+    }
 }
 
 // The basic salary field starts from the step's at every new model; the
@@ -129,7 +143,8 @@ void AdditionsPanel::draw()
 {
     const model::StepModel &m = model();
     TextHsab[0]->setValue(m.details.basic.text);
-    ui::showFigure(costOfLiving, m.details.costOfLiving);
+    nameRate();
+    ui::showFigure(costOfLiving, m.details.costOfLiving); // named by the model
     compute();
 }
 
@@ -147,9 +162,9 @@ void AdditionsPanel::compute()
     input.basicDeductPercent = numberOf(TextHsab[4]);
     input.fixedDeduction = numberOf(TextHsab[6]);
     const calc::Additions result = calc::additions(input);
-    ui::showFigure(TextHsab[8], result.firstStepAddition, result.how.firstStepAddition);
-    ui::showFigure(TextHsab[7], result.basicAddition, result.how.basicAddition);
-    ui::showFigure(TextHsab[9], result.firstStepDeduction, result.how.firstStepDeduction);
-    ui::showFigure(TextHsab[10], result.basicDeduction, result.how.basicDeduction);
-    ui::showFigure(TextHsab[11], result.net, result.how.net);
+    showFigure(TextHsab[8], result.firstStepAddition, result.how.firstStepAddition);
+    showFigure(TextHsab[7], result.basicAddition, result.how.basicAddition);
+    showFigure(TextHsab[9], result.firstStepDeduction, result.how.firstStepDeduction);
+    showFigure(TextHsab[10], result.basicDeduction, result.how.basicDeduction);
+    showFigure(TextHsab[11], result.net, result.how.net);
 }

@@ -15,7 +15,9 @@ public:
     AdditionsPanel(QWidget *window, const model::StepModel &model, ActionState &state);
     void draw() override;
 
-    // The captions name the cost-of-living rate ("10%").
+    // The captions name the cost-of-living rate ("10%"); on the scale of
+    // 1432, which has no such allowance, the allowance row is disabled and
+    // says why.
     void showRate(const QString &rate);
 
     // Controls, by their design names. TextHsab: 0 the basic salary; 1, 2
@@ -31,4 +33,7 @@ public:
 
 private:
     void compute();
+    void nameRate();
+
+    QString m_rate;
 };

@@ -6,6 +6,7 @@
 
 #include "core/model/step_model.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/figures.h"
 #include "ui/main/action_state.h"
 
 class CalculatorPanel : public ui::Frame
@@ -27,6 +28,18 @@ public:
 
 protected:
     const model::StepModel &model() const { return m_model; }
+
+    // A figure of the panel, its explanation naming the scale it comes from.
+    template <typename Control>
+    void showFigure(Control *control, const QString &text, const QString &how)
+    {
+        ui::showFigure(control, text, model::explanationOn(m_model.selection, how));
+    }
+    template <typename Control>
+    void showFigure(Control *control, const calc::Figure &figure)
+    {
+        showFigure(control, figure.text, figure.how);
+    }
 
     // A change of the control by the user runs `work`; a change the
     // program makes while it computes or draws runs nothing.

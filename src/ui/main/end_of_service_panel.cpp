@@ -174,12 +174,12 @@ void EndOfServicePanel::draw()
 void EndOfServicePanel::civilGratuity()
 {
     const calc::CivilGratuity gratuity = calc::civilGratuity(model().basic, numberOf(Text4));
-    ui::showFigure(Label27, gratuity.gratuity, gratuity.how.gratuity);
-    ui::showFigure(Label28, gratuity.leaveCompensation, gratuity.how.leaveCompensation);
+    showFigure(Label27, gratuity.gratuity, gratuity.how.gratuity);
+    showFigure(Label28, gratuity.leaveCompensation, gratuity.how.leaveCompensation);
     if (m_totalAsSwitched)
-        ui::showFigure(Label24, gratuity.totalOnSwitch, gratuity.how.totalOnSwitch);
+        showFigure(Label24, gratuity.totalOnSwitch, gratuity.how.totalOnSwitch);
     else
-        ui::showFigure(Label24, gratuity.total, gratuity.how.total);
+        showFigure(Label24, gratuity.total, gratuity.how.total);
 }
 
 void EndOfServicePanel::workerGratuity()
@@ -195,8 +195,8 @@ void EndOfServicePanel::workerGratuity()
     service.basic = model().basic;
     service.leaveDays = numberOf(Text10);
     const calc::WorkerGratuity gratuity = calc::workerGratuity(service);
-    ui::showFigure(Label43, gratuity.leaveCompensation, gratuity.how.leaveCompensation);
-    ui::showFigure(Label028, gratuity.netEntitlement, gratuity.how.netEntitlement);
+    showFigure(Label43, gratuity.leaveCompensation, gratuity.how.leaveCompensation);
+    showFigure(Label028, gratuity.netEntitlement, gratuity.how.netEntitlement);
 }
 
 void EndOfServicePanel::teacherGratuity()
@@ -204,5 +204,5 @@ void EndOfServicePanel::teacherGratuity()
     if (model().selection.categoryCode != cat::code::Teachers)
         return;
     const calc::TeacherGratuity gratuity = calc::teacherGratuity(num::read(Combo7->currentText()));
-    ui::showFigure(Label8, gratuity.gratuity, gratuity.how.gratuity);
+    showFigure(Label8, gratuity.gratuity, gratuity.how.gratuity);
 }

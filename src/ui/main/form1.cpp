@@ -111,13 +111,14 @@ void Form1::createPanelButtons()
 
 // Tab reads the window as it is laid out, right to left and top to bottom
 // within each region: the scale panel's lists and step table with the
-// toggle and teacher button under it, the toolbar and links, the panel
-// buttons, the grade details, the calculator panels (of which only the one
+// toggle and teacher button under it and the edition list, the toolbar and
+// links, the panel buttons, the grade details, the calculator panels (of which only the one
 // on screen is reached) and the special allowances.
 void Form1::orderTabs()
 {
     const ScalePanel &s = *m_scale;
     QList<QWidget *> order{s.Combo3, s.Combo1, s.Combo2, s.List3[0], s.List3[1], s.List3[2], s.Check1, s.Command2,
+                           s.ComboEdition,
                            s.Image3, s.Image5, s.Image6, s.Image4, s.Image7, s.Command4, s.Label30, s.Image8,
                            s.Label31};
     for (const PanelButton &button : PanelButtons)
@@ -136,7 +137,7 @@ void Form1::orderTabs()
           << o.Label35 << o.Label3[19] << o.Label3[21] << o.Label3[16] << o.Command3;
     const PerDiemPanel &pd = *m_perDiem;
     order << pd.Combo4 << pd.Label3[0] << pd.Label3[1] << pd.Label3[2] << pd.Label3[3] << pd.Label3[4]
-          << pd.Label3[5];
+          << pd.Label3[5] << pd.ComboCountry;
     order << m_settlement->years << m_settlement->months << m_settlement->result;
     order << m_pension->years << m_pension->months << m_pension->result;
     const EndOfServicePanel &e = *m_endOfService;
@@ -169,6 +170,7 @@ void Form1::connectHandlers()
         connect(s.List3[j], &ui::ListBox::selected, this, [this, j] { stepChosen(j); });
     connect(s.Check1, &QPushButton::toggled, this, &Form1::netToggled);
     connect(m_details->Combo12, &ui::DropList::selected, this, &Form1::rateChosen);
+    connect(m_scale->ComboEdition, &ui::DropList::selected, this, &Form1::editionChosen);
     for (int i = 0; i < 8; ++i)
         connect(Option1[i], &QPushButton::toggled, this, [this, i](bool chosen) {
             if (chosen)

@@ -15,6 +15,8 @@
 //   Combo2 (grade)        -> gradeChosen: the grade, at step 1
 //   List3(j) (step)       -> stepChosen
 //   Check1, Combo12       -> netToggled, rateChosen
+//   ComboEdition          -> editionChosen: the scales of 1426 or today's
+//                            general scale of 1432, remembered between runs
 //
 // Setting a list from code runs its handler at once, exactly as the user's
 // action would (see ui/controls/controls.h), so one click on a group runs
@@ -81,7 +83,7 @@ public:
     // The window width in twips of the full and the compact view.
     static constexpr int FullWidth = 10110;
     static constexpr int CompactWidth = 5775;
-    static constexpr int Height = 7170;
+    static constexpr int Height = 7575;
 
     // Positions of "عام" and "العسكري" in the scale group list: these two
     // are tested by position, everything else by code.
@@ -127,6 +129,9 @@ private:
     void stepChosen(int column);
     void netToggled();
     void rateChosen();
+    void editionChosen();
+    void showEdition();
+    void showNetHeading();
     void stepRerun();
     void LoadCategories(int groupCode);
     void LoadGrades(qint16 categoryCode);
@@ -146,6 +151,9 @@ private:
     void placeTeacher(int targetPosition);
 
     model::Selection m_selection;
+    // Whether the cost-of-living controls are shown as having nothing to do
+    // (on the scale of 1432).
+    bool m_costOfLivingOff = false;
     model::StepModel m_model;
     ActionState m_state;
 

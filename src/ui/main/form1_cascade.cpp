@@ -19,6 +19,7 @@
 #include "ui/main/service_panels.h"
 
 #include <QPushButton>
+#include <QSettings>
 
 namespace {
 
@@ -27,6 +28,9 @@ constexpr int EndOfServicePanelIndex = 4;
 constexpr int OvertimePanelIndex = 5;
 
 QString str(QStringView text) { return text.toString(); }
+
+// Where the chosen edition of the scales is remembered.
+const QString EditionSetting = QStringLiteral("scales/edition");
 
 } // namespace
 
@@ -47,6 +51,11 @@ void Form1::startUp(const QDateTime &now)
     for (ui::DropList *days : m_overtime->Combo8)
         days->selectRow(0);
     m_scale->Combo3->selectRow(0);
+
+    // The edition last chosen; the scales of 1426 at the first start.
+    ui::DropList *editions = m_scale->ComboEdition;
+    const cat::Edition edition = cat::editionOfSettingsKey(QSettings().value(EditionSetting).toString());
+    editions->selectRow(editions->findData(int(edition)));
 
     m_perDiem->Combo4->selectText(QStringLiteral("1"));
     for (ui::DropList *months : {m_settlement->months, m_pension->months})
@@ -87,6 +96,7 @@ void Form1::refresh()
 // their buttons' indices.
 void Form1::draw()
 {
+    showEdition();
     m_scale->drawStepTable(m_model);
     m_details->draw(m_model);
     m_allowances->draw();
@@ -98,12 +108,48 @@ void Form1::draw()
         panel->draw();
 }
 
+// The title names the scale of 1432 when the figures come from it.
 void Form1::showTitle()
 {
-    setWindowTitle(QStringLiteral(" ") + texts::programTitle() + QStringLiteral(" - ")
-                   + m_scale->Combo1->selectedText() + QStringLiteral(" (") + m_scale->Combo2->selectedText()
-                   + QStringLiteral(")") + QStringLiteral(" ") + QStringLiteral(" الدرجة ")
-                   + QString::number(m_model.stepNumber()));
+    QString title = QStringLiteral(" ") + texts::programTitle() + QStringLiteral(" - ")
+                    + m_scale->Combo1->selectedText() + QStringLiteral(" (") + m_scale->Combo2->selectedText()
+                    + QStringLiteral(")") + QStringLiteral(" ") + QStringLiteral(" الدرجة ")
+                    + QString::number(m_model.stepNumber());
+    if (const QString scale = model::scaleNamed(m_selection); !scale.isEmpty())
+        title += QStringLiteral(" - ") + scale;
+    setWindowTitle(title);
+}
+
+// The edition's note, and the cost-of-living controls: on the scale of 1432,
+// which folded the allowance into the basic salary, the rate list, the net
+// toggle and the allowance figures have nothing to do; they are disabled and
+// say why, and the net column's heading names no allowance. Their states
+// stay as they were for the scales of 1426.
+void Form1::showEdition()
+{
+    m_scale->showEdition(m_selection);
+    const bool off = m_selection.onScale1432();
+    if (off == m_costOfLivingOff)
+        return;
+    m_costOfLivingOff = off;
+    const QString why = off ? cat::kNoCostOfLivingOn1432.toString() : QString();
+    for (QWidget *control : std::initializer_list<QWidget *>{m_details->Combo12, m_details->Label53,
+                                                             m_details->Frame12, m_details->Label2[19],
+                                                             m_details->Label2[18], m_scale->Check1}) {
+        control->setEnabled(!off);
+        control->setToolTip(why);
+    }
+    if (!off)
+        m_scale->showRate(m_details->rateInUse());
+    showNetHeading();
+}
+
+// The net column's heading names the allowance it includes.
+void Form1::showNetHeading()
+{
+    const bool withAllowance = m_scale->Check1->isChecked() && !m_selection.onScale1432();
+    m_scale->Label1[18]->setCaption(withAllowance ? QStringLiteral("الصافي ") + QLatin1Char('+') + m_details->rateInUse()
+                                                  : QStringLiteral("الصافي "));
 }
 
 // A new grade, step, rate or net toggle computes the step again, and with
@@ -202,14 +248,8 @@ void Form1::netToggled()
     const Action action(this);
     stepRerun();
     ui::PushOption *toggle = m_scale->Check1;
-    const QString rate = m_details->rateInUse();
-    if (toggle->isChecked()) {
-        toggle->setText(QLatin1Char('-') + rate);
-        m_scale->Label1[18]->setCaption(QStringLiteral("الصافي ") + QLatin1Char('+') + rate);
-    } else {
-        toggle->setText(QLatin1Char('+') + rate);
-        m_scale->Label1[18]->setCaption(QStringLiteral("الصافي "));
-    }
+    toggle->setText((toggle->isChecked() ? QLatin1Char('-') : QLatin1Char('+')) + m_details->rateInUse());
+    showNetHeading();
     m_selection.netWithCostOfLiving = toggle->isChecked();
 }
 
@@ -223,11 +263,22 @@ void Form1::rateChosen()
     m_details->showRate(rate);
     m_percentage->showRate(rate);
     m_additions->showRate(rate);
-    m_scale->showRate(rate);
+    if (!m_costOfLivingOff)
+        m_scale->showRate(rate);
 
     // The net toggle names the new rate; its tick stays as it is.
     ui::PushOption *toggle = m_scale->Check1;
     toggle->setText((toggle->isChecked() ? QLatin1Char('-') : QLatin1Char('+')) + rate);
     if (toggle->isChecked())
-        m_scale->Label1[18]->setCaption(QStringLiteral("الصافي ") + QLatin1Char('+') + rate);
+        showNetHeading();
+}
+
+// The edition of the scales was chosen; it is remembered for the next start.
+void Form1::editionChosen()
+{
+    const Action action(this);
+    stepRerun();
+    ui::DropList *editions = m_scale->ComboEdition;
+    m_selection.edition = static_cast<cat::Edition>(editions->code(editions->selectedRow()));
+    QSettings().setValue(EditionSetting, cat::editionEntry(m_selection.edition).settingsKey.toString());
 }

@@ -34,10 +34,11 @@ void Form1::printScale()
     const ScalePanel &s = *m_scale;
     const QString category = s.Combo1->selectedText();
     const QString grade = s.Combo2->selectedText();
-    if (!messages::ask(this, print::printQuestion(category, grade)))
+    const QString edition = model::scaleNamed(m_selection);
+    if (!messages::ask(this, print::printQuestion(category, grade, edition)))
         return;
     const auto page = print::scalePage(category, grade, s.Label1[18]->caption(), entries(s.List3[0]),
-                                       entries(s.List3[1]), entries(s.List3[2]));
+                                       entries(s.List3[1]), entries(s.List3[2]), edition);
     print::printOn(QPrinterInfo::defaultPrinter(), this, page);
 }
 

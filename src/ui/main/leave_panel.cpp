@@ -57,5 +57,5 @@ void LeavePanel::compute()
 {
     const calc::LeaveCompensation compensation =
         calc::leaveCompensation(num::read(Text6->value()), num::read(Text5->value()));
-    ui::showFigure(Label36, compensation.amount, compensation.how.amount);
+    showFigure(Label36, compensation.amount, compensation.how.amount);
 }

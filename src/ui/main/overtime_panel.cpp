@@ -113,7 +113,7 @@ QString OvertimePanel::summary(const QString &grade) const
 {
     const model::StepModel &m = model();
     return copying::overtimeLine(grade, m.details.basic.text, m.details.transport.text, Label3[19]->caption(),
-                                 Label3[21]->caption(), Label3[16]->caption());
+                                 Label3[21]->caption(), Label3[16]->caption(), model::scaleNamed(m.selection));
 }
 
 void OvertimePanel::draw()
@@ -152,9 +152,9 @@ void OvertimePanel::compute()
     input.basic = model().basic;
     input.transport = model().transport;
     const calc::Overtime result = calc::overtime(input);
-    ui::showFigure(Label34, result.ordinaryReward, result.how.ordinaryReward);
-    ui::showFigure(Label35, result.holidayReward, result.how.holidayReward);
-    ui::showFigure(Label3[19], result.reward, result.how.reward);
-    ui::showFigure(Label3[21], result.transport, result.how.transport);
-    ui::showFigure(Label3[16], result.total, result.how.total);
+    showFigure(Label34, result.ordinaryReward, result.how.ordinaryReward);
+    showFigure(Label35, result.holidayReward, result.how.holidayReward);
+    showFigure(Label3[19], result.reward, result.how.reward);
+    showFigure(Label3[21], result.transport, result.how.transport);
+    showFigure(Label3[16], result.total, result.how.total);
 }

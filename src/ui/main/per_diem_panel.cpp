@@ -3,6 +3,7 @@
 #include "core/calc/per_diem.h"
 #include "core/numbers/numbers.h"
 #include "ui/controls/figures.h"
+#include "ui/controls/twips.h"
 #include "ui/main/panel_builders.h"
 
 using namespace build;
@@ -18,6 +19,12 @@ constexpr Column DaysHeading{1500, 1065}, DaysList{645, 840};
 constexpr Column RowHeading{1770, 810}, Domestic{945, 810}, External{90, 810};
 constexpr double DaysTop = 285, KindTop = 720, AmountsTop = 1020, AmountsPitch = 360;
 constexpr double DaysHeight = 330, KindHeight = 270, AmountHeight = 300;
+
+// Under the amounts, on the scale of 1432 only: the country category's
+// heading across the headings' and domestic columns, its list in the
+// external column; the frame grows to hold the row.
+constexpr Column CountryHeading{Domestic.left, RowHeading.right() - Domestic.left}, CountryList = External;
+constexpr double CountryTop = 2130, CountryHeight = 330, HeightWithCountry = 2640;
 
 // The rows of amounts, top to bottom: heading and the two amounts, by their
 // indices in Label3.
@@ -58,27 +65,50 @@ PerDiemPanel::PerDiemPanel(QWidget *window, const model::StepModel &model, Actio
         top += AmountsPitch;
     }
 
+    LabelCountry = caption(p, name("LabelCountry"), QStringLiteral("فئة الدولة (خارجي)"), CountryHeading.left,
+                           CountryTop, CountryHeading.width, CountryHeight);
+    LabelCountry->setToolTip(QStringLiteral("فئة الدولة في جدول الانتداب خارج المملكة، من الأدنى (ج) إلى الأعلى"));
+    ComboCountry = dropList(p, name("ComboCountry"), {LabelCountry}, CountryList.left, CountryTop, CountryList.width,
+                            CountryHeight);
+    ComboCountry->setToolTip(LabelCountry->toolTip());
+    for (const cat::CountryCategoryEntry &country : cat::countryCategories())
+        ComboCountry->addEntry(country.name.toString(), int(country.category));
+    ComboCountry->selectRow(0);
+    showCountryRow(false);
+
     Combo4->fillRange(1, 120);
     recomputeOn(Combo4, &ui::DropList::selected, [this] { compute(); });
+    recomputeOn(ComboCountry, &ui::DropList::selected, [this] { compute(); });
     for (ui::Label *label : Label3)
         copying::copyOnDoubleClick(label);
 }
 
 void PerDiemPanel::draw()
 {
+    showCountryRow(model().selection.onScale1432());
     compute();
+}
+
+void PerDiemPanel::showCountryRow(bool shown)
+{
+    if (shown == LabelCountry->isVisibleTo(this))
+        return;
+    LabelCountry->setVisible(shown);
+    ComboCountry->setVisible(shown);
+    resize(width(), ui::px(shown ? HeightWithCountry : Place.height));
 }
 
 // Where no rate applies, every amount is 0.
 void PerDiemPanel::compute()
 {
-    const cat::AllowanceRates dailyRates = model().perDiemRates.value_or(cat::AllowanceRates{});
+    const auto abroad = static_cast<cat::CountryCategory>(ComboCountry->code(ComboCountry->selectedRow()));
+    const cat::AllowanceRates dailyRates = model::perDiemRates(model(), abroad).value_or(cat::AllowanceRates{});
     const calc::PerDiem amounts =
         calc::perDiem(dailyRates, dailyRates.domesticTransport, num::read(Combo4->currentText()));
-    ui::showFigure(Label3[0], amounts.domesticPerDiem, amounts.how.domesticPerDiem);
-    ui::showFigure(Label3[2], amounts.domesticTransport, amounts.how.domesticTransport);
-    ui::showFigure(Label3[4], amounts.domesticTotal, amounts.how.domesticTotal);
-    ui::showFigure(Label3[1], amounts.externalPerDiem, amounts.how.externalPerDiem);
-    ui::showFigure(Label3[3], amounts.externalTransport, amounts.how.externalTransport);
-    ui::showFigure(Label3[5], amounts.externalTotal, amounts.how.externalTotal);
+    showFigure(Label3[0], amounts.domesticPerDiem, amounts.how.domesticPerDiem);
+    showFigure(Label3[2], amounts.domesticTransport, amounts.how.domesticTransport);
+    showFigure(Label3[4], amounts.domesticTotal, amounts.how.domesticTotal);
+    showFigure(Label3[1], amounts.externalPerDiem, amounts.how.externalPerDiem);
+    showFigure(Label3[3], amounts.externalTransport, amounts.how.externalTransport);
+    showFigure(Label3[5], amounts.externalTotal, amounts.how.externalTotal);
 }

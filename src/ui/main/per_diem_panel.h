@@ -1,6 +1,8 @@
 #pragma once
 // The per diem panel ("الانتدابات"): the step's daily rates times the days
-// of a secondment, inside the country and abroad.
+// of a secondment, inside the country and abroad. On the scale of 1432 the
+// rate abroad depends on the country's category, chosen in a row the panel
+// shows only then.
 
 #include "ui/main/calculator_panel.h"
 
@@ -18,7 +20,10 @@ public:
     // 0 to 5 the amounts (domestic and external per diem, transport and
     // total), 6 to 10 their headings.
     std::array<ui::Label *, 11> Label3{};
+    ui::Label *LabelCountry = nullptr;     // the country category's heading
+    ui::DropList *ComboCountry = nullptr;  // the country category, scale of 1432 only
 
 private:
     void compute();
+    void showCountryRow(bool shown);
 };

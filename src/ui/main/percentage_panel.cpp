@@ -109,11 +109,23 @@ PercentagePanel::PercentagePanel(QWidget *window, const model::StepModel &model,
 
 void PercentagePanel::showRate(const QString &rate)
 {
-    Label45->setCaption(QStringLiteral("الصافي بعدإضافة النسبة +") + rate + QStringLiteral("بدل غلاء"));
+    m_rate = rate;
+    nameRate();
+}
+
+void PercentagePanel::nameRate()
+{
+    if (m_rate.isEmpty()) // until a rate is chosen the caption is the first one
+        return;
+    if (model().selection.onScale1432())
+        Label45->setCaption(QStringLiteral("الصافي بعد إضافة النسبة"));
+    else
+        Label45->setCaption(QStringLiteral("الصافي بعدإضافة النسبة +") + m_rate + QStringLiteral("بدل غلاء"));
 }
 
 void PercentagePanel::draw()
 {
+    nameRate();
     compute();
 }
 
@@ -122,9 +134,9 @@ void PercentagePanel::draw()
 void PercentagePanel::compute()
 {
     const model::StepModel &m = model();
-    ui::showFigure(Text7, calc::percentValue(m.firstStepBasic, numberOf(Text8)));
-    ui::showFigure(Text15, calc::percentValue(m.basic, numberOf(Text9)));
-    ui::showFigure(Text12, calc::absenceDeduction(m.transport, m.basic, num::read(Combo11->currentText())));
-    ui::showFigure(Text16, calc::percentageNet(numberOf(Text15), m.netWithCostOfLiving, numberOf(Text7),
+    showFigure(Text7, calc::percentValue(m.firstStepBasic, numberOf(Text8)));
+    showFigure(Text15, calc::percentValue(m.basic, numberOf(Text9)));
+    showFigure(Text12, calc::absenceDeduction(m.transport, m.basic, num::read(Combo11->currentText())));
+    showFigure(Text16, calc::percentageNet(numberOf(Text15), m.netWithCostOfLiving, numberOf(Text7),
                                                numberOf(Text11[0]), numberOf(Text12), numberOf(Text11[1])));
 }

@@ -15,7 +15,8 @@ public:
     PercentagePanel(QWidget *window, const model::StepModel &model, ActionState &state);
     void draw() override;
 
-    // The result's caption names the cost-of-living rate ("10%").
+    // The result's caption names the cost-of-living rate ("10%"), except on
+    // the scale of 1432, which has no such allowance.
     void showRate(const QString &rate);
 
     // Controls, by their design names.
@@ -31,4 +32,7 @@ public:
 
 private:
     void compute();
+    void nameRate();
+
+    QString m_rate;
 };

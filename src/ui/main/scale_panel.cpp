@@ -11,7 +11,7 @@ using ui::place;
 
 namespace {
 
-constexpr double Width = 5700, Height = 7095;
+constexpr double Width = 5700;
 
 // Along the top, reading right to left: the date box, the toolbar's
 // pictures and the view toggle at the left end. Under them the selection
@@ -31,6 +31,16 @@ constexpr double StepHeadingsTop = 1020, StepHeadingHeight = 300, StepListsTop =
 
 constexpr Column NetToggle{4620, 1005}, TeachersButton{2280, 2280}, Currency{75, 2145};
 constexpr double StripTop = 6570, StripHeight = 420;
+
+// The edition strip under it: the list on the right under the selection
+// lists, the note on its left.
+constexpr Column EditionList{2655, Lists.right() - 2655}, EditionNote{75, 2520};
+constexpr double EditionTop = 7065, EditionHeight = 330;
+static_assert(EditionTop + EditionHeight < ScalePanel::Height);
+
+const QString NoteOfUncovered = QStringLiteral("أرقام هذه الفئة من سلم 1426هـ");
+const QString NoteOfUncoveredTip = QStringLiteral(
+    "سلم 1432هـ يشمل فئة «موظف رسمي» من السلم العام وحدها، فرواتب هذه الفئة وبدلاتها من سلالم 1426هـ");
 
 // The toolbar's pictures, left to right.
 struct Tool {
@@ -187,6 +197,20 @@ ScalePanel::ScalePanel(QWidget *window, QObject *marks)
     Label50->setAlignment(Qt::AlignCenter);
     place(Label50, Currency.left, StripTop, Currency.width, StripHeight);
 
+    // Edition strip.
+    ComboEdition = new ui::DropList(this, QStringLiteral("ComboEdition"));
+    for (const cat::EditionEntry &edition : cat::editions()) {
+        ComboEdition->addEntry(edition.name.toString(), int(edition.edition));
+        ComboEdition->setItemData(ComboEdition->count() - 1, edition.source.toString(), Qt::ToolTipRole);
+    }
+    ui::nameAfter(ComboEdition, {text(u"إصدار سلم الرواتب")});
+    place(ComboEdition, EditionList.left, EditionTop, EditionList.width, EditionHeight);
+    LabelEdition = new ui::Label(this, QStringLiteral("LabelEdition"), NoteOfUncovered);
+    LabelEdition->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelEdition->setToolTip(NoteOfUncoveredTip);
+    place(LabelEdition, EditionNote.left, EditionTop, EditionNote.width, EditionHeight);
+    LabelEdition->hide();
+
     Shape6 = new QWidget(this);
     Shape6->setObjectName(QStringLiteral("Shape6"));
     Shape6->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -212,6 +236,12 @@ void ScalePanel::drawStepTable(const model::StepModel &m)
     }
     for (ui::ListBox *list : List3)
         list->selectRow(m.selection.stepIndex);
+}
+
+void ScalePanel::showEdition(const model::Selection &s)
+{
+    ComboEdition->setToolTip(cat::editionEntry(s.edition).source.toString());
+    LabelEdition->setVisible(s.edition == cat::Edition::Of1432 && !s.onScale1432());
 }
 
 void ScalePanel::showRate(const QString &rate)

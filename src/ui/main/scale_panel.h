@@ -2,7 +2,8 @@
 // The scale panel of the main window: the scale group, category and grade
 // lists on the right; the toolbar, the date, the links and the step table
 // on the left; the net toggle, the teachers' level improvement and a
-// caption along the bottom.
+// caption along the bottom; under them the edition of the scales, with a
+// note when the chosen category has only the scales of 1426.
 
 #include "core/model/step_model.h"
 #include "ui/controls/controls.h"
@@ -30,6 +31,14 @@ public:
     // The net toggle's tooltip names the cost-of-living rate in use.
     void showRate(const QString &rate);
 
+    // The edition list's tooltip gives the chosen edition's source; the note
+    // beside it says when the category keeps the scales of 1426 under
+    // today's edition.
+    void showEdition(const model::Selection &s);
+
+    // The panel's height in twips, which is the window's.
+    static constexpr double Height = 7500;
+
     // Controls, by their design names.
     ui::ListBox *Combo3 = nullptr; // scale groups
     ui::ListBox *Combo1 = nullptr; // categories
@@ -49,6 +58,8 @@ public:
     ui::Label *Label30 = nullptr; // further scales
     ui::Label *Label31 = nullptr; // incentives
     ui::Label *Label50 = nullptr;
+    ui::DropList *ComboEdition = nullptr; // the edition of the scales
+    ui::Label *LabelEdition = nullptr;    // the note of a category the edition does not cover
     QWidget *Shape6 = nullptr;    // the hover mark
 
 private:

@@ -75,7 +75,7 @@ void SettlementPanel::compute()
     const model::StepModel &m = model();
     const calc::Settlement settlement = calc::settlement(m.selection.categoryCode, m.basics(), m.selection.stepIndex,
                                                          whole(years), whole(months));
-    ui::showFigure(result, settlement.entitlement, settlement.how.entitlement);
+    showFigure(result, settlement.entitlement, settlement.how.entitlement);
 }
 
 PensionPanel::PensionPanel(QWidget *window, const model::StepModel &model, ActionState &state)
@@ -106,6 +106,6 @@ void PensionPanel::compute()
     const model::StepModel &m = model();
     const calc::Pension pension =
         calc::pension(m.selection.categoryCode, m.basic, whole(years), whole(months), m.stepNumber());
-    ui::showFigure(result, pension.pension, pension.how.pension);
+    showFigure(result, pension.pension, pension.how.pension);
     Label11->setCaption(pension.warning);
 }

@@ -22,9 +22,13 @@ void copyFigure(QWidget *parent, const QString &text)
 }
 
 QString overtimeLine(const QString &grade, const QString &basic, const QString &transport,
-                     const QString &reward, const QString &transportAllowance, const QString &total)
+                     const QString &reward, const QString &transportAllowance, const QString &total,
+                     const QString &scale)
 {
-    return QStringList{grade, basic, transport, reward, transportAllowance, total}.join(QLatin1Char('\t'));
+    QStringList texts{grade, basic, transport, reward, transportAllowance, total};
+    if (!scale.isEmpty())
+        texts << scale;
+    return texts.join(QLatin1Char('\t'));
 }
 
 } // namespace copying

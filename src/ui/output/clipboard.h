@@ -15,8 +15,9 @@ void copyFigure(QWidget *parent, const QString &text);
 void copyQuietly(const QString &text);
 
 // The overtime summary: six texts separated by tabs, no line break at the
-// end.
+// end; a seventh names the scale when it must be named (model::scaleNamed).
 QString overtimeLine(const QString &grade, const QString &basic, const QString &transport,
-                     const QString &reward, const QString &transportAllowance, const QString &total);
+                     const QString &reward, const QString &transportAllowance, const QString &total,
+                     const QString &scale = {});
 
 } // namespace copying
