@@ -179,16 +179,17 @@ void TestStepModel::civilServantsOnTheScaleOf1432_data()
     QTest::addColumn<QString>("transport");
     QTest::addColumn<QString>("perDiem");
     QTest::addColumn<double>("net");
+    QTest::addColumn<QString>("abroadInA"); // the per diem abroad in a country of category أ
 
     // net = basic x 0.91 + transport
     QTest::newRow("rank 1, step 1") << 1 << 1 << 15 << 3000.0 << QStringLiteral("500") << QStringLiteral("150")
-                                    << 3230.0;
+                                    << 3230.0 << QStringLiteral("293");
     QTest::newRow("rank 1, step 5: 3000 + 4 x 135") << 1 << 5 << 15 << 3540.0 << QStringLiteral("500")
-                                                    << QStringLiteral("150") << 3721.4;
+                                                    << QStringLiteral("150") << 3721.4 << QStringLiteral("293");
     QTest::newRow("rank 11, its last step 14") << 11 << 14 << 14 << 18705.0 << QStringLiteral("900")
-                                               << QStringLiteral("600") << 17921.55;
+                                               << QStringLiteral("600") << 17921.55 << QStringLiteral("1170");
     QTest::newRow("rank 15, step 10: no transport in the table")
-        << 15 << 10 << 10 << 28640.0 << QString() << QStringLiteral("800") << 26062.4;
+        << 15 << 10 << 10 << 28640.0 << QString() << QStringLiteral("800") << 26062.4 << QStringLiteral("1560");
 }
 
 void TestStepModel::civilServantsOnTheScaleOf1432()
@@ -200,6 +201,7 @@ void TestStepModel::civilServantsOnTheScaleOf1432()
     QFETCH(QString, transport);
     QFETCH(QString, perDiem);
     QFETCH(double, net);
+    QFETCH(QString, abroadInA);
 
     const model::StepModel m = model::stepModel(civilServant(rank, step, cat::Edition::Of1432));
     QVERIFY(m.hasStep());
@@ -221,6 +223,13 @@ void TestStepModel::civilServantsOnTheScaleOf1432()
     QVERIFY2(m.details.basic.how.startsWith(named), qPrintable(m.details.basic.how));
     QVERIFY2(m.details.net.how.startsWith(named), qPrintable(m.details.net.how));
     QVERIFY2(m.rows().front().basic.how.startsWith(named), qPrintable(m.rows().front().basic.how));
+    QCOMPARE(model::scaleNamed(m.selection), QStringLiteral("سلم 1432هـ"));
+
+    // The per diem panel's rates: the scale's, abroad by the country.
+    const auto rates = model::perDiemRates(m, cat::CountryCategory::A);
+    QVERIFY(rates);
+    QCOMPARE(rates->domesticPerDiem, perDiem);
+    QCOMPARE(rates->externalPerDiem, abroadInA);
 }
 
 // The scale of 1432 covers only the civil servants: under today's edition
@@ -239,8 +248,14 @@ void TestStepModel::otherCategoriesKeepTheirFiguresUnderEitherEdition()
             if (described.rows()[i].netColumn.how != today.rows()[i].netColumn.how)
                 return false;
         const model::Details &a = described.details, &b = today.details;
+        const auto rates = [](const model::StepModel &m) {
+            const auto r = model::perDiemRates(m, cat::CountryCategory::Highest);
+            return r ? QStringList{r->domesticPerDiem, r->externalPerDiem, r->domesticTransport, r->externalTransport}
+                     : QStringList{};
+        };
         return a.basic.how == b.basic.how && a.net.how == b.net.how && a.transport.text == b.transport.text
-               && a.costOfLiving.how == b.costOfLiving.how && a.netWithCostOfLiving.how == b.netWithCostOfLiving.how;
+               && a.costOfLiving.how == b.costOfLiving.how && a.netWithCostOfLiving.how == b.netWithCostOfLiving.how
+               && rates(described) == rates(today) && model::scaleNamed(today.selection).isEmpty();
     };
     for (const cat::Entry &group : cat::scaleGroups())
         for (const cat::Entry &category : cat::categoriesOf(group.code)) {

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -97,6 +98,7 @@ private slots:
     void figuresCopyAsShown_data();
     void figuresCopyAsShown();
     void overtimeLineCopiesWithoutMessage();
+    void todaysScaleIsNamedOnWhatLeavesTheWindow();
     void messageSpeaksArabicAndStandsRight();
 
     void teacherPlacement_data();
@@ -132,6 +134,7 @@ void TestMainWindowOutput::cleanup()
 {
     m_window.reset();
     messages::setResponder({});
+    QSettings().clear(); // the edition a test chose
 }
 
 // A message of the program: Qt's buttons speak Arabic and every line of the
@@ -350,6 +353,28 @@ void TestMainWindowOutput::overtimeLineCopiesWithoutMessage()
     // 10 days at 1 hour: 10 x 3670 / 155 = 236.77; transport 10 x 400 / 30 = 133.33.
     QVERIFY(m_shown.isEmpty());
     QCOMPARE(clipboard(), QStringLiteral("المرتبة الخامسة\t3670\t400\t236.77\t133.33\t370.1"));
+}
+
+// Under today's edition a civil servant's printed page, the question before
+// it and the overtime line name the scale their figures come from.
+void TestMainWindowOutput::todaysScaleIsNamedOnWhatLeavesTheWindow()
+{
+    QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("ComboEdition")),
+                               QStringLiteral("سلم 1432هـ (المعمول به حالياً)")));
+    QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo2")), QStringLiteral("المرتبة الخامسة")));
+    drive::click(find(QStringLiteral("Image5")));
+    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_shown[0].text, QStringLiteral("هل تريد طباعة  سلم رواتب موظف رسمي المرتبة الخامسة - سلم 1432هـ"));
+    const auto page = print::scalePage(QStringLiteral("موظف رسمي"), QStringLiteral("المرتبة الخامسة"),
+                                       QStringLiteral("الصافي "), {}, {}, {}, QStringLiteral("سلم 1432هـ"));
+    QCOMPARE(page[0].text, QStringLiteral(" سلم رواتب موظف رسمي (المرتبة الخامسة) - سلم 1432هـ"));
+
+    // 10 days at 1 hour: 10 x 5240 / 155 = 338.06; transport 10 x 500 / 30 = 166.67.
+    drive::click(find(QStringLiteral("Option1(5)")));
+    QTest::qWait(100);
+    QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("Combo8(0)")), QStringLiteral("10")));
+    drive::click(find(QStringLiteral("Command3")));
+    QCOMPARE(clipboard(), QStringLiteral("المرتبة الخامسة\t5240\t500\t338.06\t166.67\t504.73\tسلم 1432هـ"));
 }
 
 // ---- Teacher placement

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -228,6 +229,7 @@ void TestTextFits::cleanup()
         if (top != m_main.get() && top->isWindow() && top->isVisible())
             top->close();
     m_main.reset();
+    QSettings().clear(); // the edition the walk chose
 }
 
 void TestTextFits::walkMainWindow(Overflows &overflows)
@@ -261,6 +263,24 @@ void TestTextFits::walkMainWindow(Overflows &overflows)
         }
         net->click();
     }
+
+    // Today's edition: the civil servants' ranks with the per diem's country
+    // row, and the note of every other category of the general group.
+    control<ui::DropList>(window, QStringLiteral("ComboEdition"))->selectRow(1);
+    QVERIFY(clickRowAt(groups, 0));
+    for (int category = 0; category < categories->count(); ++category) {
+        QVERIFY(clickRowAt(categories, category));
+        for (int grade = 0; grade < grades->count(); ++grade) {
+            grades->selectRow(grade);
+            check(window, overflows);
+        }
+    }
+    QVERIFY(clickRowAt(categories, 0));
+    QVERIFY(control<ui::DropList>(window, QStringLiteral("ComboCountry"))->isVisibleTo(window));
+    QVERIFY(!control<ui::Label>(window, QStringLiteral("LabelEdition"))->isVisibleTo(window));
+    QVERIFY(clickRowAt(categories, 1));
+    QVERIFY(control<ui::Label>(window, QStringLiteral("LabelEdition"))->isVisibleTo(window));
+    check(window, overflows);
 }
 
 void TestTextFits::walkFurtherScales(Overflows &overflows)

@@ -113,8 +113,14 @@ void DetailsPanel::draw(const model::StepModel &m)
         {19, &d.costOfLiving},
         {18, &d.netWithCostOfLiving},
     }};
-    for (const auto &[index, figure] : figures)
-        ui::showFigure(Label2[std::size_t(index)], *figure);
+    // A figure the table does not give is shown empty, and says so where
+    // the model explains why.
+    for (const auto &[index, figure] : figures) {
+        ui::Label *label = Label2[std::size_t(index)];
+        ui::showFigure(label, *figure);
+        if (figure->text.isEmpty())
+            label->setExplanation(figure->how);
+    }
 }
 
 void DetailsPanel::showGroup(int groupCode)

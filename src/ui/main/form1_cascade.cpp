@@ -274,11 +274,15 @@ void Form1::rateChosen()
 }
 
 // The edition of the scales was chosen; it is remembered for the next start.
+// The step is computed again only when its figures change scale: a category
+// the scale of 1432 does not cover stays exactly as it was.
 void Form1::editionChosen()
 {
     const Action action(this);
-    stepRerun();
     ui::DropList *editions = m_scale->ComboEdition;
+    const bool wasOn1432 = m_selection.onScale1432();
     m_selection.edition = static_cast<cat::Edition>(editions->code(editions->selectedRow()));
+    if (m_selection.onScale1432() != wasOn1432)
+        stepRerun();
     QSettings().setValue(EditionSetting, cat::editionEntry(m_selection.edition).settingsKey.toString());
 }
