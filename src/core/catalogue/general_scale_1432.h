@@ -27,6 +27,7 @@ struct EditionEntry {
     QStringView shortName;   // as figures name it
     QStringView settingsKey; // as the choice is remembered between runs
     QStringView source;      // the order the edition comes from, with its dates
+    QStringView date;        // the date of its figures, as the About window gives it
 };
 
 // Why the cost-of-living allowance has no place on the scale of 1432.
