@@ -2,6 +2,8 @@
 
 #include <QTime>
 
+#include <cmath>
+
 #include <memory>
 
 #include <unicode/calendar.h>
@@ -22,6 +24,17 @@ constexpr const char16_t *WeekdayNames[] = {
 constexpr qint64 JulianDayOfUnixEpoch = 2440588; // 1970-01-01
 constexpr double MillisPerDay = 86400000.0;
 
+// The Umm al-Qura calendar in GMT, so the local time zone can never move a
+// date to a neighbouring day; null when ICU has none.
+std::unique_ptr<icu::Calendar> ummAlQura(UErrorCode &status)
+{
+    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
+        icu::TimeZone::getGMT()->clone(), icu::Locale("ar_SA@calendar=islamic-umalqura"), status));
+    if (U_FAILURE(status))
+        return nullptr;
+    return calendar;
+}
+
 } // namespace
 
 Date fromGregorian(QDate day)
@@ -30,11 +43,9 @@ Date fromGregorian(QDate day)
         return {};
 
     UErrorCode status = U_ZERO_ERROR;
-    // The calendar works in GMT and is given the day's noon GMT, so the local
-    // time zone can never move the date to a neighbouring day.
-    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
-        icu::TimeZone::getGMT()->clone(), icu::Locale("ar_SA@calendar=islamic-umalqura"), status));
-    if (U_FAILURE(status) || !calendar)
+    // The calendar is given the day's noon.
+    const std::unique_ptr<icu::Calendar> calendar = ummAlQura(status);
+    if (!calendar)
         return {};
 
     const double daysSinceEpoch = static_cast<double>(day.toJulianDay() - JulianDayOfUnixEpoch);
@@ -49,6 +60,34 @@ Date fromGregorian(QDate day)
     return result;
 }
 
+QDate toGregorian(Date date)
+{
+    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 30)
+        return {};
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Calendar> calendar = ummAlQura(status);
+    if (!calendar)
+        return {};
+    calendar->setLenient(false);
+    calendar->clear();
+    calendar->set(UCAL_EXTENDED_YEAR, date.year);
+    calendar->set(UCAL_MONTH, date.month - 1);
+    calendar->set(UCAL_DATE, date.day);
+    calendar->set(UCAL_HOUR_OF_DAY, 12);
+    const UDate millis = calendar->getTime(status);
+    if (U_FAILURE(status))
+        return {};
+    return QDate::fromJulianDay(JulianDayOfUnixEpoch + qint64(std::floor(millis / MillisPerDay)));
+}
+
+QString written(Date date)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(date.year, 4, 10, QChar(u'0'))
+        .arg(date.month, 2, 10, QChar(u'0'))
+        .arg(date.day, 2, 10, QChar(u'0'));
+}
+
 QString dateLine(const QDateTime &now)
 {
     const QDate date = now.date();
@@ -58,10 +97,7 @@ QString dateLine(const QDateTime &now)
     const Date h = fromGregorian(date);
 
     QString line = QString::fromUtf16(WeekdayNames[date.dayOfWeek() - 1]);
-    line += QStringLiteral(" - %1/%2/%3")
-                .arg(h.year, 4, 10, QChar(u'0'))
-                .arg(h.month, 2, 10, QChar(u'0'))
-                .arg(h.day, 2, 10, QChar(u'0'));
+    line += QStringLiteral(" - ") + written(h);
     line += QStringLiteral("\r\n");
 
     // Twelve-hour clock: 12 stands for both midnight and noon.

@@ -17,6 +17,13 @@ struct Date {
 // The Umm al-Qura date of a Gregorian day.
 Date fromGregorian(QDate day);
 
+// The Gregorian day of an Umm al-Qura date; invalid for a date the calendar
+// does not have.
+QDate toGregorian(Date date);
+
+// A Hijri date as the program writes it: "1448/01/01".
+QString written(Date date);
+
 // The date line of the toolbar: the Arabic weekday name, " - ", the Hijri
 // date as yyyy/mm/dd in Latin digits, a line break ("\r\n") and the time of
 // day on a twelve-hour clock with "ص" before noon and "م" from noon on (at
