@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -246,5 +247,26 @@ int main(int argc, char *argv[])
     save(window, folder, QStringLiteral("main-window-1432-other.png"));
     window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setCurrentRow(0);
     editions->selectRow(0);
+
+    // The career planner of rank 5 step 3 with 12 years of service, a
+    // promotion planned in the third year; the comparison opened from it.
+    window.findChild<QListWidget *>(QStringLiteral("Combo2"))->setCurrentRow(4);
+    window.findChild<QListWidget *>(QStringLiteral("List3(0)"))->setCurrentRow(2);
+    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("ImagePlan")), Qt::LeftButton);
+    QWidget *planner = openedWindow(QStringLiteral("FormPlan"));
+    if (!planner)
+        return 1;
+    planner->findChild<ui::Field *>(QStringLiteral("PlanServiceYears"))->setValue(QStringLiteral("12"));
+    auto *planTable = planner->findChild<QTableWidget *>(QStringLiteral("PlanTable"));
+    planTable->item(2, planTable->columnCount() - 1)->setCheckState(Qt::Checked);
+    QTest::qWait(100);
+    save(*planner, folder, QStringLiteral("planner.png"));
+    QTest::mouseClick(planner->findChild<QWidget *>(QStringLiteral("PlanCompare")), Qt::LeftButton);
+    QWidget *comparison = openedWindow(QStringLiteral("FormCompare"));
+    if (!comparison)
+        return 1;
+    save(*comparison, folder, QStringLiteral("comparison.png"));
+    comparison->close();
+    planner->close();
     return 0;
 }

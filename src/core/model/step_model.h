@@ -42,6 +42,9 @@ struct Selection {
         return edition == cat::Edition::Of1432 && cat::coveredBy1432(groupCode, categoryCode);
     }
 
+    // The edition the figures come from.
+    cat::Edition figuresEdition() const { return onScale1432() ? cat::Edition::Of1432 : cat::Edition::Of1426; }
+
     // The rate chosen, as a fraction of the basic salary; the further scales
     // take it whatever the edition.
     double chosenCostOfLivingRate() const { return costOfLivingPercent / 100.0; }

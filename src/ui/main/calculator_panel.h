@@ -7,6 +7,7 @@
 #include "core/model/step_model.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/figures.h"
+#include "ui/output/clipboard.h"
 #include "ui/main/action_state.h"
 
 class CalculatorPanel : public ui::Frame
@@ -57,14 +58,3 @@ private:
 // A field or list read as a number, by its leading number.
 double numberOf(const ui::Field *field);
 double numberOf(const ui::DropList *list);
-
-namespace copying {
-
-// Every figure copies as shown: a double-click (or, for the totals that
-// copy on a click, a click) or Ctrl+C while it has the focus puts its text
-// on the clipboard and confirms it.
-void copyOnDoubleClick(ui::Label *label);
-void copyOnClick(ui::Label *label);
-void copyOnDoubleClick(ui::Field *field);
-
-} // namespace copying

@@ -16,6 +16,7 @@
 #include "ui/main/scale_panel.h"
 #include "ui/main/service_panels.h"
 #include "ui/misc/form3.h"
+#include "ui/plan/plan_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,6 +63,7 @@ Form1::~Form1()
 {
     delete m_furtherScales;
     delete m_about;
+    delete m_plan;
     m_marks->stopWatching();
 }
 
@@ -119,7 +121,7 @@ void Form1::orderTabs()
     const ScalePanel &s = *m_scale;
     QList<QWidget *> order{s.Combo3, s.Combo1, s.Combo2, s.List3[0], s.List3[1], s.List3[2], s.Check1, s.Command2,
                            s.ComboEdition,
-                           s.Image3, s.Image5, s.Image6, s.Image4, s.Image7, s.Command4, s.Label30, s.Image8,
+                           s.Image3, s.Image5, s.Image6, s.ImagePlan, s.Image4, s.Image7, s.Command4, s.Label30, s.Image8,
                            s.Label31};
     for (const PanelButton &button : PanelButtons)
         order << Option1[button.index];
@@ -183,6 +185,7 @@ void Form1::connectHandlers()
     connect(s.Label30, &ui::Label::clicked, this, [this] { openFurtherScales(false); });
     connect(s.Image8, &ui::Picture::clicked, this, [this] { openFurtherScales(true); });
     connect(s.Image4, &ui::Picture::clicked, this, &Form1::openAbout);
+    connect(s.ImagePlan, &ui::Picture::clicked, this, &Form1::openPlan);
     connect(s.Image6, &ui::Picture::clicked, this, [this] {
         m_marks->hideScaleMark();
         links::startSystemCalculator();
@@ -240,6 +243,22 @@ void Form1::openAbout()
     connect(m_about, &Form2::closed, this, &QWidget::show);
     m_about->show();
     hide();
+}
+
+// The career planner stays open beside this window, following its choice,
+// and opens once at a time.
+void Form1::openPlan()
+{
+    m_marks->hideScaleMark();
+    if (!m_plan) {
+        m_plan = new FormPlan(m_selection, m_startedAt);
+        connect(this, &Form1::modelChanged, m_plan, [plan = m_plan.data()](const model::StepModel &m) {
+            plan->follow(m.selection);
+        });
+    }
+    m_plan->show();
+    m_plan->raise();
+    m_plan->activateWindow();
 }
 
 void Form1::mouseMoveEvent(QMouseEvent *event)

@@ -50,6 +50,7 @@ class DetailsPanel;
 class EndOfServicePanel;
 class Form2;
 class Form3;
+class FormPlan;
 class HoverMarks;
 class LeavePanel;
 class OvertimePanel;
@@ -107,6 +108,7 @@ private:
     void connectHandlers();
     void openFurtherScales(bool healthScale);
     void openAbout();
+    void openPlan();
 
     // form1_cascade.cpp
     class Action
@@ -176,4 +178,7 @@ private:
     // once at a time, and goes with this window if still open at the end.
     QPointer<Form3> m_furtherScales;
     QPointer<Form2> m_about;
+    QPointer<FormPlan> m_plan;
+    // The moment of start-up: the program's date.
+    QDateTime m_startedAt;
 };

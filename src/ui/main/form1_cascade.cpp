@@ -37,6 +37,7 @@ const QString EditionSetting = QStringLiteral("scales/edition");
 void Form1::startUp(const QDateTime &now)
 {
     const Action action(this);
+    m_startedAt = now;
     setFullView(true);
 
     m_percentage->Combo11->selectRow(0);

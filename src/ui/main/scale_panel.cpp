@@ -18,9 +18,9 @@ constexpr double Width = 5700;
 // lists on the right; on their left the links, and the step table down to
 // the lists' bottom. The strip along the bottom: the net toggle, the
 // teachers' button and the currency caption.
-constexpr double ToolbarTop = 75, ToolSize = 450, FirstToolLeft = 480, ToolPitch = 480;
+constexpr double ToolbarTop = 75, ToolSize = 420, FirstToolLeft = 465, ToolPitch = 450;
 constexpr Column ViewToggle{75, 330};
-constexpr Column DateBox{2940, 2685};
+constexpr Column DateBox{3195, 2430};
 constexpr double DateBoxTop = 60, DateBoxHeight = 480, DateInset = 15;
 
 constexpr double LinksTop = 660, LinkHeight = 300, HealthScaleTop = 645, HealthScaleSize = 330;
@@ -37,6 +37,7 @@ constexpr double StripTop = 6570, StripHeight = 420;
 constexpr Column EditionList{2655, Lists.right() - 2655}, EditionNote{75, 2520};
 constexpr double EditionTop = 7065, EditionHeight = 330;
 static_assert(EditionTop + EditionHeight < ScalePanel::Height);
+static_assert(FirstToolLeft + 5 * ToolPitch + ToolSize < DateBox.left);
 
 const QString NoteOfUncovered = QStringLiteral("أرقام هذه الفئة من سلم 1426هـ");
 const QString NoteOfUncoveredTip = QStringLiteral(
@@ -49,9 +50,10 @@ struct Tool {
     const char *resource;
     const char16_t *tooltip;
 };
-constexpr std::array<Tool, 5> Tools{{
+constexpr std::array<Tool, 6> Tools{{
     {&ScalePanel::Image7, "Image7", ":/icons/latest.svg", u"آخر إصدار من البرنامج "},
     {&ScalePanel::Image4, "Image4", ":/icons/about.svg", u"حول"},
+    {&ScalePanel::ImagePlan, "ImagePlan", ":/icons/plan.svg", u"التخطيط الوظيفي"},
     {&ScalePanel::Image6, "Image6", ":/icons/calculator.svg", u"الحاسبة"},
     {&ScalePanel::Image5, "Image5", ":/icons/print.svg", u"طباعة"},
     {&ScalePanel::Image3, "Image3", ":/icons/exit.svg", u"إنهاء"},
@@ -100,7 +102,7 @@ ScalePanel::ScalePanel(QWidget *window, QObject *marks)
     place(this, FullLeft, 0, Width, Height);
 
     // Toolbar: Command4 at the left end, then the pictures reading right to
-    // left Image3, Image5, Image6, Image4, Image7.
+    // left Image3, Image5, Image6, ImagePlan, Image4, Image7.
     auto *command4 = new ui::LiteralButton(this, QStringLiteral("Command4"), QStringLiteral(">>"));
     command4->setToolTip(QStringLiteral("عرض مختصر / كامل"));
     ui::nameAfter(command4, {command4->toolTip()});

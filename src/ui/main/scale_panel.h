@@ -53,6 +53,7 @@ public:
     ui::Picture *Image5 = nullptr;
     ui::Picture *Image6 = nullptr;
     ui::Picture *Image7 = nullptr;
+    ui::Picture *ImagePlan = nullptr; // the career planner
     ui::Picture *Image8 = nullptr;
     ui::Label *Label9 = nullptr;  // the date
     ui::Label *Label30 = nullptr; // further scales

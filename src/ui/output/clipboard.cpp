@@ -1,5 +1,7 @@
 #include "ui/output/clipboard.h"
 
+#include "ui/controls/field.h"
+#include "ui/controls/label.h"
 #include "ui/controls/messages.h"
 
 #include <QClipboard>
@@ -13,6 +15,34 @@ void copyQuietly(const QString &text)
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(text);
+}
+
+namespace {
+
+void copyOn(ui::Label *label, void (ui::Label::*mouse)())
+{
+    const auto copy = [label] { copyFigure(label->window(), label->caption()); };
+    QObject::connect(label, mouse, label, copy);
+    QObject::connect(label, &ui::Label::copyRequested, label, copy);
+}
+
+} // namespace
+
+void copyOnDoubleClick(ui::Label *label)
+{
+    copyOn(label, &ui::Label::doubleClicked);
+}
+
+void copyOnClick(ui::Label *label)
+{
+    copyOn(label, &ui::Label::clicked);
+}
+
+void copyOnDoubleClick(ui::Field *field)
+{
+    const auto copy = [field] { copyFigure(field->window(), field->value()); };
+    QObject::connect(field, &ui::Field::doubleClicked, field, copy);
+    QObject::connect(field, &ui::Field::copyRequested, field, copy);
 }
 
 void copyFigure(QWidget *parent, const QString &text)

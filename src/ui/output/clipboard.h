@@ -5,11 +5,23 @@
 
 class QWidget;
 
+namespace ui {
+class Field;
+class Label;
+} // namespace ui
+
 namespace copying {
 
 // Puts the text exactly as shown on the clipboard and confirms it with
 // "تم نسخ" and the copied text.
 void copyFigure(QWidget *parent, const QString &text);
+
+// Every figure copies as shown: a double-click (or, for the totals that
+// copy on a click, a click) or Ctrl+C while it has the focus puts its text
+// on the clipboard and confirms it.
+void copyOnDoubleClick(ui::Label *label);
+void copyOnClick(ui::Label *label);
+void copyOnDoubleClick(ui::Field *field);
 
 // Puts the text on the clipboard without a message.
 void copyQuietly(const QString &text);

@@ -1,0 +1,94 @@
+#include "core/plan/plan_tables.h"
+
+#include "core/catalogue/catalogue.h"
+
+#include <QStringBuilder>
+
+namespace plan {
+namespace {
+
+QString entryText(std::span<const cat::Entry> entries, qint16 code)
+{
+    for (const cat::Entry &e : entries)
+        if (e.code == code)
+            return e.text.toString();
+    return {};
+}
+
+// What the category calls its grades.
+QString gradeHeading(const model::Selection &s)
+{
+    if (s.categoryCode == cat::code::Teachers || s.groupCode == cat::code::OldHealthGroup)
+        return QStringLiteral("المستوى");
+    if (s.groupCode == cat::code::MilitaryGroup)
+        return QStringLiteral("الرتبة");
+    return QStringLiteral("المرتبة");
+}
+
+} // namespace
+
+QString positionText(const model::Selection &s)
+{
+    const QString scale = cat::editionEntry(s.figuresEdition()).shortName.toString();
+    return entryText(cat::scaleGroups(), qint16(s.groupCode)) % QStringLiteral(" - ")
+           % entryText(cat::categoriesOf(s.groupCode), s.categoryCode) % QStringLiteral(" - ")
+           % entryText(cat::gradesOf(s.categoryCode), s.gradeCode) % QStringLiteral(" - الدرجة ")
+           % QString::number(s.stepIndex + 1) % QStringLiteral(" (") % scale % QLatin1Char(')');
+}
+
+QStringList planHeadings(const model::Selection &s)
+{
+    return {QStringLiteral("السنة"),        QStringLiteral("1 محرم"),     QStringLiteral("الموافق"),
+            gradeHeading(s),                QStringLiteral("الدرجة"),     QStringLiteral("الأساسي"),
+            QStringLiteral("النقل"),        QStringLiteral("حسم التقاعد"), QStringLiteral("الصافي"),
+            QStringLiteral("الصافي مع الغلاء"), QStringLiteral("صافي السنة"), QStringLiteral("ترقية")};
+}
+
+std::vector<calc::Figure> planCells(const Row &row)
+{
+    return {{QString::number(row.year), {}},
+            {row.muharram, {}},
+            {row.muharramGregorian, {}},
+            {row.grade, {}},
+            {QString::number(row.step), {}},
+            row.basic,
+            row.transport,
+            row.retirement,
+            row.net,
+            row.netWithCostOfLiving,
+            row.yearNet};
+}
+
+exporting::Table planTable(const model::Selection &start, const Plan &plan)
+{
+    exporting::Table table;
+    table.title = QStringLiteral("الخطة الوظيفية: ") + positionText(start);
+    table.header = planHeadings(start);
+    for (const Row &row : plan.rows) {
+        QStringList cells;
+        for (const calc::Figure &cell : planCells(row))
+            cells << cell.text;
+        cells << (row.promoted ? QStringLiteral("نعم") : QString());
+        table.rows.push_back(cells);
+    }
+    return table;
+}
+
+QStringList comparisonHeadings()
+{
+    return {QStringLiteral("البند"), QStringLiteral("الوظيفة الأولى"), QStringLiteral("الوظيفة الثانية"),
+            QStringLiteral("الفرق")};
+}
+
+exporting::Table comparisonTable(const model::Selection &first, const model::Selection &second,
+                                 const std::vector<ComparisonRow> &rows)
+{
+    exporting::Table table;
+    table.title = QStringLiteral("مقارنة: ") + positionText(first) + QStringLiteral(" / ") + positionText(second);
+    table.header = comparisonHeadings();
+    for (const ComparisonRow &row : rows)
+        table.rows.push_back({row.heading, row.first.text, row.second.text, row.difference.text});
+    return table;
+}
+
+} // namespace plan

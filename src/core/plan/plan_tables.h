@@ -1,0 +1,39 @@
+#pragma once
+// The planner's and the comparison's tables as texts: the position they
+// start from, the headings, the cells of a row and the whole table as it
+// leaves the program.
+
+#include "core/output/table_export.h"
+#include "core/plan/career_plan.h"
+#include "core/plan/comparison.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace plan {
+
+// The position in words with the scale its figures come from: "عام - موظف
+// رسمي - المرتبة الخامسة - الدرجة 3 (سلم 1426هـ)".
+QString positionText(const model::Selection &s);
+
+// The planner's headings, right to left; the grade's column is named as the
+// category names its grades (rank, level).
+QStringList planHeadings(const model::Selection &s);
+
+// A row's cells in the headings' order but the promotion tick: year, 1
+// Muharram, its Gregorian day, grade, step, basic, transport, retirement
+// deduction, net, net with the cost-of-living allowance, the year's net.
+std::vector<calc::Figure> planCells(const Row &row);
+
+// The plan as a table: its rows with the promotion tick as "نعم" or empty.
+// The lines that say where it comes from are the caller's to add.
+exporting::Table planTable(const model::Selection &start, const Plan &plan);
+
+// The comparison's headings and the table of its rows.
+QStringList comparisonHeadings();
+exporting::Table comparisonTable(const model::Selection &first, const model::Selection &second,
+                                 const std::vector<ComparisonRow> &rows);
+
+} // namespace plan

@@ -1,0 +1,210 @@
+#include "ui/plan/compare_window.h"
+
+#include "core/catalogue/catalogue.h"
+#include "core/numbers/keyfilter.h"
+#include "core/numbers/numbers.h"
+#include "core/plan/career_plan.h"
+#include "core/plan/comparison.h"
+#include "core/plan/plan_tables.h"
+#include "ui/controls/controls.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int DefaultYears = 10;
+
+// The rows of a side's lists, top to bottom: design name and heading.
+struct ListRow {
+    ui::DropList *FormCompare::Side::*list;
+    const char *name;
+    const char16_t *heading;
+};
+constexpr std::array<ListRow, 4> ListRows{{
+    {&FormCompare::Side::group, "CompareGroup", u"السلم"},
+    {&FormCompare::Side::category, "CompareCategory", u"الفئة"},
+    {&FormCompare::Side::grade, "CompareGrade", u"المرتبة"},
+    {&FormCompare::Side::step, "CompareStep", u"الدرجة"},
+}};
+
+const std::array<QString, 2> SideNames{QStringLiteral("الوظيفة الأولى"), QStringLiteral("الوظيفة الثانية")};
+
+void fill(ui::DropList *list, std::span<const cat::Entry> entries)
+{
+    list->clearEntries();
+    for (const cat::Entry &e : entries)
+        list->addEntry(e.text.toString(), e.code);
+}
+
+int rowOfCode(const ui::DropList *list, int code)
+{
+    return std::max(0, list->findData(code));
+}
+
+} // namespace
+
+FormCompare::FormCompare(const model::Selection &first, const QDateTime &now, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_base(first), m_today(hijri::fromGregorian(now.date())), m_now(now)
+{
+    setObjectName(QStringLiteral("FormCompare"));
+    setWindowTitle(QStringLiteral("مقارنة وظيفتين"));
+    setLayoutDirection(Qt::RightToLeft);
+    setAttribute(Qt::WA_DeleteOnClose);
+    createControls();
+
+    choose(sides[0], first);
+    model::Selection second = first;
+    const auto grades = cat::gradesOf(first.categoryCode);
+    if (first.gradePosition + 1 < int(grades.size())) {
+        second.gradePosition = first.gradePosition + 1;
+        second.gradeCode = grades[std::size_t(second.gradePosition)].code;
+        second.stepIndex = 0;
+    }
+    choose(sides[1], second);
+    compare();
+}
+
+void FormCompare::createControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *grid = new QGridLayout;
+    for (int side = 0; side < 2; ++side) {
+        auto *heading = new ui::Label(this, QString(), SideNames[std::size_t(side)]);
+        heading->setAlignment(Qt::AlignCenter);
+        grid->addWidget(heading, 0, 1 + side);
+    }
+    for (int r = 0; r < int(ListRows.size()); ++r) {
+        const ListRow &row = ListRows[std::size_t(r)];
+        const QString heading = QString::fromUtf16(row.heading);
+        auto *label = new ui::Label(this, QString(), heading);
+        grid->addWidget(label, 1 + r, 0);
+        for (int side = 0; side < 2; ++side) {
+            ui::DropList *&list = sides[std::size_t(side)].*row.list;
+            list = new ui::DropList(this, QString::fromLatin1(row.name) + QString::number(side + 1));
+            list->setMinimumWidth(200);
+            ui::nameAfter(list, {heading + QLatin1Char(' ') + SideNames[std::size_t(side)]});
+            grid->addWidget(list, 1 + r, 1 + side);
+        }
+    }
+    auto *yearsHeading = new ui::Label(this, QString(), QStringLiteral("عدد السنوات للمجموع"));
+    CompareYears = new ui::Field(this, QStringLiteral("CompareYears"), QString::number(DefaultYears));
+    CompareYears->setKeySet(keys::WholeNumbers);
+    CompareYears->setOnClick(ui::Field::OnClick::SelectAll);
+    CompareYears->setAlignment(Qt::AlignCenter);
+    CompareYears->setToolTip(QStringLiteral("من 1 إلى 40 سنة، تبدأ بالسنة الحالية، بالعلاوات السنوية وحدها"));
+    ui::nameAfter(CompareYears, {yearsHeading});
+    grid->addWidget(yearsHeading, 5, 0);
+    grid->addWidget(CompareYears, 5, 1);
+    grid->setColumnStretch(3, 1);
+    layout->addLayout(grid);
+
+    ComparePositions = new ui::Label(this, QStringLiteral("ComparePositions"));
+    ComparePositions->setWordWrap(true);
+    layout->addWidget(ComparePositions);
+
+    CompareTable = new QTableWidget(0, 4, this);
+    CompareTable->setObjectName(QStringLiteral("CompareTable"));
+    CompareTable->setHorizontalHeaderLabels(plan::comparisonHeadings());
+    CompareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    CompareTable->verticalHeader()->hide();
+    CompareTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ui::nameAfter(CompareTable, {QStringLiteral("جدول المقارنة")});
+    layout->addWidget(CompareTable, 1);
+
+    for (Side &side : sides) {
+        connect(side.group, &ui::DropList::selected, this, [this, &side] { groupChosen(side); });
+        connect(side.category, &ui::DropList::selected, this, [this, &side] { categoryChosen(side); });
+        connect(side.grade, &ui::DropList::selected, this, [this, &side] { gradeChosen(side); });
+        connect(side.step, &ui::DropList::selected, this, [this] { compare(); });
+        fill(side.group, cat::scaleGroups());
+    }
+    connect(CompareYears, &ui::Field::changed, this, [this] { compare(); });
+    connect(CompareYears, &QLineEdit::editingFinished, this, [this] {
+        CompareYears->setValue(
+            QString::number(std::clamp(int(num::read(CompareYears->value())), plan::MinYears, plan::MaxYears)));
+    });
+    resize(720, 520);
+}
+
+// A whole position chosen at once, compared once.
+void FormCompare::choose(Side &side, const model::Selection &s)
+{
+    m_choosing = true;
+    side.group->selectRow(rowOfCode(side.group, s.groupCode));
+    side.category->selectRow(rowOfCode(side.category, s.categoryCode));
+    side.grade->selectRow(rowOfCode(side.grade, s.gradeCode));
+    side.step->selectRow(std::max(0, s.stepIndex));
+    m_choosing = false;
+}
+
+void FormCompare::groupChosen(Side &side)
+{
+    fill(side.category, cat::categoriesOf(side.group->code(side.group->selectedRow())));
+    side.category->selectRow(0);
+}
+
+void FormCompare::categoryChosen(Side &side)
+{
+    fill(side.grade, cat::gradesOf(side.category->code(side.category->selectedRow())));
+    side.grade->selectRow(0);
+}
+
+void FormCompare::gradeChosen(Side &side)
+{
+    side.step->clearEntries();
+    model::Selection s = selectionOf(side);
+    s.stepIndex = 0;
+    side.step->fillRange(1, model::gradeOf(s).stepCount);
+    side.step->selectRow(0);
+    compare();
+}
+
+model::Selection FormCompare::selectionOf(const Side &side) const
+{
+    model::Selection s = m_base;
+    s.groupCode = side.group->code(side.group->selectedRow());
+    s.categoryCode = qint16(side.category->code(side.category->selectedRow()));
+    s.gradeCode = qint16(side.grade->code(side.grade->selectedRow()));
+    s.gradePosition = side.grade->selectedRow();
+    s.stepIndex = side.step->selectedRow();
+    return s;
+}
+
+void FormCompare::compare()
+{
+    if (m_choosing)
+        return;
+    const model::Selection first = selectionOf(sides[0]), second = selectionOf(sides[1]);
+    const int years = std::clamp(int(num::read(CompareYears->value())), plan::MinYears, plan::MaxYears);
+    const auto rows = plan::comparison(first, second, m_today, years);
+    ComparePositions->setCaption(SideNames[0] + QStringLiteral(": ") + plan::positionText(first) + QLatin1Char('\n')
+                                 + SideNames[1] + QStringLiteral(": ") + plan::positionText(second));
+    CompareTable->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const plan::ComparisonRow &row = rows[std::size_t(r)];
+        const std::array<calc::Figure, 4> cells{calc::Figure{row.heading, {}}, row.first, row.second,
+                                                row.difference};
+        for (int c = 0; c < 4; ++c) {
+            auto *item = new QTableWidgetItem(cells[std::size_t(c)].text);
+            item->setTextAlignment(c == 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (const QString &how = cells[std::size_t(c)].how; !how.isEmpty()) {
+                item->setToolTip(calc::toolTipOf(how));
+                item->setData(Qt::AccessibleDescriptionRole, how);
+            }
+            CompareTable->setItem(r, c, item);
+        }
+    }
+}
+
+exporting::Table FormCompare::table() const
+{
+    const model::Selection first = selectionOf(sides[0]), second = selectionOf(sides[1]);
+    const int years = std::clamp(int(num::read(CompareYears->value())), plan::MinYears, plan::MaxYears);
+    return plan::comparisonTable(first, second, plan::comparison(first, second, m_today, years));
+}
