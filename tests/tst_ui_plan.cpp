@@ -1,0 +1,194 @@
+// The career planner and the comparison windows driven through their
+// controls: the planner starts from and follows the main window's choice,
+// a promotion tick changes the rows after it, a category without promotion
+// rules disables the ticks, the inputs survive a restart, and the
+// comparison shows two positions and their difference. Figures are worked
+// by hand from the scales of 1426 (rank 5: 3670 + 230 a step; rank 6: 4390
+// + 265 a step).
+
+#include "form1_driver.h"
+#include "ui/plan/compare_window.h"
+#include "ui/plan/plan_window.h"
+
+#include <QSettings>
+#include <QTableWidget>
+
+using drive::clickRow;
+using drive::clickRowAt;
+
+namespace {
+
+QStringList column(const QTableWidget *table, int c)
+{
+    QStringList texts;
+    for (int r = 0; r < table->rowCount(); ++r)
+        texts << table->item(r, c)->text();
+    return texts;
+}
+
+} // namespace
+
+class TestPlanner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void plannerFollowsTheMainWindow();
+    void aTickChangesTheRowsAfterIt();
+    void otherGroupsCannotBePromoted();
+    void inputsSurviveARestart();
+    void comparisonOfTwoPositions();
+
+private:
+    template <typename T = QWidget>
+    T *find(const QString &name) const
+    {
+        return control<T>(m_window.get(), name);
+    }
+    // The planner opened by its picture, as the user does.
+    FormPlan *openPlanner() const;
+
+    std::unique_ptr<Form1> m_window;
+};
+
+void TestPlanner::init()
+{
+    QSettings().clear();
+    m_window = drive::openMainWindow(drive::in1448());
+    QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("Combo2")), 4)); // rank 5
+    QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("List3(0)")), 2)); // step 3
+}
+
+void TestPlanner::cleanup()
+{
+    m_window.reset();
+    QSettings().clear();
+}
+
+FormPlan *TestPlanner::openPlanner() const
+{
+    drive::click(find(QStringLiteral("ImagePlan")));
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *planner = qobject_cast<FormPlan *>(top); planner && planner->isVisible())
+            return QTest::qWaitForWindowExposed(planner) ? planner : nullptr;
+    return nullptr;
+}
+
+// It opens on the main window's rank and step, with the years up to the
+// last step, and follows a new choice there.
+void TestPlanner::plannerFollowsTheMainWindow()
+{
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(planner->PlanPosition->caption(), QStringLiteral("عام - موظف رسمي - المرتبة الخامسة - الدرجة 3 (سلم 1426هـ)"));
+    QCOMPARE(planner->PlanYears->value(), QStringLiteral("13"));
+    const QTableWidget *table = planner->PlanTable;
+    QCOMPARE(table->rowCount(), 13);
+    QCOMPARE(table->item(0, FormPlan::Year)->text(), QStringLiteral("1448"));
+    QCOMPARE(table->item(0, FormPlan::Muharram)->text(), QStringLiteral("1448/01/01"));
+    QCOMPARE(column(planner->PlanTable, FormPlan::Basic).mid(0, 3), (QStringList{"4130", "4360", "4590"}));
+    QCOMPARE(planner->PlanLastBasic->caption(), QStringLiteral("6890")); // step 15
+
+    // The main window moves to step 1: the planner follows.
+    QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("List3(0)")), 0));
+    QCOMPARE(table->item(0, FormPlan::Basic)->text(), QStringLiteral("3670"));
+    QVERIFY(planner->PlanPosition->caption().contains(QStringLiteral("الدرجة 1 ")));
+
+    // A second click on the picture brings the same window forward.
+    QCOMPARE(openPlanner(), planner);
+}
+
+// Promoted on 1 Muharram 1450 from rank 5 step 4 (4360), below rank 6's
+// 4390: rank 6 step 1, then that year's increment, step 2 (4655); every
+// later row goes on from there. Unticked, the rows are rank 5's again.
+void TestPlanner::aTickChangesTheRowsAfterIt()
+{
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    QTableWidget *table = planner->PlanTable;
+    const QStringList before = column(table, FormPlan::Basic);
+    QCOMPARE(before.mid(0, 4), (QStringList{"4130", "4360", "4590", "4820"}));
+    QVERIFY(!(table->item(0, FormPlan::Promotion)->flags() & Qt::ItemIsEnabled));
+
+    QTableWidgetItem *tick = table->item(2, FormPlan::Promotion);
+    QVERIFY(tick->flags() & Qt::ItemIsUserCheckable);
+    const QRect box = table->visualItemRect(tick);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 8, box.center().y()));
+    QTRY_COMPARE(table->item(2, FormPlan::Basic)->text(), QStringLiteral("4655"));
+    QCOMPARE(column(table, FormPlan::Basic).mid(0, 4), (QStringList{"4130", "4360", "4655", "4920"}));
+    QCOMPARE(table->item(2, FormPlan::Grade)->text(), QStringLiteral("المرتبة السادسة"));
+    QCOMPARE(table->item(2, FormPlan::Promotion)->checkState(), Qt::Checked);
+
+    table->item(2, FormPlan::Promotion)->setCheckState(Qt::Unchecked);
+    QTRY_COMPARE(column(table, FormPlan::Basic), before);
+}
+
+// The military (and every group without promotion rules in the tables):
+// increments only, the ticks disabled and the reason shown.
+void TestPlanner::otherGroupsCannotBePromoted()
+{
+    QVERIFY(clickRow(find<ui::ListBox>(QStringLiteral("Combo3")), drive::Military));
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    QVERIFY(planner->PlanNoPromotion->isVisible());
+    QVERIFY(!planner->PlanNoPromotion->caption().isEmpty());
+    for (int r = 0; r < planner->PlanTable->rowCount(); ++r)
+        QVERIFY(!(planner->PlanTable->item(r, FormPlan::Promotion)->flags() & Qt::ItemIsUserCheckable));
+    QCOMPARE(planner->PlanTable->item(1, FormPlan::Step)->text(), QStringLiteral("2"));
+}
+
+// The service, the years and the ticks are the next opening's.
+void TestPlanner::inputsSurviveARestart()
+{
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    planner->PlanServiceYears->setValue(QStringLiteral("12"));
+    planner->PlanServiceMonths->setValue(QStringLiteral("4"));
+    planner->PlanYears->setValue(QStringLiteral("6"));
+    planner->PlanTable->item(3, FormPlan::Promotion)->setCheckState(Qt::Checked);
+    QTRY_COMPARE(planner->PlanTable->item(3, FormPlan::Grade)->text(), QStringLiteral("المرتبة السادسة"));
+
+    m_window = drive::openMainWindow(drive::in1448());
+    QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("Combo2")), 4));
+    QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("List3(0)")), 2));
+    planner = openPlanner();
+    QVERIFY(planner);
+    QCOMPARE(planner->PlanServiceYears->value(), QStringLiteral("12"));
+    QCOMPARE(planner->PlanServiceMonths->value(), QStringLiteral("4"));
+    QCOMPARE(planner->PlanTable->rowCount(), 6);
+    QCOMPARE(planner->PlanTable->item(3, FormPlan::Promotion)->checkState(), Qt::Checked);
+    QCOMPARE(planner->PlanTable->item(3, FormPlan::Grade)->text(), QStringLiteral("المرتبة السادسة"));
+}
+
+// Rank 5 step 3 against rank 6 step 1 by default; another step of the
+// second changes its column and the difference.
+void TestPlanner::comparisonOfTwoPositions()
+{
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    drive::click(planner->PlanCompare);
+    auto *compare = planner->findChild<FormCompare *>();
+    if (!compare)
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *found = qobject_cast<FormCompare *>(top); found && found->isVisible())
+                compare = found;
+    QVERIFY(compare);
+    const QTableWidget *table = compare->CompareTable;
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("4130"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("4390"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("260"));
+
+    QVERIFY(drive::chooseEntry(compare->sides[1].step, QStringLiteral("3")));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("4920"));
+    QCOMPARE(table->item(0, 3)->text(), QStringLiteral("790"));
+    // Net: 4130 x 0.91 + 400 = 4158.3 and 4920 x 0.91 + 600 = 5077.2.
+    QCOMPARE(table->item(3, 3)->text(), QStringLiteral("918.9"));
+    compare->close();
+}
+
+TARVELO_UI_TEST_MAIN(TestPlanner)
+#include "tst_ui_plan.moc"
