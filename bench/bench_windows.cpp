@@ -4,7 +4,8 @@
 //  - one user action at each level of the cascade, whole cascade and the
 //    repaint it asks for included;
 //  - the full sweep over every group, category, grade and step;
-//  - opening the further-scales window and sweeping its four lists.
+//  - opening the further-scales window and sweeping its four lists;
+//  - the career planner's and the comparison's actions (bench_plan.cpp).
 //
 // Each action is timed on its own (manual time), so the median and the
 // slowest of all iterations are reported beside the mean. A summary at the
@@ -12,6 +13,7 @@
 //
 //   bench_windows [--benchmark_filter=REGEX] [other Google Benchmark flags]
 
+#include "bench_support.h"
 #include "floor_form.h"
 
 #include "ui/main/form1.h"
@@ -40,158 +42,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// A fixed moment of start-up, so every run computes the same figures.
-const QDateTime StartMoment{QDate(2026, 12, 16), QTime(9, 41, 5)};
-
-// The processor time this thread has used, in seconds: unlike the time on
-// the clock, it does not count the time other programs had the processor.
-double threadSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// Times one piece of work on the clock and in processor time.
-class Stopwatch
-{
-public:
-    Stopwatch() : m_start(Clock::now()), m_cpuStart(threadSeconds()) {}
-    double seconds() const { return std::chrono::duration<double>(Clock::now() - m_start).count(); }
-    double cpuSeconds() const { return threadSeconds() - m_cpuStart; }
-
-private:
-    Clock::time_point m_start;
-    double m_cpuStart;
-};
-
-// Notes whether a widget of a watched window was painted.
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(std::function<bool(QWidget *)> watched) : m_watched(std::move(watched))
-    {
-        qApp->installEventFilter(this);
-    }
-    ~PaintWatch() override { qApp->removeEventFilter(this); }
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && object->isWidgetType() && m_watched(static_cast<QWidget *>(object)))
-            painted = true;
-        return false;
-    }
-
-private:
-    std::function<bool(QWidget *)> m_watched;
-};
-
-// Runs the event loop until the watch saw a paint; false after 5 s without.
-bool untilPainted(const PaintWatch &watch)
-{
-    QElapsedTimer guard;
-    guard.start();
-    while (!watch.painted && guard.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return watch.painted;
-}
-
-bool showUntilPainted(QWidget *window)
-{
-    PaintWatch watch([window](QWidget *widget) { return widget->window() == window; });
-    window->show();
-    return untilPainted(watch);
-}
-
-// The repaint an action asked for, done now rather than at the toolkit's
-// next idle moment, so it counts with the action that caused it.
-void repaintNow(QWidget *window)
-{
-    QCoreApplication::sendPostedEvents();
-    QEvent request(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(window, &request);
-}
-
-// A control of a window by its design name, such as "List3(1)". The
-// benchmarks look their controls up before they time anything; without
-// the control there is nothing to measure.
-template <typename T>
-T *control(QWidget *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("%s has no control named %s", qPrintable(window->objectName()), qPrintable(name));
-    return found;
-}
-
-// The timer that slides the special allowances panel in (Timer1 slides the
-// calculator panels).
-const QTimer *allowancesSlide(Form1 &window)
-{
-    return control<QTimer>(&window, QStringLiteral("Timer2"));
-}
-
-// Lets the panel slides run out, as they do between two clicks of a user.
-void letSlidesFinish(Form1 &window, const QTimer *allowancesSlide)
-{
-    QElapsedTimer guard;
-    guard.start();
-    while ((window.Timer1->isActive() || allowancesSlide->isActive()) && guard.elapsed() < 2000)
-        QTest::qWait(2);
-    repaintNow(&window);
-}
-
-// Clicks a row as the user does; the scrolling that brings it into view
-// happens before, as the user's scrolling would.
-void scrollTo(QListWidget *list, int row)
-{
-    list->scrollToItem(list->item(row));
-}
-void clickRow(QListWidget *list, int row)
-{
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
-// Per-iteration durations, reported as median and slowest, on the clock
-// and in processor time; the iteration's time is the time on the clock.
-class Durations
-{
-public:
-    void add(benchmark::State &state, const Stopwatch &watch)
-    {
-        const double seconds = watch.seconds();
-        state.SetIterationTime(seconds);
-        m_wall.push_back(seconds);
-        m_cpu.push_back(watch.cpuSeconds());
-    }
-    void report(benchmark::State &state)
-    {
-        if (m_wall.empty())
-            return;
-        std::sort(m_wall.begin(), m_wall.end());
-        std::sort(m_cpu.begin(), m_cpu.end());
-        state.counters["median_ms"] = 1000 * m_wall[m_wall.size() / 2];
-        state.counters["max_ms"] = 1000 * m_wall.back();
-        state.counters["cpu_median_ms"] = 1000 * m_cpu[m_cpu.size() / 2];
-        state.counters["cpu_max_ms"] = 1000 * m_cpu.back();
-    }
-
-private:
-    std::vector<double> m_wall;
-    std::vector<double> m_cpu;
-};
-
-std::unique_ptr<Form1> mainWindowOnScreen()
-{
-    auto window = std::make_unique<Form1>(StartMoment);
-    showUntilPainted(window.get());
-    letSlidesFinish(*window, allowancesSlide(*window));
-    return window;
-}
+using namespace bench;
 
 const widgetfloor::WidgetPlan &mainWindowPlan()
 {
@@ -242,42 +93,6 @@ void BM_MainWindowFloor(benchmark::State &state)
 BENCHMARK(BM_MainWindowFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // ---- One user action at each level
-
-// The timed part of an action: the action and the repaint it asks for. Kept
-// out of line, so a profiler can collect exactly this (callgrind
-// --toggle-collect='*timedAction*').
-template <typename Act>
-[[gnu::noinline]] void timedAction(Act &act, int iteration, QWidget *window)
-{
-    act(iteration);
-    repaintNow(window);
-}
-
-// Runs one action per iteration on a main window on screen. `prepare` runs
-// untimed before each action (scrolling a row into view); `act` is timed
-// together with the repaint it asks for.
-template <typename Prepare, typename Act>
-void timeActions(benchmark::State &state, Form1 &window, Prepare prepare, Act act)
-{
-    const QTimer *slide = allowancesSlide(window);
-    Durations durations;
-    int iteration = 0;
-    for (auto _ : state) {
-        prepare(iteration);
-        const Stopwatch watch;
-        timedAction(act, iteration, &window);
-        durations.add(state, watch);
-        letSlidesFinish(window, slide);
-        ++iteration;
-    }
-    durations.report(state);
-}
-
-// A list's next row after the selected one, round the list.
-int nextRow(const QListWidget *list)
-{
-    return (list->currentRow() + 1) % list->count();
-}
 
 void BM_ActionScaleGroup(benchmark::State &state)
 {
@@ -532,7 +347,10 @@ public:
             {"BM_ActionScaleGroup", "scale group"},   {"BM_ActionCategory", "category"},
             {"BM_ActionGrade", "grade"},              {"BM_ActionStep", "step"},
             {"BM_ActionNetToggle", "net toggle"},     {"BM_ActionCostOfLivingRate", "cost-of-living rate"},
-            {"BM_ActionCalculatorInput", "calculator input"},
+            {"BM_ActionCalculatorInput", "calculator input"}, {"BM_ActionEdition", "edition"},
+            {"BM_ActionStepWithPlanner", "step, planner open"}, {"BM_PlanYears", "plan of 40 years"},
+            {"BM_PlanPromotion", "promotion tick"},   {"BM_PlanService", "service key"},
+            {"BM_CompareStep", "comparison step"},
         };
         bool headed = false;
         for (const auto &[name, label] : actions) {

@@ -13,7 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -257,8 +257,9 @@ int main(int argc, char *argv[])
     if (!planner)
         return 1;
     planner->findChild<ui::Field *>(QStringLiteral("PlanServiceYears"))->setValue(QStringLiteral("12"));
-    auto *planTable = planner->findChild<QTableWidget *>(QStringLiteral("PlanTable"));
-    planTable->item(2, planTable->columnCount() - 1)->setCheckState(Qt::Checked);
+    auto *planTable = planner->findChild<QTableView *>(QStringLiteral("PlanTable"));
+    QAbstractItemModel *rows = planTable->model();
+    rows->setData(rows->index(2, rows->columnCount() - 1), Qt::Checked, Qt::CheckStateRole);
     QTest::qWait(100);
     save(*planner, folder, QStringLiteral("planner.png"));
     QTest::mouseClick(planner->findChild<QWidget *>(QStringLiteral("PlanCompare")), Qt::LeftButton);

@@ -184,12 +184,14 @@ void TestEditions::civilServantsFiguresOnTodaysScale()
 void TestEditions::choiceSurvivesARestart()
 {
     QVERIFY(chooseEdition(Of1432));
+    m_window.reset();
     m_window = drive::openMainWindow(drive::in1448());
     QCOMPARE(find<QComboBox>(QStringLiteral("ComboEdition"))->currentText(), Of1432);
     QCOMPARE(caption(QStringLiteral("Label2(1)")), QStringLiteral("3000"));
     QVERIFY(!find(QStringLiteral("Check1"))->isEnabled());
 
     QVERIFY(chooseEdition(Of1426));
+    m_window.reset();
     m_window = drive::openMainWindow(drive::in1448());
     QCOMPARE(find<QComboBox>(QStringLiteral("ComboEdition"))->currentText(), Of1426);
     QCOMPARE(caption(QStringLiteral("Label2(1)")), QStringLiteral("1725"));

@@ -158,7 +158,7 @@ void TestKeyboard::tabReadsTheMainWindowInOrder()
     QCOMPARE(focusName(), QStringLiteral("Combo3"));
     const QStringList expected{
         "Combo1",    "Combo2",    "List3(0)",  "List3(1)",  "List3(2)",  "Check1",    "ComboEdition",
-        "Image3",    "Image5",    "Image6",    "Image4",    "Image7",    "Command4",  "Label30",   "Image8",
+        "Image3",    "Image5",    "Image6",    "ImagePlan", "Image4",    "Image7",    "Command4",  "Label30",   "Image8",
         "Label31",   "Option1(3)",
         "Label2(0)", "Label2(1)", "Label2(2)", "Label2(3)", "Label2(4)", "Label2(5)", "Label2(8)", "Label2(7)",
         "Label2(19)", "Label2(18)", "Combo12", "Text8",     "Text7",     "Text9",     "Text15",    "Text11(0)",

@@ -8,9 +8,11 @@
 
 #include "form1_driver.h"
 #include "ui/plan/compare_window.h"
+#include "ui/plan/plan_model.h"
 #include "ui/plan/plan_window.h"
 
 #include <QSettings>
+#include <QTableView>
 #include <QTableWidget>
 
 using drive::clickRow;
@@ -18,12 +20,28 @@ using drive::clickRowAt;
 
 namespace {
 
-QStringList column(const QTableWidget *table, int c)
+// A cell of a table view as its model gives it.
+QVariant cell(const QTableView *table, int r, int c, int role = Qt::DisplayRole)
+{
+    return table->model()->index(r, c).data(role);
+}
+
+QStringList column(const QTableView *table, int c)
 {
     QStringList texts;
-    for (int r = 0; r < table->rowCount(); ++r)
-        texts << table->item(r, c)->text();
+    for (int r = 0; r < table->model()->rowCount(); ++r)
+        texts << cell(table, r, c).toString();
     return texts;
+}
+
+bool tickable(const QTableView *table, int r)
+{
+    return table->model()->flags(table->model()->index(r, PlanModel::Promotion)) & Qt::ItemIsUserCheckable;
+}
+
+void setTick(QTableView *table, int r, Qt::CheckState state)
+{
+    table->model()->setData(table->model()->index(r, PlanModel::Promotion), state, Qt::CheckStateRole);
 }
 
 } // namespace
@@ -86,16 +104,16 @@ void TestPlanner::plannerFollowsTheMainWindow()
     QVERIFY(m_window->isVisible());
     QCOMPARE(planner->PlanPosition->caption(), QStringLiteral("عام - موظف رسمي - المرتبة الخامسة - الدرجة 3 (سلم 1426هـ)"));
     QCOMPARE(planner->PlanYears->value(), QStringLiteral("13"));
-    const QTableWidget *table = planner->PlanTable;
-    QCOMPARE(table->rowCount(), 13);
-    QCOMPARE(table->item(0, FormPlan::Year)->text(), QStringLiteral("1448"));
-    QCOMPARE(table->item(0, FormPlan::Muharram)->text(), QStringLiteral("1448/01/01"));
-    QCOMPARE(column(planner->PlanTable, FormPlan::Basic).mid(0, 3), (QStringList{"4130", "4360", "4590"}));
+    const QTableView *table = planner->PlanTable;
+    QCOMPARE(table->model()->rowCount(), 13);
+    QCOMPARE(cell(table, 0, PlanModel::Year).toString(), QStringLiteral("1448"));
+    QCOMPARE(cell(table, 0, PlanModel::Muharram).toString(), QStringLiteral("1448/01/01"));
+    QCOMPARE(column(planner->PlanTable, PlanModel::Basic).mid(0, 3), (QStringList{"4130", "4360", "4590"}));
     QCOMPARE(planner->PlanLastBasic->caption(), QStringLiteral("6890")); // step 15
 
     // The main window moves to step 1: the planner follows.
     QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("List3(0)")), 0));
-    QCOMPARE(table->item(0, FormPlan::Basic)->text(), QStringLiteral("3670"));
+    QCOMPARE(cell(table, 0, PlanModel::Basic).toString(), QStringLiteral("3670"));
     QVERIFY(planner->PlanPosition->caption().contains(QStringLiteral("الدرجة 1 ")));
 
     // A second click on the picture brings the same window forward.
@@ -109,22 +127,24 @@ void TestPlanner::aTickChangesTheRowsAfterIt()
 {
     FormPlan *planner = openPlanner();
     QVERIFY(planner);
-    QTableWidget *table = planner->PlanTable;
-    const QStringList before = column(table, FormPlan::Basic);
+    QTableView *table = planner->PlanTable;
+    const QStringList before = column(table, PlanModel::Basic);
     QCOMPARE(before.mid(0, 4), (QStringList{"4130", "4360", "4590", "4820"}));
-    QVERIFY(!(table->item(0, FormPlan::Promotion)->flags() & Qt::ItemIsEnabled));
+    QVERIFY(!tickable(table, 0));
+    QVERIFY(tickable(table, 2));
 
-    QTableWidgetItem *tick = table->item(2, FormPlan::Promotion);
-    QVERIFY(tick->flags() & Qt::ItemIsUserCheckable);
-    const QRect box = table->visualItemRect(tick);
+    // The tick's box, at the cell's right end in a right-to-left table.
+    const QRect box = table->visualRect(table->model()->index(2, PlanModel::Promotion));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 8, box.center().y()));
-    QTRY_COMPARE(table->item(2, FormPlan::Basic)->text(), QStringLiteral("4655"));
-    QCOMPARE(column(table, FormPlan::Basic).mid(0, 4), (QStringList{"4130", "4360", "4655", "4920"}));
-    QCOMPARE(table->item(2, FormPlan::Grade)->text(), QStringLiteral("المرتبة السادسة"));
-    QCOMPARE(table->item(2, FormPlan::Promotion)->checkState(), Qt::Checked);
+    QCOMPARE(cell(table, 2, PlanModel::Basic).toString(), QStringLiteral("4655"));
+    QCOMPARE(column(table, PlanModel::Basic).mid(0, 4), (QStringList{"4130", "4360", "4655", "4920"}));
+    QCOMPARE(cell(table, 2, PlanModel::Grade).toString(), QStringLiteral("المرتبة السادسة"));
+    QCOMPARE(cell(table, 2, PlanModel::Promotion, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QVERIFY2(cell(table, 2, PlanModel::Step, Qt::ToolTipRole).toString().startsWith(QStringLiteral("ترقية إلى")),
+             qPrintable(cell(table, 2, PlanModel::Step, Qt::ToolTipRole).toString()));
 
-    table->item(2, FormPlan::Promotion)->setCheckState(Qt::Unchecked);
-    QTRY_COMPARE(column(table, FormPlan::Basic), before);
+    setTick(table, 2, Qt::Unchecked);
+    QCOMPARE(column(table, PlanModel::Basic), before);
 }
 
 // The military (and every group without promotion rules in the tables):
@@ -136,9 +156,9 @@ void TestPlanner::otherGroupsCannotBePromoted()
     QVERIFY(planner);
     QVERIFY(planner->PlanNoPromotion->isVisible());
     QVERIFY(!planner->PlanNoPromotion->caption().isEmpty());
-    for (int r = 0; r < planner->PlanTable->rowCount(); ++r)
-        QVERIFY(!(planner->PlanTable->item(r, FormPlan::Promotion)->flags() & Qt::ItemIsUserCheckable));
-    QCOMPARE(planner->PlanTable->item(1, FormPlan::Step)->text(), QStringLiteral("2"));
+    for (int r = 0; r < planner->PlanTable->model()->rowCount(); ++r)
+        QVERIFY(!tickable(planner->PlanTable, r));
+    QCOMPARE(cell(planner->PlanTable, 1, PlanModel::Step).toString(), QStringLiteral("2"));
 }
 
 // The service, the years and the ticks are the next opening's.
@@ -149,8 +169,8 @@ void TestPlanner::inputsSurviveARestart()
     planner->PlanServiceYears->setValue(QStringLiteral("12"));
     planner->PlanServiceMonths->setValue(QStringLiteral("4"));
     planner->PlanYears->setValue(QStringLiteral("6"));
-    planner->PlanTable->item(3, FormPlan::Promotion)->setCheckState(Qt::Checked);
-    QTRY_COMPARE(planner->PlanTable->item(3, FormPlan::Grade)->text(), QStringLiteral("المرتبة السادسة"));
+    setTick(planner->PlanTable, 3, Qt::Checked);
+    QCOMPARE(cell(planner->PlanTable, 3, PlanModel::Grade).toString(), QStringLiteral("المرتبة السادسة"));
 
     m_window = drive::openMainWindow(drive::in1448());
     QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("Combo2")), 4));
@@ -159,9 +179,9 @@ void TestPlanner::inputsSurviveARestart()
     QVERIFY(planner);
     QCOMPARE(planner->PlanServiceYears->value(), QStringLiteral("12"));
     QCOMPARE(planner->PlanServiceMonths->value(), QStringLiteral("4"));
-    QCOMPARE(planner->PlanTable->rowCount(), 6);
-    QCOMPARE(planner->PlanTable->item(3, FormPlan::Promotion)->checkState(), Qt::Checked);
-    QCOMPARE(planner->PlanTable->item(3, FormPlan::Grade)->text(), QStringLiteral("المرتبة السادسة"));
+    QCOMPARE(planner->PlanTable->model()->rowCount(), 6);
+    QCOMPARE(cell(planner->PlanTable, 3, PlanModel::Promotion, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(cell(planner->PlanTable, 3, PlanModel::Grade).toString(), QStringLiteral("المرتبة السادسة"));
 }
 
 // Rank 5 step 3 against rank 6 step 1 by default; another step of the

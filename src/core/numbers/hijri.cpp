@@ -25,14 +25,19 @@ constexpr qint64 JulianDayOfUnixEpoch = 2440588; // 1970-01-01
 constexpr double MillisPerDay = 86400000.0;
 
 // The Umm al-Qura calendar in GMT, so the local time zone can never move a
-// date to a neighbouring day; null when ICU has none.
-std::unique_ptr<icu::Calendar> ummAlQura(UErrorCode &status)
+// date to a neighbouring day; null when ICU has none. Made once for each
+// thread: making it is far dearer than any date it converts.
+icu::Calendar *ummAlQura(UErrorCode &status)
 {
-    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
-        icu::TimeZone::getGMT()->clone(), icu::Locale("ar_SA@calendar=islamic-umalqura"), status));
-    if (U_FAILURE(status))
-        return nullptr;
-    return calendar;
+    thread_local const std::unique_ptr<icu::Calendar> calendar = [] {
+        UErrorCode made = U_ZERO_ERROR;
+        std::unique_ptr<icu::Calendar> c(icu::Calendar::createInstance(
+            icu::TimeZone::getGMT()->clone(), icu::Locale("ar_SA@calendar=islamic-umalqura"), made));
+        return U_FAILURE(made) ? nullptr : std::move(c);
+    }();
+    if (!calendar)
+        status = U_UNSUPPORTED_ERROR;
+    return calendar.get();
 }
 
 } // namespace
@@ -44,9 +49,10 @@ Date fromGregorian(QDate day)
 
     UErrorCode status = U_ZERO_ERROR;
     // The calendar is given the day's noon.
-    const std::unique_ptr<icu::Calendar> calendar = ummAlQura(status);
+    icu::Calendar *calendar = ummAlQura(status);
     if (!calendar)
         return {};
+    calendar->setLenient(true);
 
     const double daysSinceEpoch = static_cast<double>(day.toJulianDay() - JulianDayOfUnixEpoch);
     calendar->setTime(daysSinceEpoch * MillisPerDay + MillisPerDay / 2, status);
@@ -65,7 +71,7 @@ QDate toGregorian(Date date)
     if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 30)
         return {};
     UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::Calendar> calendar = ummAlQura(status);
+    icu::Calendar *calendar = ummAlQura(status);
     if (!calendar)
         return {};
     calendar->setLenient(false);

@@ -209,7 +209,22 @@ Plan careerPlan(const Input &in)
         }
         row.note = notes.join(QStringLiteral("؛ "));
 
-        const model::StepModel m = model::stepModel(at, &before);
+        // A year at the same grade and step as the one before (past the
+        // last step) has its figures.
+        if (k > 0 && at.gradeCode == before.selection.gradeCode && at.stepIndex == before.selection.stepIndex) {
+            const Row &previous = plan.rows.back();
+            row.grade = previous.grade;
+            row.step = previous.step;
+            row.basic = previous.basic;
+            row.transport = previous.transport;
+            row.retirement = previous.retirement;
+            row.net = previous.net;
+            row.netWithCostOfLiving = previous.netWithCostOfLiving;
+            row.yearNet = previous.yearNet;
+            plan.rows.push_back(std::move(row));
+            continue;
+        }
+        model::StepModel m = model::stepModel(at, &before);
         const model::Details &d = m.details;
         row.grade = gradeName(at);
         row.step = m.stepNumber();
@@ -221,7 +236,7 @@ Plan careerPlan(const Input &in)
         row.yearNet = yearNet(d.net);
         row.yearNet.how = model::explanationOn(at, row.yearNet.how);
         plan.rows.push_back(std::move(row));
-        before = m;
+        before = std::move(m);
     }
 
     const Row &last = plan.rows.back();

@@ -44,19 +44,42 @@ QStringList planHeadings(const model::Selection &s)
             QStringLiteral("الصافي مع الغلاء"), QStringLiteral("صافي السنة"), QStringLiteral("ترقية")};
 }
 
+calc::Figure planCell(const Row &row, int column)
+{
+    switch (column) {
+    case 0:
+        return {QString::number(row.year), {}};
+    case 1:
+        return {row.muharram, {}};
+    case 2:
+        return {row.muharramGregorian, {}};
+    case 3:
+        return {row.grade, {}};
+    case 4:
+        return {QString::number(row.step), {}};
+    case 5:
+        return row.basic;
+    case 6:
+        return row.transport;
+    case 7:
+        return row.retirement;
+    case 8:
+        return row.net;
+    case 9:
+        return row.netWithCostOfLiving;
+    case 10:
+        return row.yearNet;
+    default:
+        return {};
+    }
+}
+
 std::vector<calc::Figure> planCells(const Row &row)
 {
-    return {{QString::number(row.year), {}},
-            {row.muharram, {}},
-            {row.muharramGregorian, {}},
-            {row.grade, {}},
-            {QString::number(row.step), {}},
-            row.basic,
-            row.transport,
-            row.retirement,
-            row.net,
-            row.netWithCostOfLiving,
-            row.yearNet};
+    std::vector<calc::Figure> cells;
+    for (int column = 0; column < PlanCellCount; ++column)
+        cells.push_back(planCell(row, column));
+    return cells;
 }
 
 exporting::Table planTable(const model::Selection &start, const Plan &plan)

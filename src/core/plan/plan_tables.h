@@ -22,10 +22,14 @@ QString positionText(const model::Selection &s);
 // category names its grades (rank, level).
 QStringList planHeadings(const model::Selection &s);
 
-// A row's cells in the headings' order but the promotion tick: year, 1
+// A row's cells in the headings' order but the promotion tick (the last
+// heading): year, 1
 // Muharram, its Gregorian day, grade, step, basic, transport, retirement
 // deduction, net, net with the cost-of-living allowance, the year's net.
+inline constexpr int PlanCellCount = 11;
 std::vector<calc::Figure> planCells(const Row &row);
+// One of them, by its place (0 the year).
+calc::Figure planCell(const Row &row, int column);
 
 // The plan as a table: its rows with the promotion tick as "نعم" or empty.
 // The lines that say where it comes from are the caller's to add.

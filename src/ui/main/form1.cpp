@@ -58,9 +58,11 @@ Form1::Form1(const QDateTime &now, QWidget *parent)
 }
 
 // The parts go with the window: the marks stop watching them first. The
-// other windows it opened, which have no owner, go with it too.
+// other windows it opened, which have no owner, go with it too. The edition
+// chosen is remembered.
 Form1::~Form1()
 {
+    rememberEdition();
     delete m_furtherScales;
     delete m_about;
     delete m_plan;

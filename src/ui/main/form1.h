@@ -132,6 +132,7 @@ private:
     void netToggled();
     void rateChosen();
     void editionChosen();
+    void rememberEdition() const;
     void showEdition();
     void showNetHeading();
     void stepRerun();

@@ -274,9 +274,9 @@ void Form1::rateChosen()
         showNetHeading();
 }
 
-// The edition of the scales was chosen; it is remembered for the next start.
-// The step is computed again only when its figures change scale: a category
-// the scale of 1432 does not cover stays exactly as it was.
+// The edition of the scales was chosen. The step is computed again only
+// when its figures change scale: a category the scale of 1432 does not cover
+// stays exactly as it was.
 void Form1::editionChosen()
 {
     const Action action(this);
@@ -285,5 +285,11 @@ void Form1::editionChosen()
     m_selection.edition = static_cast<cat::Edition>(editions->code(editions->selectedRow()));
     if (m_selection.onScale1432() != wasOn1432)
         stepRerun();
+}
+
+// The edition chosen is the next start's, remembered as the window goes:
+// writing the settings file waits for the disk, too long for a choice.
+void Form1::rememberEdition() const
+{
     QSettings().setValue(EditionSetting, cat::editionEntry(m_selection.edition).settingsKey.toString());
 }

@@ -115,6 +115,8 @@ ScalePanel::ScalePanel(QWidget *window, QObject *marks)
         picture = new ui::Picture(this, QString::fromLatin1(tool.name), QString::fromLatin1(tool.resource),
                                   text(tool.tooltip));
         place(picture, left, ToolbarTop, ToolSize, ToolSize);
+        if (picture == ImagePlan)
+            picture->setAccessibleName(picture->toolTip());
         picture->setMouseTracking(true);
         picture->installEventFilter(marks);
         left += ToolPitch;

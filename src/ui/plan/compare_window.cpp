@@ -6,6 +6,7 @@
 #include "core/plan/career_plan.h"
 #include "core/plan/comparison.h"
 #include "core/plan/plan_tables.h"
+#include "ui/controls/cell_painter.h"
 #include "ui/controls/controls.h"
 
 #include <QGridLayout>
@@ -69,6 +70,14 @@ FormCompare::FormCompare(const model::Selection &first, const QDateTime &now, QW
     compare();
 }
 
+// A window going away runs none of its handlers (a field it had the focus
+// in reports its editing finished as it goes).
+FormCompare::~FormCompare()
+{
+    for (QObject *child : findChildren<QObject *>())
+        child->blockSignals(true);
+}
+
 void FormCompare::createControls()
 {
     auto *layout = new QVBoxLayout(this);
@@ -110,8 +119,12 @@ void FormCompare::createControls()
     CompareTable = new QTableWidget(0, 4, this);
     CompareTable->setObjectName(QStringLiteral("CompareTable"));
     CompareTable->setHorizontalHeaderLabels(plan::comparisonHeadings());
+    CompareTable->setItemDelegate(new ui::CellPainter(CompareTable));
     CompareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CompareTable->verticalHeader()->hide();
+    // Rows told apart by their tint rather than by ruled lines.
+    CompareTable->setShowGrid(false);
+    CompareTable->setAlternatingRowColors(true);
     CompareTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ui::nameAfter(CompareTable, {QStringLiteral("جدول المقارنة")});
     layout->addWidget(CompareTable, 1);

@@ -28,6 +28,7 @@ class FormCompare : public QWidget
 public:
     // The first position starts as `first`, the second one grade higher.
     FormCompare(const model::Selection &first, const QDateTime &now, QWidget *parent = nullptr);
+    ~FormCompare() override;
 
     // The comparison's table as it leaves the program.
     exporting::Table table() const;

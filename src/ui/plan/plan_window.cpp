@@ -4,10 +4,12 @@
 #include "core/numbers/keyfilter.h"
 #include "core/numbers/numbers.h"
 #include "core/numbers/texts.h"
+#include "ui/controls/cell_painter.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/figures.h"
 #include "ui/output/clipboard.h"
 #include "ui/plan/compare_window.h"
+#include "ui/plan/plan_model.h"
 #include "core/plan/plan_tables.h"
 
 #include <QGridLayout>
@@ -15,7 +17,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -32,8 +34,8 @@ const QString PromotedYearsKey = QStringLiteral("plan/promotedYears");
 constexpr int MaxServiceYears = 45;
 constexpr int MaxServiceMonths = 11;
 
-const QString PresentYear = QStringLiteral("السنة الحالية: ترقية هذه السنة تُختار في النافذة الرئيسية");
-const QString NoHigherGrade = QStringLiteral("لا مرتبة أو مستوى أعلى للترقية إليه");
+// Room around a column's widest text.
+constexpr int CellPadding = 18;
 
 int clamped(const ui::Field *field, int from, int to)
 {
@@ -64,7 +66,9 @@ ui::Label *figure(QWidget *parent, const char *name, const QString &heading)
     label->setAlignment(Qt::AlignCenter);
     label->setFrameShape(QFrame::StyledPanel);
     label->setProperty("figure", true);
-    label->setMinimumWidth(110);
+    // A fixed size: a new figure then redraws the label without laying the
+    // window out again.
+    label->setFixedSize(120, label->sizeHint().height() + 6);
     label->makeFigure({heading});
     copying::copyOnDoubleClick(label);
     return label;
@@ -83,8 +87,13 @@ FormPlan::FormPlan(const model::Selection &start, const QDateTime &now, QWidget 
     follow(start);
 }
 
+// A window going away runs none of its handlers (a field it had the focus
+// in reports its editing finished as it goes).
 FormPlan::~FormPlan()
 {
+    saveInputs();
+    for (QObject *child : findChildren<QObject *>())
+        child->blockSignals(true);
     delete m_compare;
 }
 
@@ -96,6 +105,7 @@ void FormPlan::createControls()
     QFont bold = PlanPosition->font();
     bold.setBold(true);
     PlanPosition->setFont(bold);
+    PlanPosition->setFixedSize(760, PlanPosition->sizeHint().height() + 4); // a new position lays nothing out
     layout->addWidget(PlanPosition);
 
     // The inputs, reading right to left: the service so far, the years to
@@ -126,14 +136,18 @@ void FormPlan::createControls()
     PlanNoPromotion = new ui::Label(this, QStringLiteral("PlanNoPromotion"));
     layout->addWidget(PlanNoPromotion);
 
-    PlanTable = new QTableWidget(0, ColumnCount, this);
+    planModel = new PlanModel(this);
+    PlanTable = new QTableView(this);
     PlanTable->setObjectName(QStringLiteral("PlanTable"));
+    PlanTable->setModel(planModel);
+    PlanTable->setItemDelegate(new ui::CellPainter(PlanTable));
     PlanTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PlanTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     PlanTable->setSelectionMode(QAbstractItemView::SingleSelection);
     PlanTable->verticalHeader()->hide();
-    PlanTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    PlanTable->horizontalHeader()->setStretchLastSection(true);
+    // Rows told apart by their tint rather than by ruled lines.
+    PlanTable->setShowGrid(false);
+    PlanTable->setAlternatingRowColors(true);
     ui::nameAfter(PlanTable, {QStringLiteral("جدول الخطة الوظيفية")});
     layout->addWidget(PlanTable, 1);
 
@@ -153,6 +167,7 @@ void FormPlan::createControls()
     summary->addWidget(PlanPension, 0, 5);
     summary->setColumnStretch(6, 1);
     PlanServiceAtEnd = new ui::Label(this, QStringLiteral("PlanServiceAtEnd"));
+    PlanServiceAtEnd->setFixedSize(360, PlanServiceAtEnd->sizeHint().height());
     summary->addWidget(PlanServiceAtEnd, 1, 4, 1, 3);
     layout->addLayout(summary);
 
@@ -164,10 +179,7 @@ void FormPlan::createControls()
     layout->addLayout(buttons);
 
     for (ui::Field *field : {PlanServiceYears, PlanServiceMonths, PlanYears})
-        connect(field, &ui::Field::changed, this, [this] {
-            saveInputs();
-            replan();
-        });
+        connect(field, &ui::Field::changed, this, [this] { replan(); });
     // A number out of range is shown as the one used once the field is left.
     const auto showUsed = [](ui::Field *field, int from, int to) {
         connect(field, &QLineEdit::editingFinished, field,
@@ -177,7 +189,7 @@ void FormPlan::createControls()
     showUsed(PlanServiceMonths, 0, MaxServiceMonths);
     showUsed(PlanYears, plan::MinYears, plan::MaxYears);
     connect(PlanRate, &ui::DropList::selected, this, [this] { replan(); });
-    connect(PlanTable, &QTableWidget::itemChanged, this, &FormPlan::promotionTicked);
+    connect(planModel, &PlanModel::promotionSet, this, &FormPlan::promotionSet);
     connect(PlanCompare, &QPushButton::clicked, this, &FormPlan::openComparison);
 
     resize(1160, 640);
@@ -228,6 +240,7 @@ void FormPlan::follow(const model::Selection &start)
     PlanPosition->setCaption(position);
     setWindowTitle(QStringLiteral("التخطيط الوظيفي - ") + grade);
     replan();
+    fitColumns();
 }
 
 plan::Input FormPlan::input() const
@@ -248,7 +261,7 @@ void FormPlan::replan()
     m_plan = plan::careerPlan(input());
     PlanNoPromotion->setCaption(m_plan.noPromotion);
     PlanNoPromotion->setVisible(!m_plan.noPromotion.isEmpty());
-    fillTable();
+    planModel->show(m_plan, plan::planHeadings(m_start));
     ui::showFigure(PlanLastBasic, m_plan.lastBasic);
     ui::showFigure(PlanTotalNet, m_plan.totalNet);
     ui::showFigure(PlanPension, m_plan.pension);
@@ -257,54 +270,40 @@ void FormPlan::replan()
                                                            + QStringLiteral("هـ: ") + m_plan.serviceAtEnd);
 }
 
-void FormPlan::fillTable()
+// Each column as wide as its heading or the widest text it can hold, worked
+// out from the texts' widths rather than from every row's, once for each
+// category.
+void FormPlan::fitColumns()
 {
-    m_filling = true;
-    PlanTable->setHorizontalHeaderLabels(plan::planHeadings(m_start));
-    PlanTable->setRowCount(int(m_plan.rows.size()));
-    for (int r = 0; r < int(m_plan.rows.size()); ++r) {
-        const plan::Row &row = m_plan.rows[std::size_t(r)];
-        const std::vector<calc::Figure> cells = plan::planCells(row);
-        for (int c = 0; c < Promotion; ++c) {
-            auto *item = new QTableWidgetItem(cells[std::size_t(c)].text);
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            const QString &how = cells[std::size_t(c)].how;
-            if (!how.isEmpty()) {
-                item->setToolTip(calc::toolTipOf(how));
-                item->setData(Qt::AccessibleDescriptionRole, how);
-            }
-            PlanTable->setItem(r, c, item);
-        }
-        for (int c : {Grade, Step})
-            if (!row.note.isEmpty())
-                PlanTable->item(r, c)->setToolTip(row.note);
-
-        auto *tick = new QTableWidgetItem(QStringLiteral("ترقية"));
-        tick->setCheckState(row.promoted ? Qt::Checked : Qt::Unchecked);
-        tick->setFlags(row.promotable ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable
-                                      : Qt::ItemIsSelectable);
-        tick->setData(Qt::UserRole, row.year);
-        tick->setToolTip(row.promotable          ? row.note
-                         : !m_plan.noPromotion.isEmpty() ? m_plan.noPromotion
-                         : r == 0                ? PresentYear
-                                                 : NoHigherGrade);
-        PlanTable->setItem(r, Promotion, tick);
+    if (m_fittedCategory == std::pair(m_start.groupCode, m_start.categoryCode))
+        return; // the widths depend on the category's grades and headings only
+    m_fittedCategory = {m_start.groupCode, m_start.categoryCode};
+    const QFontMetrics cells(PlanTable->font());
+    const QFontMetrics headings(PlanTable->horizontalHeader()->font());
+    QString widestGrade;
+    for (const cat::Entry &grade : cat::gradesOf(m_start.categoryCode))
+        if (cells.horizontalAdvance(grade.text.toString()) > cells.horizontalAdvance(widestGrade))
+            widestGrade = grade.text.toString();
+    QStringList widest{QStringLiteral("0000"),      QStringLiteral("0000/00/00"), QStringLiteral("0000-00-00"),
+                             widestGrade,                 QStringLiteral("00"),         QStringLiteral("00000"),
+                             QStringLiteral("0000"),      QStringLiteral("0000.00"),    QStringLiteral("00000.00"),
+                             QStringLiteral("00000.00"),  QStringLiteral("000000.00")};
+    const QStringList titles = plan::planHeadings(m_start);
+    widest << QStringLiteral("00") + titles.last(); // the tick's box and its caption
+    for (int c = 0; c < widest.size(); ++c) {
+        const int width =
+            std::max(cells.horizontalAdvance(widest[c]), headings.horizontalAdvance(titles[c])) + CellPadding;
+        if (PlanTable->columnWidth(c) != width)
+            PlanTable->setColumnWidth(c, width);
     }
-    m_filling = false;
 }
 
-void FormPlan::promotionTicked(QTableWidgetItem *item)
+void FormPlan::promotionSet(int year, bool promoted)
 {
-    if (m_filling || item->column() != Promotion)
-        return;
-    const int year = item->data(Qt::UserRole).toInt();
     m_promotedYears.erase(std::remove(m_promotedYears.begin(), m_promotedYears.end(), year), m_promotedYears.end());
-    if (item->checkState() == Qt::Checked)
+    if (promoted)
         m_promotedYears.push_back(year);
-    saveInputs();
-    // Refilled once the view has finished with the tick's item.
-    QMetaObject::invokeMethod(this, [this] { replan(); }, Qt::QueuedConnection);
+    replan();
 }
 
 exporting::Table FormPlan::table() const

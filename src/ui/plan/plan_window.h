@@ -14,9 +14,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
+class PlanModel;
 class QPushButton;
-class QTableWidget;
-class QTableWidgetItem;
+class QTableView;
 
 namespace ui {
 class DropList;
@@ -33,6 +35,7 @@ public:
     // today gives the present Hijri year; the rate list starts at the
     // start's rate.
     FormPlan(const model::Selection &start, const QDateTime &now, QWidget *parent = nullptr);
+    // The inputs are remembered as the window goes.
     ~FormPlan() override;
 
     // The main window chose another position.
@@ -48,26 +51,21 @@ public:
     ui::Field *PlanYears = nullptr;
     ui::DropList *PlanRate = nullptr;
     ui::Label *PlanNoPromotion = nullptr;
-    QTableWidget *PlanTable = nullptr;
+    QTableView *PlanTable = nullptr;
+    PlanModel *planModel = nullptr;
     ui::Label *PlanLastBasic = nullptr;
     ui::Label *PlanTotalNet = nullptr;
     ui::Label *PlanPension = nullptr;
     ui::Label *PlanServiceAtEnd = nullptr;
     QPushButton *PlanCompare = nullptr;
 
-    // The table's columns, right to left; the promotion tick is the last.
-    enum Column {
-        Year, Muharram, Gregorian, Grade, Step, Basic, Transport, Retirement, Net, NetWithCostOfLiving, YearNet,
-        Promotion, ColumnCount
-    };
-
 private:
     void createControls();
     void restoreInputs();
     void saveInputs() const;
     void replan();
-    void fillTable();
-    void promotionTicked(QTableWidgetItem *item);
+    void fitColumns();
+    void promotionSet(int year, bool promoted);
     void openComparison();
     plan::Input input() const;
 
@@ -76,6 +74,6 @@ private:
     hijri::Date m_today;
     std::vector<int> m_promotedYears;
     plan::Plan m_plan;
-    bool m_filling = false;
     QPointer<FormCompare> m_compare;
+    std::pair<int, qint16> m_fittedCategory{-1, -1}; // the group and category the columns fit
 };

@@ -1,0 +1,80 @@
+#include "ui/controls/cell_painter.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace ui {
+namespace {
+
+// More texts than a table of 40 years shows; past it the cache starts over.
+constexpr int MostTexts = 4000;
+
+} // namespace
+
+const QStaticText &CellPainter::laidOut(const QString &text, const QFont &font, Qt::LayoutDirection direction) const
+{
+    if (font != m_font || m_texts.size() > MostTexts) {
+        m_texts.clear();
+        m_font = font;
+    }
+    auto found = m_texts.find(text);
+    if (found == m_texts.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        QTextOption option;
+        option.setTextDirection(direction);
+        option.setWrapMode(QTextOption::NoWrap);
+        laid.setTextOption(option);
+        laid.prepare(QTransform(), font);
+        found = m_texts.insert(text, laid);
+    }
+    return *found;
+}
+
+void CellPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    cell.text.clear();
+    const QWidget *view = option.widget;
+    QStyle *style = view ? view->style() : QApplication::style();
+    // A plain cell on the view's own background needs nothing of the style
+    // but its selection and focus, and the tint of every other row; a cell
+    // with a check box, all of it.
+    if (cell.features & QStyleOptionViewItem::HasCheckIndicator) {
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+    } else {
+        if (cell.state & QStyle::State_Selected || cell.backgroundBrush.style() != Qt::NoBrush)
+            style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, view);
+        else if (cell.features & QStyleOptionViewItem::Alternate)
+            painter->fillRect(cell.rect, cell.palette.brush(QPalette::AlternateBase));
+        if (cell.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(cell);
+            focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &cell, view);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            focus.backgroundColor = cell.palette.color(QPalette::Normal, cell.state & QStyle::State_Selected
+                                                                             ? QPalette::Highlight
+                                                                             : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+        }
+    }
+
+    const QStaticText &laid = laidOut(text, cell.font, cell.direction);
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
+    const QSizeF size = laid.size();
+    QPointF at(room.left() + (room.width() - size.width()) / 2, room.top() + (room.height() - size.height()) / 2);
+    if (!(cell.displayAlignment & Qt::AlignHCenter))
+        at.setX(cell.direction == Qt::RightToLeft ? room.right() - size.width() : room.left());
+    const QPalette::ColorGroup group = cell.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+    painter->save();
+    painter->setFont(cell.font);
+    painter->setPen(cell.palette.color(group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                  : QPalette::Text));
+    painter->setClipRect(room);
+    painter->drawStaticText(at, laid);
+    painter->restore();
+}
+
+} // namespace ui

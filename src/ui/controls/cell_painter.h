@@ -1,0 +1,29 @@
+#pragma once
+// Paints the cells of a table view whose texts come back again and again
+// (a plan's years redrawn after each tick): each text is laid out once and
+// kept, so a repaint draws laid-out text instead of shaping it anew. The
+// rest of a cell (background, selection, check box, focus) is the style's.
+
+#include <QHash>
+#include <QStaticText>
+#include <QStyledItemDelegate>
+
+namespace ui {
+
+class CellPainter : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    const QStaticText &laidOut(const QString &text, const QFont &font, Qt::LayoutDirection direction) const;
+
+    // The laid-out texts, dropped when they grow past a plan's worth.
+    mutable QHash<QString, QStaticText> m_texts;
+    mutable QFont m_font;
+};
+
+} // namespace ui
