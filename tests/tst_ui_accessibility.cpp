@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QTimer>
 
 #include <functional>
 
@@ -165,6 +166,9 @@ void TestAccessibility::noControlWithoutAName()
     m_window->setAttribute(Qt::WA_DeleteOnClose, false);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The chosen panel is read once it has slid into the window.
+    if (auto *main = qobject_cast<Form1 *>(m_window.get()))
+        QTRY_VERIFY(!main->Timer1->isActive());
 
     QCOMPARE(unnamedControls(m_window.get()), QStringList());
 }

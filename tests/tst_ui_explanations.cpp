@@ -69,15 +69,19 @@ QString shownText(QWidget *figure)
 
 // The figures of the main window that are computed.
 const QStringList MainFigures{
-    "Label2(1)",  "Label2(2)",  "Label2(3)",  "Label2(4)",  "Label2(5)",  "Label2(7)",   "Label2(8)",
+    "Label2(0)",  "Label2(1)",  "Label2(2)",  "Label2(3)",  "Label2(4)",  "Label2(5)",  "Label2(7)",   "Label2(8)",
     "Label2(18)", "Label2(19)", "Label2(20)", "Label3(0)",  "Label3(1)",  "Label3(2)",   "Label3(3)",
     "Label3(4)",  "Label3(5)",  "Label5",     "Label7",     "Label27",    "Label28",     "Label24",
-    "Label43",    "Label028",   "Label8",     "Label36",    "Label34",    "Label35",     "Label3(19)",
+    "Label43",    "Label028",   "Label027",   "Label8",     "Label36",    "Label34",    "Label35",     "Label3(19)",
     "Label3(21)", "Label3(16)", "TextHsab(7)", "TextHsab(8)", "TextHsab(9)", "TextHsab(10)", "TextHsab(11)",
     "Text7",      "Text15",     "Text12",     "Text16"};
 
-const QStringList FurtherFigures{"Label2(19)", "Label2(20)", "TextHsab(7)", "TextHsab(8)",
-                                 "TextHsab(9)", "TextHsab(10)", "TextHsab(11)"};
+// The further-scales window's details of a step, then its calculator.
+const QStringList FurtherDetails{"Label2(0)", "Label2(1)",  "Label2(2)",  "Label2(15)", "Label2(3)",
+                                 "Label2(4)", "Label2(7)",  "Label2(14)", "Label2(23)", "Label2(19)"};
+const QStringList FurtherCalculator{"Label2(20)", "TextHsab(7)", "TextHsab(8)", "TextHsab(9)", "TextHsab(10)",
+                                    "TextHsab(11)"};
+const QStringList FurtherFigures = FurtherDetails + FurtherCalculator;
 
 } // namespace
 
@@ -105,8 +109,8 @@ private:
     // The tooltip of a figure as read, after checking that it ends with
     // the figure as shown.
     QString explained(QWidget *root, const QString &name) const;
-    // Every tooltip among the figures ends with its figure; an empty
-    // figure has none.
+    // Every figure shown is explained, and its explanation ends with it; an
+    // empty figure has none.
     void checkAllFigures(QWidget *root, const QStringList &names) const;
     [[nodiscard]] bool bringUp(QWidget *inside);
     [[nodiscard]] bool typeInto(QWidget *root, const QString &name, const QString &text);
@@ -158,7 +162,7 @@ void TestExplanationTooltips::checkAllFigures(QWidget *root, const QStringList &
         const QString how = described(figure);
         if (shown.isEmpty())
             QVERIFY2(how.isEmpty(), qPrintable(name + QStringLiteral(" is empty but explained: ") + how));
-        else if (!how.isEmpty())
+        else
             QVERIFY2(how.endsWith(QStringLiteral(" = ") + shown),
                      qPrintable(name + QStringLiteral(" shows ") + shown + QStringLiteral(": ") + how));
     }
@@ -201,6 +205,7 @@ bool TestExplanationTooltips::clickStep(int step)
 void TestExplanationTooltips::detailsAndStepTableExplainTheChosenStep()
 {
     QVERIFY(clickStep(4));
+    QCOMPARE(explained(window(), QStringLiteral("Label2(0)")), QStringLiteral("الدرجة المختارة من جدول الدرجات = 4"));
     QCOMPARE(explained(window(), QStringLiteral("Label2(1)")),
              QStringLiteral("الأساسي (أساسي الدرجة السابقة + العلاوة): 4130 + 230 = 4360"));
     QVERIFY(explained(window(), QStringLiteral("Label2(2)")).endsWith(QStringLiteral(": 4360 ÷ 155 = 28.13")));
@@ -297,6 +302,7 @@ void TestExplanationTooltips::workersNetExplainsEveryPart()
                             "صافي الاستحقاق (تعويض الإجازات + ما عن الخدمة): 495 + 4455 = 4950"));
     QCOMPARE(explained(window(), QStringLiteral("Label43")),
              QStringLiteral("تعويض الإجازات (الأساسي ÷ 30 × الأيام): 1485 ÷ 30 × 10 = 495"));
+    QCOMPARE(explained(window(), QStringLiteral("Label027")), QStringLiteral("الأساسي (أول مربوط) = 1485"));
 
     // Step 2: 1590 / 2 x 5 + 1590 x 2 = 7155, two thirds 4770, leave 530.
     QVERIFY(clickStep(2));
@@ -377,6 +383,9 @@ void TestExplanationTooltips::furtherScalesTooltipsFollowTheStepAndTheFields()
 
     QVERIFY(explained(form3, QStringLiteral("Label2(19)"))
                 .endsWith(QStringLiteral(": 600 + 9100 + 13000 × 0.15 + 13000 − 13000 × 0.09 = 23480")));
+    QCOMPARE(explained(form3, QStringLiteral("Label2(1)")), QStringLiteral("الأساسي (أول مربوط) = 13000"));
+    QCOMPARE(explained(form3, QStringLiteral("Label2(23)")),
+             QStringLiteral("بدل التفرغ الشهري (من جدول السلم) = 9100"));
     QVERIFY(typeInto(form3, QStringLiteral("TextHsab(1)"), QStringLiteral("10")));
     QVERIFY(explained(form3, QStringLiteral("TextHsab(8)")).endsWith(QStringLiteral(": 13000 ÷ 100 × 10 = 1300")));
     QVERIFY(explained(form3, QStringLiteral("Label2(20)")).endsWith(QStringLiteral(": 13000 × 0.15 = 1950")));
@@ -386,6 +395,9 @@ void TestExplanationTooltips::furtherScalesTooltipsFollowTheStepAndTheFields()
 
     // Step 3: a new basic salary, the first salary stays.
     QVERIFY(clickRowAt(form3->listR4, 2));
+    QCOMPARE(explained(form3, QStringLiteral("Label2(0)")), QStringLiteral("الدرجة المختارة من قائمة الدرجات = 3"));
+    QCOMPARE(explained(form3, QStringLiteral("Label2(1)")),
+             QStringLiteral("الأساسي (أول مربوط + العلاوة × عدد الدرجات قبلها): 13000 + 600 × 2 = 14200"));
     QVERIFY(explained(form3, QStringLiteral("Label2(19)"))
                 .endsWith(QStringLiteral(": 600 + 9100 + 14200 × 0.15 + 14200 − 14200 × 0.09 = 24752")));
     QVERIFY(typeInto(form3, QStringLiteral("TextHsab(4)"), QStringLiteral("9")));
@@ -394,11 +406,14 @@ void TestExplanationTooltips::furtherScalesTooltipsFollowTheStepAndTheFields()
                 .endsWith(QStringLiteral(": 14200 + 0 + 0 + 1300 + 2130 − (0 + 0 + 1278) = 16352")));
     checkAllFigures(form3, FurtherFigures);
 
-    // A reward without steps: the net shows a bare 0 and explains nothing.
+    // A reward without steps: the details show bare zeros and explain
+    // nothing.
     QVERIFY(clickRowAt(form3->listR1, 0));
-    QCOMPARE(shownText(control(form3, QStringLiteral("Label2(19)"))), QStringLiteral("0"));
-    QCOMPARE(described(control(form3, QStringLiteral("Label2(19)"))), QString());
-    checkAllFigures(form3, FurtherFigures);
+    for (const QString &name : FurtherDetails) {
+        QCOMPARE(shownText(control(form3, name)), QStringLiteral("0"));
+        QCOMPARE(described(control(form3, name)), QString());
+    }
+    checkAllFigures(form3, FurtherCalculator);
 }
 
 TARVELO_UI_TEST_MAIN(TestExplanationTooltips)

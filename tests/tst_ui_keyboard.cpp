@@ -59,6 +59,7 @@ private slots:
 
     void tabReadsTheMainWindowInOrder();
     void tabSkipsWhatIsNotOnScreen();
+    void tabComesIntoThePanelButtonsAtTheChosenOne();
     void arrowKeysChooseAsAClickDoes_data();
     void arrowKeysChooseAsAClickDoes();
     void scaleAndCalculatorByKeyboard();
@@ -207,6 +208,20 @@ void TestKeyboard::tabSkipsWhatIsNotOnScreen()
     QCOMPARE(focusName(), QStringLiteral("Image2(0)"));
     QVERIFY(tabTo(QStringLiteral("Combo12")));
     QCOMPARE(tabRound().mid(0, 3), (QStringList{"Image2(0)", "Text1", "Combo3"}));
+}
+
+// Tab comes into the column of panel buttons at the chosen one, also when
+// another one had the focus last and the choice took no focus, as when a
+// screen reader presses a button.
+void TestKeyboard::tabComesIntoThePanelButtonsAtTheChosenOne()
+{
+    QVERIFY(tabTo(QStringLiteral("Option1(3)")));
+    QVERIFY(tabTo(QStringLiteral("Label31")));
+    window()->Option1[5]->click();
+    QVERIFY(window()->Option1[5]->isChecked());
+    QVERIFY(press(Qt::Key_Tab));
+    QCOMPARE(focusName(), QStringLiteral("Option1(5)"));
+    QCOMPARE(tabRound().filter(QStringLiteral("Option1")), QStringList{QStringLiteral("Option1(5)")});
 }
 
 void TestKeyboard::arrowKeysChooseAsAClickDoes_data()

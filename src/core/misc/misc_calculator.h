@@ -1,8 +1,9 @@
 #pragma once
-// The further-scales window's figures: the net pay of a step in its details
-// panel, and the layout of its additions-and-deductions panel, which
-// computes with calc::additions as the main window's does.
+// The further-scales window's figures: the details of a step, and the
+// layout of its additions-and-deductions panel, which computes with
+// calc::additions as the main window's does.
 
+#include "core/misc/misc_tables.h"
 #include "core/numbers/working.h"
 
 #include <QString>
@@ -30,5 +31,23 @@ inline constexpr int Result = 11;                   // basic + cost of living + 
 // cost-of-living allowances on the basic salary, less the 9% retirement
 // share; plain number text, unrounded.
 calc::Figure stepNet(int transport, int fullTimeAllowance, double salary, double costOfLivingRate);
+
+// The details panel of a step (1 to the grade's step count), each figure
+// with how it was reached: the step, its basic salary (the first salary
+// and an increment for each step before it), the grade's figures from its
+// table as whole numbers, and the net.
+struct StepDetails {
+    calc::Figure step;
+    calc::Figure basic;
+    calc::Figure increment;
+    calc::Figure transport;
+    calc::Figure domesticPerDiem;
+    calc::Figure domesticPerDiemTransport;
+    calc::Figure abroadPerDiem;
+    calc::Figure abroadPerDiemTransport;
+    calc::Figure fullTimeAllowance;
+    calc::Figure net;
+};
+StepDetails stepDetails(const MiscScaleParameters &scale, int step, double costOfLivingRate);
 
 } // namespace misc

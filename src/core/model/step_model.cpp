@@ -60,7 +60,7 @@ void fillDetails(StepModel &m)
     input.costOfLivingRate = s.costOfLivingRate();
     const steps::Details computed = steps::details(input);
 
-    d.step = {QString::number(m.stepNumber()), QString()};
+    d.step = calc::tableValue(u"الدرجة المختارة من جدول الدرجات", QString::number(m.stepNumber()));
     d.basic = row.basic;
     d.thirdRow = computed.thirdRow;
     d.transport = calc::tableValue(u"بدل النقل الشهري للمرتبة (من جدول السلم)", tableText(p.transport));

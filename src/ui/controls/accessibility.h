@@ -3,9 +3,14 @@
 // Arabic name: its caption, or the headings beside it, read as they show at
 // the time. Picture buttons and links are read as buttons and links and can
 // be pressed through the accessibility interface; a drop-down list is read
-// by its name and the entry it shows.
+// by its name and the entry it shows; a result field as text that cannot
+// be changed; lists as list_accessible.h says. Windows are read as windows
+// named by their title, frames by their own title. What lies wholly outside
+// its window, as a panel waiting off screen, and a picture that only
+// decorates, are left out of what screen readers are shown.
 
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -48,5 +53,22 @@ void installAccessibleControls();
 
 // Tells screen readers that follow the control that its name changed.
 void announceNameChange(QObject *control);
+
+// Whether the control lies wholly outside its window.
+bool outsideWindow(const QWidget *control);
+
+// Kept while a panel moves: tells screen readers which of the panel and
+// its parts came into the window or left it.
+class ShowingWatch
+{
+public:
+    explicit ShowingWatch(QWidget *panel);
+    ~ShowingWatch();
+    ShowingWatch(const ShowingWatch &) = delete;
+    ShowingWatch &operator=(const ShowingWatch &) = delete;
+
+private:
+    QList<QPair<QPointer<QWidget>, bool>> m_watched;
+};
 
 } // namespace ui

@@ -1,7 +1,9 @@
 #include "ui/controls/drop_list.h"
 
+#include "ui/controls/accessibility.h"
 #include "ui/controls/field.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -10,6 +12,7 @@ namespace ui {
 DropList::DropList(QWidget *parent, const QString &name, bool editable)
     : QComboBox(parent)
 {
+    installAccessibleControls();
     setObjectName(name);
     // An editable one is typed and pasted into by the rule of the fields.
     if (editable)
@@ -23,6 +26,23 @@ DropList::DropList(QWidget *parent, const QString &name, bool editable)
         disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     }
     connect(this, &QComboBox::activated, this, &DropList::selected);
+    // The user's choice; a choice from code is announced by selectRow.
+    connect(this, &QComboBox::currentIndexChanged, this, &DropList::announceEntry);
+}
+
+// Screen readers read the entry of a list that cannot be typed into as its
+// text (accessibility.h), and are told when that text changes; an editable
+// list's edit box tells them itself.
+void DropList::announceEntry()
+{
+    if (isEditable() || !QAccessible::isActive())
+        return;
+    const QString shown = currentText();
+    if (shown == m_announced)
+        return;
+    QAccessibleTextUpdateEvent event(this, 0, m_announced, shown);
+    QAccessible::updateAccessibility(&event);
+    m_announced = shown;
 }
 
 void DropList::clearEntries()
@@ -64,6 +84,7 @@ void DropList::selectRow(int row)
         const QSignalBlocker quiet(this);
         setCurrentIndex(row);
     }
+    announceEntry();
     emit selected(row);
 }
 

@@ -33,6 +33,10 @@ public:
 
 signals:
     void selected(int row);
+
+private:
+    void announceEntry();
+    QString m_announced;
 };
 
 } // namespace ui

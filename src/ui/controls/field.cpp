@@ -1,6 +1,7 @@
 #include "ui/controls/field.h"
 
 #include "core/numbers/keyfilter.h"
+#include "ui/controls/accessibility.h"
 #include "ui/controls/explanation_tip.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ private:
 Field::Field(QWidget *parent, const QString &name, const QString &text)
     : QLineEdit(text, parent)
 {
+    installAccessibleControls();
     setObjectName(name);
     m_lengthBeforeEdit = text.size();
     setValidator(new TypedLengthValidator(this));

@@ -1,5 +1,6 @@
 #include "ui/controls/frame.h"
 
+#include "ui/controls/accessibility.h"
 #include "ui/controls/placement.h"
 #include "ui/controls/twips.h"
 
@@ -12,12 +13,14 @@ Frame::Frame(QWidget *parent, const QString &name, const QString &caption,
              double left, double top, double width, double height)
     : QGroupBox(caption, parent), m_left(left), m_top(top), m_width(width)
 {
+    installAccessibleControls();
     setObjectName(name);
     place(this, left, top, width, height);
 }
 
 void Frame::setLeft(double twips)
 {
+    const ShowingWatch watch(this);
     m_left = twips;
     move(px(twips), px(m_top));
 }

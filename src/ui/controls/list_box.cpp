@@ -1,17 +1,21 @@
 #include "ui/controls/list_box.h"
 
+#include "ui/controls/accessibility.h"
 #include "ui/controls/explanation_tip.h"
 #include "ui/controls/row_painter.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QListWidgetItem>
+#include <QTimer>
 
 namespace ui {
 
 ListBox::ListBox(QWidget *parent, const QString &name)
     : QListWidget(parent)
 {
+    installAccessibleControls();
     setObjectName(name);
     setItemDelegate(new RowPainter(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -74,6 +78,37 @@ bool ListBox::viewportEvent(QEvent *event)
             return true;
     }
     return QListWidget::viewportEvent(event);
+}
+
+// Qt's list tells screen readers that the focus moved to its new current
+// row whether or not the list has the focus, so a step chosen in one column
+// of the step table, which selects the same row in the other two, and a
+// group chosen, which selects the first row of each list after it, would
+// each be heard as a move of the focus. Only the list the user is in says
+// so.
+void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+// Coming into the list, a screen reader hears the list, then the row the
+// user is on: Qt announces the list once its focus is settled, after this
+// event, so the row follows from the event loop.
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    if (!QAccessible::isActive())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (!hasFocus() || currentRow() < 0)
+            return;
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(currentRow());
+        QAccessible::updateAccessibility(&focus);
+    });
 }
 
 } // namespace ui

@@ -2,12 +2,15 @@
 // A list box whose entries carry an integer code beside their text, and
 // may carry an explanation, shown as the entry's tooltip. Selecting a row,
 // by the user or from code, emits selected(row); emptying or filling the
-// list runs nothing. Rows are drawn by a RowPainter.
+// list runs nothing. Rows are drawn by a RowPainter, and read by screen
+// readers as list_accessible.h says: only while the list has the keyboard's
+// focus is its row announced, once on coming in and at each move.
 
 #include <QListWidget>
 #include <QString>
 
 class QEvent;
+class QFocusEvent;
 class QWidget;
 
 namespace ui {
@@ -34,6 +37,8 @@ signals:
 
 protected:
     bool viewportEvent(QEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     bool m_quiet = false;

@@ -14,6 +14,19 @@ PushOption::PushOption(QWidget *parent, const QString &name, const QString &capt
     setCheckable(true);
     setAutoExclusive(exclusive);
     setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractButton::toggled, this, [this](bool chosen) {
+        if (chosen && autoExclusive())
+            takeTabStop();
+    });
+}
+
+// The chosen option of the group (the options of the same parent) takes
+// Tab; the others keep the focus a click gives.
+void PushOption::takeTabStop()
+{
+    for (PushOption *option : parentWidget()->findChildren<PushOption *>(Qt::FindDirectChildrenOnly))
+        if (option->autoExclusive())
+            option->setFocusPolicy(option == this ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 LiteralButton::LiteralButton(QWidget *parent, const QString &name, const QString &caption)

@@ -167,7 +167,7 @@ void EndOfServicePanel::totalAfterSwitch(bool switched)
 void EndOfServicePanel::draw()
 {
     civilGratuity();
-    Label027->setCaption(model().details.basic.text);
+    ui::showFigure(Label027, model().details.basic);
     workerGratuity();
 }
 

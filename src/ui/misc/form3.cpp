@@ -19,8 +19,6 @@ namespace {
 // The details values a new category or step starts from "0".
 constexpr std::array<int, 10> DetailValues{0, 1, 2, 3, 4, 7, 14, 15, 19, 23};
 
-QString integerText(qint16 value) { return QString::number(value); }
-
 } // namespace
 
 Form3::Form3(const QString &rateText, double costOfLivingRate, QWidget *parent)
@@ -68,12 +66,12 @@ void Form3::selectHealthScale()
     listR1->selectRow(HealthScalePosition);
 }
 
+// The zeros of a category or grade with no step chosen are no computed
+// figures: they explain nothing.
 void Form3::zeroDetails()
 {
     for (int value : DetailValues)
-        Label2[value]->setCaption(QStringLiteral("0"));
-    // The "0" of the net is no computed figure.
-    Label2[19]->setExplanation(QString());
+        ui::showFigure(Label2[value], QStringLiteral("0"), QString());
 }
 
 // A body was chosen.
@@ -134,24 +132,20 @@ void Form3::listR4Click()
     Label3->setCaption(scale.FirstSalary);
 
     const int chosen = listR4->selectedCode();
-    double salary = num::read(scale.FirstSalary);
-    for (int step = 1; step <= scale.StepCount; ++step) {
-        if (step == chosen) {
-            Label2[0]->setCaption(QString::number(step));
-            Label2[1]->setCaption(num::plain(salary));
-            Label2[2]->setCaption(integerText(scale.Increment));
-            Label2[15]->setCaption(integerText(scale.Transport));
-            Label2[3]->setCaption(integerText(scale.InternalPerDiem));
-            Label2[4]->setCaption(integerText(scale.InternalPerDiemTransport));
-            Label2[7]->setCaption(integerText(scale.ExternalPerDiem));
-            Label2[14]->setCaption(integerText(scale.ExternalPerDiemTransport));
-            Label2[23]->setCaption(integerText(scale.FullTimeAllowance));
-            ui::showFigure(Label2[19],
-                           misc::stepNet(scale.Transport, scale.FullTimeAllowance, salary, CostOfLivingRate));
-            TextHsab[0]->setValue(num::plain(salary));
-        }
-        salary += scale.Increment;
-    }
+    if (chosen < 1 || chosen > scale.StepCount)
+        return;
+    const misc::StepDetails d = misc::stepDetails(scale, chosen, CostOfLivingRate);
+    ui::showFigure(Label2[0], d.step);
+    ui::showFigure(Label2[1], d.basic);
+    ui::showFigure(Label2[2], d.increment);
+    ui::showFigure(Label2[15], d.transport);
+    ui::showFigure(Label2[3], d.domesticPerDiem);
+    ui::showFigure(Label2[4], d.domesticPerDiemTransport);
+    ui::showFigure(Label2[7], d.abroadPerDiem);
+    ui::showFigure(Label2[14], d.abroadPerDiemTransport);
+    ui::showFigure(Label2[23], d.fullTimeAllowance);
+    ui::showFigure(Label2[19], d.net);
+    TextHsab[0]->setValue(d.basic.text);
 }
 
 // Any field of the calculator, or the first-salary base, changed: the
