@@ -49,6 +49,12 @@ Date fromGregorian(QDate day)
     return result;
 }
 
+QString text(const Date &date, QChar separator)
+{
+    const auto padded = [](int number, int width) { return QStringLiteral("%1").arg(number, width, 10, QChar(u'0')); };
+    return padded(date.year, 4) + separator + padded(date.month, 2) + separator + padded(date.day, 2);
+}
+
 QString dateLine(const QDateTime &now)
 {
     const QDate date = now.date();
@@ -58,10 +64,7 @@ QString dateLine(const QDateTime &now)
     const Date h = fromGregorian(date);
 
     QString line = QString::fromUtf16(WeekdayNames[date.dayOfWeek() - 1]);
-    line += QStringLiteral(" - %1/%2/%3")
-                .arg(h.year, 4, 10, QChar(u'0'))
-                .arg(h.month, 2, 10, QChar(u'0'))
-                .arg(h.day, 2, 10, QChar(u'0'));
+    line += QStringLiteral(" - ") + text(h);
     line += QStringLiteral("\r\n");
 
     // Twelve-hour clock: 12 stands for both midnight and noon.

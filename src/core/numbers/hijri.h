@@ -17,6 +17,10 @@ struct Date {
 // The Umm al-Qura date of a Gregorian day.
 Date fromGregorian(QDate day);
 
+// A Hijri date as yyyy/mm/dd in Latin digits, "1448/07/07", or with another
+// separator ("1448-07-07" in a file name).
+QString text(const Date &date, QChar separator = u'/');
+
 // The date line of the toolbar: the Arabic weekday name, " - ", the Hijri
 // date as yyyy/mm/dd in Latin digits, a line break ("\r\n") and the time of
 // day on a twelve-hour clock with "ص" before noon and "م" from noon on (at
