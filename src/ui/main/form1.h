@@ -146,6 +146,7 @@ private:
 
     // form1_output.cpp
     void printScale();
+    QString stepTableName() const;
     void copyOvertime();
     void improveTeacherLevel();
     void placeTeacher(int targetPosition);

@@ -4,6 +4,7 @@
 #include "ui/main/form1.h"
 
 #include "core/calc/steps.h"
+#include "core/output/table_export.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/messages.h"
 #include "ui/dialogs/form5.h"
@@ -12,8 +13,6 @@
 #include "ui/main/scale_panel.h"
 #include "ui/output/clipboard.h"
 #include "ui/output/printing.h"
-
-#include <QPrinterInfo>
 
 namespace {
 
@@ -27,7 +26,8 @@ QStringList entries(const ui::ListBox *list)
 
 } // namespace
 
-// The step table as it is shown, after the user confirms.
+// The step table as it is shown, after the user confirms, in the print
+// preview.
 void Form1::printScale()
 {
     m_marks->hideScaleMark();
@@ -39,7 +39,17 @@ void Form1::printScale()
         return;
     const auto page = print::scalePage(category, grade, s.Label1[18]->caption(), entries(s.List3[0]),
                                        entries(s.List3[1]), entries(s.List3[2]), edition);
-    print::printOn(QPrinterInfo::defaultPrinter(), this, page);
+    print::preview(this, print::Document{false, {page}},
+                   exporting::proposedFileName(stepTableName(), QDate::currentDate(), u"pdf"));
+}
+
+// The start of the file name proposed for the step table: the grade, and
+// the scale when it is named.
+QString Form1::stepTableName() const
+{
+    const QString edition = model::scaleNamed(m_selection);
+    return QStringLiteral("سلم رواتب ") + m_scale->Combo2->selectedText()
+           + (edition.isEmpty() ? QString() : QStringLiteral(" - ") + edition);
 }
 
 void Form1::copyOvertime()
