@@ -1,5 +1,6 @@
-// What leaves the main window: the printed step table, the overtime
-// summary on the clipboard, and the teacher placed on a new level.
+// What leaves the main window: the step table printed, copied and saved,
+// the overtime summary on the clipboard, and the teacher placed on a new
+// level.
 
 #include "ui/main/form1.h"
 
@@ -8,6 +9,7 @@
 #include "ui/controls/controls.h"
 #include "ui/controls/messages.h"
 #include "ui/dialogs/form5.h"
+#include "ui/main/details_panel.h"
 #include "ui/main/hover_marks.h"
 #include "ui/main/overtime_panel.h"
 #include "ui/main/scale_panel.h"
@@ -41,6 +43,28 @@ void Form1::printScale()
                                        entries(s.List3[1]), entries(s.List3[2]), edition);
     print::preview(this, print::Document{false, {page}},
                    exporting::proposedFileName(stepTableName(), QDate::currentDate(), u"pdf"));
+}
+
+// The step table as it is shown, headings as they read, titled as on the
+// printed page, and where its figures come from: the scale of 1432 or of
+// 1426 (a category today's scale does not cover keeps the figures of 1426),
+// and the cost-of-living rate unless the scale has none.
+exporting::Table Form1::stepTable() const
+{
+    const ScalePanel &s = *m_scale;
+    exporting::Table table;
+    table.title = print::scaleTitle(s.Combo1->selectedText(), s.Combo2->selectedText(), model::scaleNamed(m_selection));
+    for (const int heading : {19, 17, 18})
+        table.header << s.Label1[std::size_t(heading)]->caption();
+    for (int row = 0; row < s.List3[0]->count(); ++row)
+        table.rows.push_back({s.List3[0]->entryText(row), s.List3[1]->entryText(row), s.List3[2]->entryText(row)});
+
+    const bool on1432 = m_selection.onScale1432();
+    const cat::EditionEntry &scale = cat::editionEntry(on1432 ? cat::Edition::Of1432 : cat::Edition::Of1426);
+    table.about = exporting::aboutLines({scale.shortName.toString(), scale.date.toString(),
+                                         on1432 ? QString() : m_details->rateInUse(),
+                                         QDateTime::currentDateTime()});
+    return table;
 }
 
 // The start of the file name proposed for the step table: the grade, and
