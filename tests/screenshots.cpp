@@ -1,16 +1,21 @@
 // Saves pictures of the windows as a user sees them, for the README and for
 // looking at a change: tarvelo_screenshots <folder>.
 
+#include "modal_answers.h"
+
 #include "ui/main/form1.h"
 #include "ui/controls/appearance.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/messages.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QHelpEvent>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -112,6 +117,51 @@ static void saveMainToolTips(Form1 &window, const QString &folder)
     saveToolTip(label(QStringLiteral("Label028")), folder, QStringLiteral("tooltip-workers.png"));
     category->setCurrentRow(0);
     showPanel(window, 3);
+}
+
+// The step table's menu, and the dialogs its entries open: the save dialog
+// and, after the question, the print preview.
+static void saveStepTableOutput(Form1 &window, const QString &folder)
+{
+    auto *list = window.findChild<QListWidget *>(QStringLiteral("List3(1)"));
+    const QPoint at = list->viewport()->rect().center();
+    QContextMenuEvent ask(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QCoreApplication::sendEvent(list->viewport(), &ask);
+    QTest::qWait(300);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu) {
+        qWarning("the step table's menu did not open");
+        return;
+    }
+    QRect area = menu->geometry() | QRect(list->mapToGlobal(QPoint(0, 0)), list->size());
+    area = area.adjusted(-40, -40, 40, 40) & window.screen()->geometry();
+    window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .save(QDir(folder).filePath(QStringLiteral("step-table-menu.png")));
+    QAction *save = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->objectName() == QStringLiteral("SaveTable"))
+            save = action;
+    menu->close();
+
+    const auto grabbed = [folder](const QString &name) {
+        return [folder, name](QDialog *dialog) {
+            QTest::qWait(400);
+            dialog->grab().save(QDir(folder).filePath(name));
+            dialog->reject();
+        };
+    };
+    {
+        const ModalAnswers answers({{QStringLiteral("SaveDialog"), grabbed(QStringLiteral("save-dialog.png"))}});
+        if (save)
+            save->trigger();
+    }
+    messages::setResponder([](messages::Kind, const QString &) { return messages::Answer::Yes; });
+    {
+        const ModalAnswers answers({{QStringLiteral("PrintPreview"), grabbed(QStringLiteral("print-preview.png"))}});
+        window.findChild<QWidget *>(QStringLiteral("Image5"))->setFocus();
+        QTest::keyClick(window.findChild<QWidget *>(QStringLiteral("Image5")), Qt::Key_Space);
+    }
+    messages::setResponder({});
 }
 
 int main(int argc, char *argv[])
@@ -269,5 +319,7 @@ int main(int argc, char *argv[])
     save(*comparison, folder, QStringLiteral("comparison.png"));
     comparison->close();
     planner->close();
+
+    saveStepTableOutput(window, folder);
     return 0;
 }

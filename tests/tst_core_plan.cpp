@@ -76,7 +76,7 @@ void TestCareerPlan::muharramOfKnownYears()
     QFETCH(QDate, gregorian);
     QCOMPARE(hijri::toGregorian({year, 1, 1}), gregorian);
     const hijri::Date back = hijri::fromGregorian(gregorian);
-    QCOMPARE(hijri::written(back), QStringLiteral("%1/01/01").arg(year));
+    QCOMPARE(hijri::text(back), QStringLiteral("%1/01/01").arg(year));
     QVERIFY(!hijri::toGregorian({year, 13, 1}).isValid());
 }
 

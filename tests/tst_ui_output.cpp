@@ -1,8 +1,12 @@
 // What leaves the main window: the printed step table (checked on the PDF
-// a printer receives), figures copied to the X clipboard, and the teacher
-// placed on a new level through the target-level dialog.
+// a printer receives, through the print preview), figures copied to the X
+// clipboard, and the teacher placed on a new level through the target-level
+// dialog.
 
 #include "form1_driver.h"
+#include "messages_seen.h"
+#include "modal_answers.h"
+#include "output_reading.h"
 
 #include "ui/controls/messages.h"
 #include "ui/dialogs/form5.h"
@@ -12,8 +16,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -24,33 +28,10 @@
 
 using drive::clickRow;
 using drive::clickRowAt;
+using reading::output;
+using reading::pdfText;
 
 namespace {
-
-struct Shown {
-    messages::Kind kind;
-    QString text;
-};
-
-// Runs a command and returns what it printed, keeping the event loop
-// turning meanwhile: the clipboard's owner is this very process.
-QString output(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 20000))
-        return QStringLiteral("<%1 did not finish>").arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The text of a PDF in reading order: presentation forms folded back to
-// letters and the direction marks of the extraction removed.
-QString pdfText(const QString &path)
-{
-    QString text = output(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).normalized(QString::NormalizationForm_KC);
-    static const QRegularExpression marks(QStringLiteral("[\u200E\u200F\u202A-\u202E]"));
-    return text.remove(marks);
-}
 
 // Right edges, in centimetres from the page's right edge, of the words of
 // the PDF that are written in digits, keyed by the word.
@@ -92,7 +73,7 @@ private slots:
     void printedPageHoldsTheStepTable_data();
     void printedPageHoldsTheStepTable();
     void pageOfAGradeWithoutStepsHasTitleAndHeadingsOnly();
-    void withoutPrinterAPdfIsOffered();
+    void withoutPrinterThePreviewSavesAPdf();
     void printJobReachesTheDefaultPrinterAsOnePage();
 
     void figuresCopyAsShown_data();
@@ -112,28 +93,22 @@ private:
     T *find(const QString &name) const { return control<T>(m_window.get(), name); }
     [[nodiscard]] bool chooseTeacherStep(const QString &level, int step);
     Form5 *openTargetDialog();
-    QString clipboard() const { return output(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}); }
+    QString clipboard() const { return reading::clipboard(); }
 
+    std::unique_ptr<MessagesSeen> m_messages;
     std::unique_ptr<Form1> m_window;
-    QList<Shown> m_shown;
-    messages::Answer m_answer = messages::Answer::No;
 };
 
 void TestMainWindowOutput::init()
 {
-    m_shown.clear();
-    m_answer = messages::Answer::No;
-    messages::setResponder([this](messages::Kind kind, const QString &text) {
-        m_shown.append({kind, text});
-        return kind == messages::Kind::Question ? m_answer : messages::Answer::Ok;
-    });
+    m_messages = std::make_unique<MessagesSeen>();
     m_window = drive::openMainWindow(drive::in1448());
 }
 
 void TestMainWindowOutput::cleanup()
 {
     m_window.reset();
-    messages::setResponder({});
+    m_messages.reset();
     QSettings().clear(); // the edition a test chose
 }
 
@@ -141,7 +116,7 @@ void TestMainWindowOutput::cleanup()
 // text stands at the right, the copied figure under its text too.
 void TestMainWindowOutput::messageSpeaksArabicAndStandsRight()
 {
-    messages::setResponder({});
+    m_messages.reset(); // the real box
     QStringList buttons;
     Qt::Alignment alignment;
     QTimer::singleShot(0, this, [&] {
@@ -173,12 +148,14 @@ void TestMainWindowOutput::answeringNoPrintsNothing()
     const QStringList before = pdfFilesIn(pdfs);
 
     QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo2")), QStringLiteral("المرتبة الخامسة")));
+    const ModalAnswers preview({{QStringLiteral("PrintPreview"), [](QDialog *dialog) { dialog->reject(); }}}, 3000);
     drive::click(find(QStringLiteral("Image5")));
 
-    QCOMPARE(m_shown.size(), 1);
-    QCOMPARE(m_shown[0].kind, messages::Kind::Question);
-    QCOMPARE(m_shown[0].text, QStringLiteral("هل تريد طباعة  سلم رواتب موظف رسمي المرتبة الخامسة"));
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown[0].kind, messages::Kind::Question);
+    QCOMPARE(m_messages->shown[0].text, QStringLiteral("هل تريد طباعة  سلم رواتب موظف رسمي المرتبة الخامسة"));
     QTest::qWait(1500);
+    QCOMPARE(preview.seen(), QStringList());
     QCOMPARE(pdfFilesIn(pdfs), before);
 }
 
@@ -248,12 +225,32 @@ void TestMainWindowOutput::pageOfAGradeWithoutStepsHasTitleAndHeadingsOnly()
     QCOMPARE(page[1].downCm, 2.0);
 }
 
-void TestMainWindowOutput::withoutPrinterAPdfIsOffered()
+// With no printer at all the preview still saves the page as a PDF file,
+// proposed under the grade's name.
+void TestMainWindowOutput::withoutPrinterThePreviewSavesAPdf()
 {
-    print::printOn(QPrinterInfo(), window(), print::scalePage({}, {}, {}, {}, {}, {}));
-    QCOMPARE(m_shown.size(), 1);
-    QCOMPARE(m_shown[0].kind, messages::Kind::Question);
-    QVERIFY(m_shown[0].text.contains(QStringLiteral("PDF")));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    QString proposed;
+    const ModalAnswers answers({{QStringLiteral("PrintPreview"),
+                                 [](QDialog *preview) {
+                                     if (auto *save = preview->findChild<QAction *>(QStringLiteral("SavePdf")))
+                                         save->trigger();
+                                 }},
+                                saveAs(path, &proposed)});
+    const auto page = print::scalePage(QStringLiteral("موظف رسمي"), QStringLiteral("المرتبة الخامسة"),
+                                       QStringLiteral("الصافي "), {QStringLiteral("01")}, {QStringLiteral("3670")},
+                                       {QStringLiteral("3739.70")});
+    print::preview(window(), print::Document{false, {page}}, QStringLiteral("سلم رواتب المرتبة الخامسة 1448-07-07.pdf"),
+                   QPrinterInfo());
+
+    QVERIFY2(answers.done(), qPrintable(answers.seen().join(u' ')));
+    QCOMPARE(proposed, QStringLiteral("سلم رواتب المرتبة الخامسة 1448-07-07.pdf"));
+    QVERIFY(m_messages->shown.isEmpty());
+    const QString text = pdfText(path);
+    for (const char16_t *words : {u"سلم رواتب موظف رسمي", u"3670", u"3739.70"})
+        QVERIFY2(text.contains(QString::fromUtf16(words)), qPrintable(text));
 }
 
 // The whole way through a real CUPS queue whose default printer writes PDF
@@ -264,10 +261,26 @@ void TestMainWindowOutput::printJobReachesTheDefaultPrinterAsOnePage()
     const QDir pdfs(QDir::home().filePath(QStringLiteral("PDF")));
     const QDateTime sent = QDateTime::currentDateTime().addSecs(-1);
 
+    // Yes, then Print in the preview, then the print dialog's own Print on
+    // the printer it proposes, the default.
     QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo3")), QStringLiteral("تعليم")));
-    m_answer = messages::Answer::Yes;
+    m_messages->answer = messages::Answer::Yes;
+    QString printer;
+    const ModalAnswers answers({{QStringLiteral("PrintPreview"),
+                                 [](QDialog *preview) {
+                                     const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+                                     for (QAction *action : preview->findChildren<QAction *>())
+                                         if (action->text() == print)
+                                             action->trigger();
+                                 }},
+                                {QStringLiteral("QPrintDialog"), [&printer](QDialog *dialog) {
+                                     printer = static_cast<QPrintDialog *>(dialog)->printer()->printerName();
+                                     dialog->accept();
+                                 }}});
     drive::click(find(QStringLiteral("Image5")));
-    QCOMPARE(m_shown.size(), 1);
+    QCOMPARE(m_messages->shown.size(), 1);
+    QVERIFY2(answers.done(), qPrintable(answers.seen().join(u' ')));
+    QCOMPARE(printer, QPrinterInfo::defaultPrinter().printerName());
 
     // The queue writes the job under the document's name, so a new job may
     // replace an earlier file: what counts is a file written since.
@@ -336,9 +349,9 @@ void TestMainWindowOutput::figuresCopyAsShown()
     else
         QTest::mouseClick(figure, Qt::LeftButton);
 
-    QCOMPARE(m_shown.size(), 1);
-    QCOMPARE(m_shown[0].kind, messages::Kind::Information);
-    QCOMPARE(m_shown[0].text, QStringLiteral("تم نسخ\r\n") + copied);
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown[0].kind, messages::Kind::Information);
+    QCOMPARE(m_messages->shown[0].text, QStringLiteral("تم نسخ\r\n") + copied);
     QCOMPARE(clipboard(), copied);
 }
 
@@ -351,7 +364,7 @@ void TestMainWindowOutput::overtimeLineCopiesWithoutMessage()
     drive::click(find(QStringLiteral("Command3")));
 
     // 10 days at 1 hour: 10 x 3670 / 155 = 236.77; transport 10 x 400 / 30 = 133.33.
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(m_messages->shown.isEmpty());
     QCOMPARE(clipboard(), QStringLiteral("المرتبة الخامسة\t3670\t400\t236.77\t133.33\t370.1"));
 }
 
@@ -363,8 +376,8 @@ void TestMainWindowOutput::todaysScaleIsNamedOnWhatLeavesTheWindow()
                                QStringLiteral("سلم 1432هـ (المعمول به حالياً)")));
     QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo2")), QStringLiteral("المرتبة الخامسة")));
     drive::click(find(QStringLiteral("Image5")));
-    QCOMPARE(m_shown.size(), 1);
-    QCOMPARE(m_shown[0].text, QStringLiteral("هل تريد طباعة  سلم رواتب موظف رسمي المرتبة الخامسة - سلم 1432هـ"));
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown[0].text, QStringLiteral("هل تريد طباعة  سلم رواتب موظف رسمي المرتبة الخامسة - سلم 1432هـ"));
     const auto page = print::scalePage(QStringLiteral("موظف رسمي"), QStringLiteral("المرتبة الخامسة"),
                                        QStringLiteral("الصافي "), {}, {}, {}, QStringLiteral("سلم 1432هـ"));
     QCOMPARE(page[0].text, QStringLiteral(" سلم رواتب موظف رسمي (المرتبة الخامسة) - سلم 1432هـ"));
@@ -453,8 +466,8 @@ void TestMainWindowOutput::teacherPlacement()
     for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
         QVERIFY2(drive::chosenRow(find<QListWidget>(QString::fromLatin1(name))) == newStep - 1, name);
     QCOMPARE(find<ui::Label>(QStringLiteral("Label2(0)"))->caption(), QString::number(newStep));
-    QCOMPARE(m_shown.size(), 1);
-    QCOMPARE(m_shown[0].text, level + QStringLiteral(" ، الدرجة : ") + QString::number(step) + QStringLiteral("\r\n")
+    QCOMPARE(m_messages->shown.size(), 1);
+    QCOMPARE(m_messages->shown[0].text, level + QStringLiteral(" ، الدرجة : ") + QString::number(step) + QStringLiteral("\r\n")
                                   + QStringLiteral("بعد تحسين المستوى ينتقل إلى ") + QStringLiteral("\r\n") + newLevel
                                   + QStringLiteral(" ، الدرجة : ") + QString::number(newStep));
 }
@@ -469,8 +482,8 @@ void TestMainWindowOutput::teacherStaysWhenNoStepPaysEnough()
     drive::click(control<QRadioButton>(dialog, QStringLiteral("Option1(0)")));
     drive::click(control<QPushButton>(dialog, QStringLiteral("Command1")));
 
-    QCOMPARE(m_shown.size(), 1);
-    QVERIFY(m_shown[0].text.startsWith(QStringLiteral(" المستوى الخامس ، الدرجة : 24\r\n")));
+    QCOMPARE(m_messages->shown.size(), 1);
+    QVERIFY(m_messages->shown[0].text.startsWith(QStringLiteral(" المستوى الخامس ، الدرجة : 24\r\n")));
     QCOMPARE(drive::chosenText(find<QListWidget>(QStringLiteral("Combo2"))), QStringLiteral(" المستوى الخامس"));
     for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
         QVERIFY2(drive::chosenRow(find<QListWidget>(QString::fromLatin1(name))) == 23, name);
@@ -486,7 +499,7 @@ void TestMainWindowOutput::cancelChangesNothing()
     drive::click(control<QPushButton>(dialog, QStringLiteral("Command2")));
     QTRY_VERIFY(window()->findChild<Form5 *>() == nullptr || !window()->findChild<Form5 *>()->isVisible());
 
-    QVERIFY(m_shown.isEmpty());
+    QVERIFY(m_messages->shown.isEmpty());
     QCOMPARE(drive::chosenText(find<QListWidget>(QStringLiteral("Combo2"))), QStringLiteral("المستوى الثالث"));
     for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
         QVERIFY2(drive::chosenRow(find<QListWidget>(QString::fromLatin1(name))) == 4, name);

@@ -7,10 +7,13 @@
 // + 265 a step).
 
 #include "form1_driver.h"
+#include "messages_seen.h"
+#include "output_reading.h"
 #include "ui/plan/compare_window.h"
 #include "ui/plan/plan_model.h"
 #include "ui/plan/plan_window.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
@@ -59,6 +62,7 @@ private slots:
     void otherGroupsCannotBePromoted();
     void inputsSurviveARestart();
     void comparisonOfTwoPositions();
+    void planCopiesAsCells();
 
 private:
     template <typename T = QWidget>
@@ -208,6 +212,32 @@ void TestPlanner::comparisonOfTwoPositions()
     // Net: 4130 x 0.91 + 400 = 4158.3 and 4920 x 0.91 + 600 = 5077.2.
     QCOMPARE(table->item(3, 3)->text(), QStringLiteral("918.9"));
     compare->close();
+}
+
+// Ctrl+C in the plan's table puts the whole plan on the clipboard as cells:
+// the headings, a row per year, the summary and where it comes from.
+void TestPlanner::planCopiesAsCells()
+{
+    MessagesSeen messages;
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    planner->PlanServiceYears->setValue(QStringLiteral("12"));
+    setTick(planner->PlanTable, 2, Qt::Checked);
+    planner->PlanTable->setFocus();
+    QTest::keyClick(planner->PlanTable, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY(messages.shown[0].text.startsWith(QStringLiteral("تم نسخ الجدول")));
+
+    const QStringList lines = reading::clipboard().split(QRegularExpression(QStringLiteral("\r?\n")));
+    QVERIFY(lines.size() > 14);
+    QCOMPARE(lines[0].split(QLatin1Char('\t')).first(), QStringLiteral("السنة"));
+    QCOMPARE(lines[0].split(QLatin1Char('\t')).size(), 12);
+    const QStringList promoted = lines[3].split(QLatin1Char('\t'));
+    QCOMPARE(promoted.mid(0, 6), (QStringList{"1450", "1450/01/01", promoted[2], "المرتبة السادسة", "2", "4655"}));
+    QCOMPARE(promoted.last(), QStringLiteral("نعم"));
+    for (const char16_t *line : {u"آخر راتب أساسي: ", u"الراتب التقاعدي في نهاية المدة: ", u"نسبة بدل غلاء المعيشة: 15%",
+                                 u"السلم: سلم 1426هـ"})
+        QVERIFY2(lines.filter(QString::fromUtf16(line)).size() == 1, qPrintable(QString::fromUtf16(line)));
 }
 
 TARVELO_UI_TEST_MAIN(TestPlanner)

@@ -86,12 +86,10 @@ QDate toGregorian(Date date)
     return QDate::fromJulianDay(JulianDayOfUnixEpoch + qint64(std::floor(millis / MillisPerDay)));
 }
 
-QString written(Date date)
+QString text(const Date &date, QChar separator)
 {
-    return QStringLiteral("%1/%2/%3")
-        .arg(date.year, 4, 10, QChar(u'0'))
-        .arg(date.month, 2, 10, QChar(u'0'))
-        .arg(date.day, 2, 10, QChar(u'0'));
+    const auto padded = [](int number, int width) { return QStringLiteral("%1").arg(number, width, 10, QChar(u'0')); };
+    return padded(date.year, 4) + separator + padded(date.month, 2) + separator + padded(date.day, 2);
 }
 
 QString dateLine(const QDateTime &now)
@@ -103,7 +101,7 @@ QString dateLine(const QDateTime &now)
     const Date h = fromGregorian(date);
 
     QString line = QString::fromUtf16(WeekdayNames[date.dayOfWeek() - 1]);
-    line += QStringLiteral(" - ") + written(h);
+    line += QStringLiteral(" - ") + text(h);
     line += QStringLiteral("\r\n");
 
     // Twelve-hour clock: 12 stands for both midnight and noon.

@@ -21,8 +21,9 @@ Date fromGregorian(QDate day);
 // does not have.
 QDate toGregorian(Date date);
 
-// A Hijri date as the program writes it: "1448/01/01".
-QString written(Date date);
+// A Hijri date as yyyy/mm/dd in Latin digits, "1448/07/07", or with another
+// separator ("1448-07-07" in a file name).
+QString text(const Date &date, QChar separator = u'/');
 
 // The date line of the toolbar: the Arabic weekday name, " - ", the Hijri
 // date as yyyy/mm/dd in Latin digits, a line break ("\r\n") and the time of

@@ -20,14 +20,18 @@ QString printQuestion(const QString &category, const QString &grade, const QStri
            + namedEdition(edition);
 }
 
+QString scaleTitle(const QString &category, const QString &grade, const QString &edition)
+{
+    return QStringLiteral(" سلم رواتب ") + category + QStringLiteral(" (") + grade + QLatin1Char(')')
+           + namedEdition(edition);
+}
+
 std::vector<PageText> scalePage(const QString &category, const QString &grade, const QString &netHeading,
                                 const QStringList &steps, const QStringList &basics, const QStringList &nets,
                                 const QString &edition)
 {
     std::vector<PageText> page;
-    page.push_back({QStringLiteral(" سلم رواتب ") + category + QStringLiteral(" (") + grade + QLatin1Char(')')
-                        + namedEdition(edition),
-                    TitleSize, 2, 1});
+    page.push_back({scaleTitle(category, grade, edition), TitleSize, 2, 1});
     page.push_back({QStringLiteral("الدرجة"), LineSize, StepColumn, 2});
     page.push_back({QStringLiteral("الراتب"), LineSize, SalaryColumn, 2});
     page.push_back({netHeading, LineSize, NetColumn, 2});

@@ -2,7 +2,8 @@
 // The printed page of a grade's step table: a title, a heading line and one
 // line per step, each text with its font size and its place on an A4 page in
 // centimetres. Built first as plain data, so the page can be checked without
-// paper, then painted by the printer.
+// paper, then painted by the printer. A document of several pages (any table
+// saved as PDF or printed, table_pages.h) is made of the same texts.
 
 #include <QString>
 #include <QStringList>
@@ -16,14 +17,33 @@ struct PageText {
     double pointSize = 0;
     double fromRightCm = 0; // where the right-to-left text starts: its right edge
     double downCm = 0;      // the top of the text
+    // A cell of a table: centred in a column this wide whose right edge is
+    // fromRightCm, its words wrapping onto further lines. Zero for a line
+    // that stands at fromRightCm and runs leftwards on one line.
+    double widthCm = 0;
+    bool bold = false;
 };
 
+// A4 portrait; a landscape page swaps the two.
 inline constexpr double PageWidthCm = 21.0;
 inline constexpr double PageHeightCm = 29.7;
+
+// Pages of texts on A4 paper, one orientation for all of them.
+struct Document {
+    bool landscape = false;
+    std::vector<std::vector<PageText>> pages;
+
+    double widthCm() const { return landscape ? PageHeightCm : PageWidthCm; }
+    double heightCm() const { return landscape ? PageWidthCm : PageHeightCm; }
+};
 
 // The confirmation asked before printing. An edition's name, given for the
 // figures of the scale of 1432, follows the grade: " - سلم 1432هـ".
 QString printQuestion(const QString &category, const QString &grade, const QString &edition = {});
+
+// The title of a grade's step table, with the edition's name as above:
+// " سلم رواتب موظف رسمي (المرتبة الخامسة)".
+QString scaleTitle(const QString &category, const QString &grade, const QString &edition = {});
 
 // The page: title at 1 cm, headings at 2 cm, step i (from 0) at i + 3 cm;
 // the step, salary and net columns start 2, 4 and 6 cm from the right edge.

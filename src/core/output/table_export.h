@@ -4,9 +4,12 @@
 // cell the text the window shows, and the lines that say where its figures
 // come from.
 
+#include <QByteArray>
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <vector>
 
@@ -29,7 +32,31 @@ struct Source {
 
 // The lines that say where a table comes from: the program's name, the
 // scale with its date, the Hijri and Gregorian date of the export and the
-// cost-of-living rate used.
+// cost-of-living rate used:
+//   برنامج Tarvelo 4.3
+//   السلم: سلم 1426هـ، بتاريخ 1431/01/24هـ
+//   تاريخ التصدير: 1448/07/07هـ الموافق 2026/12/16م
+//   نسبة بدل غلاء المعيشة: 15%
+// or, on a scale without the allowance, "بدل غلاء المعيشة: لا يوجد في سلم 1432هـ".
 QStringList aboutLines(const Source &source);
+
+// The table as a CSV file (RFC 4180) that a spreadsheet opens with its
+// Arabic intact: UTF-8 with a byte-order mark, lines ending CR LF, the header
+// as the first and only header row, then the rows; after an empty line the
+// title and the about lines, one a row. A cell holding a comma, a double
+// quote or a line break is quoted, its quotes doubled.
+QByteArray csv(const Table &table);
+
+// The table as tab-separated text for the clipboard, which a spreadsheet
+// pastes as cells: the header, the rows, an empty line, the title and the
+// about lines, each line ending "\n". A tab or line break inside a cell
+// becomes a space, since nothing can quote it there.
+QString tabSeparated(const Table &table);
+
+// The name a save dialog proposes: what the table is (the grade, the plan),
+// the Hijri date of the day and the suffix (with or without its dot), every
+// character that cannot stand in a file name on some system replaced by "-":
+// "سلم رواتب المرتبة الخامسة 1448-07-07.csv".
+QString proposedFileName(const QString &what, const QDate &day, QStringView suffix);
 
 } // namespace exporting

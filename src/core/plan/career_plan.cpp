@@ -186,7 +186,7 @@ Plan careerPlan(const Input &in)
         Row row;
         row.year = in.today.year + k;
         const hijri::Date muharram{row.year, 1, 1};
-        row.muharram = hijri::written(muharram);
+        row.muharram = hijri::text(muharram);
         row.muharramGregorian = hijri::toGregorian(muharram).toString(QStringLiteral("yyyy-MM-dd"));
 
         // On every 1 Muharram after the present one: the promotion first,

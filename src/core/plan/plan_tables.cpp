@@ -97,6 +97,27 @@ exporting::Table planTable(const model::Selection &start, const Plan &plan)
     return table;
 }
 
+exporting::Source sourceOf(const model::Selection &s, const QDateTime &exportedAt)
+{
+    const cat::EditionEntry &edition = cat::editionEntry(s.figuresEdition());
+    exporting::Source source;
+    source.scaleName = edition.shortName.toString();
+    source.scaleDate = edition.date.toString();
+    source.costOfLivingRate = s.onScale1432() ? QString() : QStringLiteral("%1%").arg(s.costOfLivingPercent);
+    source.exportedAt = exportedAt;
+    return source;
+}
+
+QStringList planSummary(const Plan &plan)
+{
+    if (plan.rows.empty())
+        return {};
+    return {QStringLiteral("آخر راتب أساسي: ") + plan.lastBasic.text,
+            QStringLiteral("مجموع الصافي خلال المدة: ") + plan.totalNet.text,
+            QStringLiteral("الراتب التقاعدي في نهاية المدة: ") + plan.pension.text + QStringLiteral(" (مدة الخدمة في ")
+                + plan.rows.back().muharram + QStringLiteral("هـ: ") + plan.serviceAtEnd + QLatin1Char(')')};
+}
+
 QStringList comparisonHeadings()
 {
     return {QStringLiteral("البند"), QStringLiteral("الوظيفة الأولى"), QStringLiteral("الوظيفة الثانية"),

@@ -35,6 +35,15 @@ calc::Figure planCell(const Row &row, int column);
 // The lines that say where it comes from are the caller's to add.
 exporting::Table planTable(const model::Selection &start, const Plan &plan);
 
+// What a table of the selection says of where it comes from: the scale its
+// figures come from with its date, and the cost-of-living rate, none on the
+// scale of 1432.
+exporting::Source sourceOf(const model::Selection &s, const QDateTime &exportedAt);
+
+// The plan's summary as lines under its table: the last basic salary, the
+// total net and the pension at the end with the service then.
+QStringList planSummary(const Plan &plan);
+
 // The comparison's headings and the table of its rows.
 QStringList comparisonHeadings();
 exporting::Table comparisonTable(const model::Selection &first, const model::Selection &second,

@@ -16,6 +16,7 @@
 #include "ui/main/scale_panel.h"
 #include "ui/main/service_panels.h"
 #include "ui/misc/form3.h"
+#include "ui/output/table_actions.h"
 #include "ui/plan/plan_window.h"
 
 #include <QApplication>
@@ -199,6 +200,8 @@ void Form1::connectHandlers()
     connect(s.Label31, &ui::Label::clicked, this, [this] { Form4::open(this); });
 
     connect(s.Image5, &ui::Picture::clicked, this, &Form1::printScale);
+    exporting::offer({s.List3[0], s.List3[1], s.List3[2]},
+                     {[this] { return stepTable(); }, [this] { return stepTableName(); }, [this] { printScale(); }});
     connect(m_overtime->Command3, &QPushButton::clicked, this, &Form1::copyOvertime);
     connect(static_cast<QPushButton *>(s.Command2), &QPushButton::clicked, this, &Form1::improveTeacherLevel);
 }

@@ -26,11 +26,11 @@
 // Files: form1.cpp (making the window and its parts, keyboard order, the
 // other windows it opens), form1_cascade.cpp (start-up and the selection),
 // form1_panels.cpp (panel buttons, sliding, compact view), form1_output.cpp
-// (printing, the overtime summary, teacher placement); each part in a file
-// of its own: scale_panel, details_panel, the calculator panels
-// (per_diem_panel, service_panels, percentage_panel, end_of_service_panel,
-// overtime_panel, additions_panel, leave_panel), allowances_panel and
-// hover_marks.
+// (printing, the step table copied and saved, the overtime summary, teacher
+// placement); each part in a file of its own: scale_panel, details_panel,
+// the calculator panels (per_diem_panel, service_panels, percentage_panel,
+// end_of_service_panel, overtime_panel, additions_panel, leave_panel),
+// allowances_panel and hover_marks.
 
 #include "core/model/step_model.h"
 #include "ui/main/action_state.h"
@@ -59,6 +59,10 @@ class PercentagePanel;
 class PerDiemPanel;
 class ScalePanel;
 class SettlementPanel;
+
+namespace exporting {
+struct Table;
+} // namespace exporting
 
 namespace ui {
 class PushOption;
@@ -149,6 +153,8 @@ private:
 
     // form1_output.cpp
     void printScale();
+    exporting::Table stepTable() const;
+    QString stepTableName() const;
     void copyOvertime();
     void improveTeacherLevel();
     void placeTeacher(int targetPosition);

@@ -1,19 +1,20 @@
-// What leaves the main window: the printed step table, the overtime
-// summary on the clipboard, and the teacher placed on a new level.
+// What leaves the main window: the step table printed, copied and saved,
+// the overtime summary on the clipboard, and the teacher placed on a new
+// level.
 
 #include "ui/main/form1.h"
 
 #include "core/calc/steps.h"
+#include "core/output/table_export.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/messages.h"
 #include "ui/dialogs/form5.h"
+#include "ui/main/details_panel.h"
 #include "ui/main/hover_marks.h"
 #include "ui/main/overtime_panel.h"
 #include "ui/main/scale_panel.h"
 #include "ui/output/clipboard.h"
 #include "ui/output/printing.h"
-
-#include <QPrinterInfo>
 
 namespace {
 
@@ -27,7 +28,8 @@ QStringList entries(const ui::ListBox *list)
 
 } // namespace
 
-// The step table as it is shown, after the user confirms.
+// The step table as it is shown, after the user confirms, in the print
+// preview.
 void Form1::printScale()
 {
     m_marks->hideScaleMark();
@@ -39,7 +41,39 @@ void Form1::printScale()
         return;
     const auto page = print::scalePage(category, grade, s.Label1[18]->caption(), entries(s.List3[0]),
                                        entries(s.List3[1]), entries(s.List3[2]), edition);
-    print::printOn(QPrinterInfo::defaultPrinter(), this, page);
+    print::preview(this, print::Document{false, {page}},
+                   exporting::proposedFileName(stepTableName(), QDate::currentDate(), u"pdf"));
+}
+
+// The step table as it is shown, headings as they read, titled as on the
+// printed page, and where its figures come from: the scale of 1432 or of
+// 1426 (a category today's scale does not cover keeps the figures of 1426),
+// and the cost-of-living rate unless the scale has none.
+exporting::Table Form1::stepTable() const
+{
+    const ScalePanel &s = *m_scale;
+    exporting::Table table;
+    table.title = print::scaleTitle(s.Combo1->selectedText(), s.Combo2->selectedText(), model::scaleNamed(m_selection));
+    for (const int heading : {19, 17, 18})
+        table.header << s.Label1[std::size_t(heading)]->caption();
+    for (int row = 0; row < s.List3[0]->count(); ++row)
+        table.rows.push_back({s.List3[0]->entryText(row), s.List3[1]->entryText(row), s.List3[2]->entryText(row)});
+
+    const bool on1432 = m_selection.onScale1432();
+    const cat::EditionEntry &scale = cat::editionEntry(on1432 ? cat::Edition::Of1432 : cat::Edition::Of1426);
+    table.about = exporting::aboutLines({scale.shortName.toString(), scale.date.toString(),
+                                         on1432 ? QString() : m_details->rateInUse(),
+                                         QDateTime::currentDateTime()});
+    return table;
+}
+
+// The start of the file name proposed for the step table: the grade, and
+// the scale when it is named.
+QString Form1::stepTableName() const
+{
+    const QString edition = model::scaleNamed(m_selection);
+    return QStringLiteral("سلم رواتب ") + m_scale->Combo2->selectedText()
+           + (edition.isEmpty() ? QString() : QStringLiteral(" - ") + edition);
 }
 
 void Form1::copyOvertime()

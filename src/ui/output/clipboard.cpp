@@ -51,6 +51,12 @@ void copyFigure(QWidget *parent, const QString &text)
     messages::tell(parent, QStringLiteral("تم نسخ") + QStringLiteral("\r\n") + text);
 }
 
+void copyTable(QWidget *parent, const exporting::Table &table)
+{
+    copyQuietly(exporting::tabSeparated(table));
+    messages::tell(parent, QStringLiteral("تم نسخ الجدول") + QStringLiteral("\r\n") + table.title.trimmed());
+}
+
 QString overtimeLine(const QString &grade, const QString &basic, const QString &transport,
                      const QString &reward, const QString &transportAllowance, const QString &total,
                      const QString &scale)

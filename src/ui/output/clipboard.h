@@ -1,6 +1,8 @@
 #pragma once
 // Copying figures to the clipboard as plain text.
 
+#include "core/output/table_export.h"
+
 #include <QString>
 
 class QWidget;
@@ -22,6 +24,11 @@ void copyFigure(QWidget *parent, const QString &text);
 void copyOnDoubleClick(ui::Label *label);
 void copyOnClick(ui::Label *label);
 void copyOnDoubleClick(ui::Field *field);
+
+// Puts the whole table on the clipboard as tab-separated text, which a
+// spreadsheet pastes as cells, and confirms it with "تم نسخ الجدول" and the
+// table's title.
+void copyTable(QWidget *parent, const exporting::Table &table);
 
 // Puts the text on the clipboard without a message.
 void copyQuietly(const QString &text);

@@ -1,98 +1,128 @@
 #include "ui/output/printing.h"
 
 #include "ui/controls/messages.h"
+#include "ui/output/saving.h"
 
-#include <QFileDialog>
-#include <QFont>
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
 
 namespace print {
 namespace {
 
 constexpr double CmPerInch = 2.54;
 
-// The face the page asks for is not installed anywhere; the Arabic face of
-// the program stands in for it.
-QFont pageFont(double pointSize)
+void preparePage(QPrinter &printer, const Document &document)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setFullPage(true);
+    printer.setDocName(QStringLiteral("Tarvelo"));
+}
+
+void paintText(QPainter &painter, const PageText &text, double pageWidth, double dotsPerCm)
+{
+    painter.setFont(pageFont(text.pointSize, text.bold));
+    const double right = pageWidth - text.fromRightCm * dotsPerCm;
+    const double down = text.downCm * dotsPerCm;
+    if (text.widthCm <= 0) {
+        const QRectF box(0, down, right, 2 * dotsPerCm);
+        painter.drawText(box, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine, text.text);
+        return;
+    }
+    const double width = text.widthCm * dotsPerCm;
+    const QRectF box(right - width, down, width, 4 * dotsPerCm);
+    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text.text);
+}
+
+} // namespace
+
+QFont pageFont(double pointSize, bool bold)
 {
     QFont font;
     font.setFamilies({QStringLiteral("ms sans seirf"), QStringLiteral("Noto Sans Arabic UI"),
                       QStringLiteral("Noto Sans")});
     font.setPointSizeF(pointSize);
-    font.setBold(false);
+    font.setBold(bold);
     return font;
 }
 
-void preparePage(QPrinter &printer)
-{
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Tarvelo"));
-}
-
-} // namespace
-
 bool paint(QPrinter &printer, const std::vector<PageText> &page)
 {
-    preparePage(printer);
+    return paint(printer, Document{false, {page}});
+}
+
+bool paint(QPrinter &printer, const Document &document)
+{
+    preparePage(printer, document);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     painter.setLayoutDirection(Qt::RightToLeft);
     painter.setPen(Qt::black);
     const double dotsPerCm = printer.resolution() / CmPerInch;
-    const double pageWidth = PageWidthCm * dotsPerCm;
-    for (const PageText &line : page) {
-        painter.setFont(pageFont(line.pointSize));
-        const double right = pageWidth - line.fromRightCm * dotsPerCm;
-        const QRectF box(0, line.downCm * dotsPerCm, right, 2 * dotsPerCm);
-        painter.drawText(box, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine, line.text);
+    const double pageWidth = document.widthCm() * dotsPerCm;
+    for (std::size_t p = 0; p < document.pages.size(); ++p) {
+        if (p > 0 && !printer.newPage())
+            return false;
+        for (const PageText &text : document.pages[p])
+            paintText(painter, text, pageWidth, dotsPerCm);
     }
     return painter.end();
 }
 
 namespace {
 
-// Where to save the page, asked of the user; empty if cancelled. Folder
-// paths read left to right even in the right-to-left dialog, as they are
-// written.
-QString pdfPathFromUser(QWidget *parent)
+// The preview's own page set-up would turn pages that are laid out for one
+// orientation; the document decides it. Qt names these actions only by
+// their (translated) texts.
+void withoutPageSetUp(QToolBar *toolbar)
 {
-    QFileDialog dialog(parent, QStringLiteral("حفظ سلم الرواتب"), QString(), QStringLiteral("PDF (*.pdf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectFile(QStringLiteral("سلم الرواتب.pdf"));
-    if (auto *folder = dialog.findChild<QWidget *>(QStringLiteral("lookInCombo")))
-        folder->setLayoutDirection(Qt::LeftToRight);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    const QString names[] = {QCoreApplication::translate("QPrintPreviewDialog", "Portrait"),
+                             QCoreApplication::translate("QPrintPreviewDialog", "Landscape"),
+                             QCoreApplication::translate("QPrintPreviewDialog", "Page setup")};
+    for (QAction *action : toolbar->actions())
+        for (const QString &name : names)
+            if (action->text() == name)
+                action->setVisible(false);
 }
 
 } // namespace
 
-void printOn(const QPrinterInfo &printerInfo, QWidget *parent, const std::vector<PageText> &page)
+void preview(QWidget *parent, const Document &document, const QString &pdfName, const QPrinterInfo &printerInfo)
 {
-    if (printerInfo.isNull()) {
-        if (!messages::ask(parent, QStringLiteral("لا توجد طابعة معرفة على هذا الجهاز.\r\n"
-                                                  "هل تريد حفظ الصفحة نفسها في ملف PDF؟")))
-            return;
-        const QString path = pdfPathFromUser(parent);
-        if (path.isEmpty())
-            return;
-        QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(path);
-        if (!paint(pdf, page))
-            messages::tell(parent, QStringLiteral("تعذر حفظ الملف:\r\n") + path);
-        return;
-    }
     QPrinter printer(printerInfo, QPrinter::HighResolution);
-    if (!paint(printer, page))
-        messages::tell(parent, QStringLiteral("تعذرت الطباعة على الطابعة ") + printerInfo.printerName());
+    preparePage(printer, document);
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("PrintPreview"));
+    // Large enough to read a page whole.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    dialog.resize(screen->availableSize() * 4 / 5);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *target) {
+        if (!paint(*target, document))
+            messages::tell(&dialog, QStringLiteral("تعذرت الطباعة على الطابعة ") + target->printerName());
+    });
+
+    if (auto *toolbar = dialog.findChild<QToolBar *>()) {
+        withoutPageSetUp(toolbar);
+        auto *savePdf = new QAction(QStringLiteral("حفظ بصيغة PDF"), &dialog);
+        savePdf->setObjectName(QStringLiteral("SavePdf"));
+        savePdf->setToolTip(QStringLiteral("حفظ الصفحات في ملف PDF"));
+        toolbar->addSeparator();
+        toolbar->addAction(savePdf);
+        QObject::connect(savePdf, &QAction::triggered, &dialog, [&] {
+            if (saving::savePdf(&dialog, document, pdfName))
+                dialog.accept();
+        });
+    }
+    dialog.exec();
 }
 
 } // namespace print

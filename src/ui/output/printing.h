@@ -1,8 +1,11 @@
 #pragma once
-// Printing the step table page.
+// Printing: the pages painted on a printer or into a PDF file, and Qt's
+// print preview, from which the user prints on a printer of his choice or
+// saves the pages as PDF.
 
 #include "core/output/scale_page.h"
 
+#include <QFont>
 #include <QPrinterInfo>
 
 class QPrinter;
@@ -10,14 +13,26 @@ class QWidget;
 
 namespace print {
 
-// Paints the page on a printer (paper or PDF): A4 portrait, positions from
-// the page's edges. False when the printer could not be started.
+// The face the pages are painted in. The one the step table's page asks for
+// is not installed anywhere; the Arabic face of the program stands in for
+// it.
+QFont pageFont(double pointSize, bool bold = false);
+
+// Paints the step table's page on a printer (paper or PDF): A4 portrait,
+// positions from the page's edges. False when the printer could not be
+// started.
 bool paint(QPrinter &printer, const std::vector<PageText> &page);
 
-// Prints the page on the given printer, normally the system's default. When
-// there is none, says so and offers to save the same page as a PDF file
-// instead, at a place the user chooses. Failures are reported, never passed
-// over in silence.
-void printOn(const QPrinterInfo &printer, QWidget *parent, const std::vector<PageText> &page);
+// Paints every page of the document, each on a sheet of its own in the
+// document's orientation.
+bool paint(QPrinter &printer, const Document &document);
+
+// Shows the document in Qt's print preview, starting with `printer`
+// (normally the system's default): its Print button asks which printer to
+// print on, and "حفظ بصيغة PDF" saves the same pages as a PDF file, proposed
+// under `pdfName`, whether or not a printer exists. A page that cannot be
+// printed or saved is reported, never passed over.
+void preview(QWidget *parent, const Document &document, const QString &pdfName,
+             const QPrinterInfo &printer = QPrinterInfo::defaultPrinter());
 
 } // namespace print

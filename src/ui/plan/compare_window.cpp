@@ -8,9 +8,14 @@
 #include "core/plan/plan_tables.h"
 #include "ui/controls/cell_painter.h"
 #include "ui/controls/controls.h"
+#include "ui/output/clipboard.h"
+#include "ui/output/saving.h"
+#include "ui/output/table_actions.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -129,6 +134,24 @@ void FormCompare::createControls()
     ui::nameAfter(CompareTable, {QStringLiteral("جدول المقارنة")});
     layout->addWidget(CompareTable, 1);
 
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const auto button = [this, buttons](const char *name, const QString &caption) {
+        auto *pushButton = new QPushButton(caption, this);
+        pushButton->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(pushButton);
+        return pushButton;
+    };
+    CompareCopy = button("CompareCopy", QStringLiteral("نسخ الجدول"));
+    CompareSave = button("CompareSave", QStringLiteral("حفظ الجدول..."));
+    ComparePrint = button("ComparePrint", QStringLiteral("طباعة..."));
+    layout->addLayout(buttons);
+    const QString what = QStringLiteral("مقارنة وظيفتين");
+    exporting::offer({CompareTable}, {[this] { return table(); }, [what] { return what; }});
+    connect(CompareCopy, &QPushButton::clicked, this, [this] { copying::copyTable(this, table()); });
+    connect(CompareSave, &QPushButton::clicked, this, [this, what] { saving::saveTable(this, table(), what); });
+    connect(ComparePrint, &QPushButton::clicked, this, [this, what] { exporting::printTable(this, table(), what); });
+
     for (Side &side : sides) {
         connect(side.group, &ui::DropList::selected, this, [this, &side] { groupChosen(side); });
         connect(side.category, &ui::DropList::selected, this, [this, &side] { categoryChosen(side); });
@@ -219,5 +242,7 @@ exporting::Table FormCompare::table() const
 {
     const model::Selection first = selectionOf(sides[0]), second = selectionOf(sides[1]);
     const int years = std::clamp(int(num::read(CompareYears->value())), plan::MinYears, plan::MaxYears);
-    return plan::comparisonTable(first, second, plan::comparison(first, second, m_today, years));
+    exporting::Table table = plan::comparisonTable(first, second, plan::comparison(first, second, m_today, years));
+    table.about = exporting::aboutLines(plan::sourceOf(first, QDateTime::currentDateTime()));
+    return table;
 }

@@ -14,6 +14,7 @@
 
 #include <array>
 
+class QPushButton;
 class QTableWidget;
 
 namespace ui {
@@ -45,6 +46,9 @@ public:
     ui::Field *CompareYears = nullptr;
     QTableWidget *CompareTable = nullptr;
     ui::Label *ComparePositions = nullptr;
+    QPushButton *CompareCopy = nullptr;
+    QPushButton *CompareSave = nullptr;
+    QPushButton *ComparePrint = nullptr;
 
 private:
     void createControls();

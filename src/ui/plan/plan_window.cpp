@@ -8,6 +8,8 @@
 #include "ui/controls/controls.h"
 #include "ui/controls/figures.h"
 #include "ui/output/clipboard.h"
+#include "ui/output/saving.h"
+#include "ui/output/table_actions.h"
 #include "ui/plan/compare_window.h"
 #include "ui/plan/plan_model.h"
 #include "core/plan/plan_tables.h"
@@ -172,10 +174,17 @@ void FormPlan::createControls()
     layout->addLayout(summary);
 
     auto *buttons = new QHBoxLayout;
-    PlanCompare = new QPushButton(QStringLiteral("مقارنة وظيفتين"), this);
-    PlanCompare->setObjectName(QStringLiteral("PlanCompare"));
-    buttons->addWidget(PlanCompare);
+    const auto button = [this, buttons](const char *name, const QString &caption) {
+        auto *pushButton = new QPushButton(caption, this);
+        pushButton->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(pushButton);
+        return pushButton;
+    };
+    PlanCompare = button("PlanCompare", QStringLiteral("مقارنة وظيفتين"));
     buttons->addStretch();
+    PlanCopy = button("PlanCopy", QStringLiteral("نسخ الجدول"));
+    PlanSave = button("PlanSave", QStringLiteral("حفظ الجدول..."));
+    PlanPrint = button("PlanPrint", QStringLiteral("طباعة..."));
     layout->addLayout(buttons);
 
     for (ui::Field *field : {PlanServiceYears, PlanServiceMonths, PlanYears})
@@ -191,6 +200,10 @@ void FormPlan::createControls()
     connect(PlanRate, &ui::DropList::selected, this, [this] { replan(); });
     connect(planModel, &PlanModel::promotionSet, this, &FormPlan::promotionSet);
     connect(PlanCompare, &QPushButton::clicked, this, &FormPlan::openComparison);
+    exporting::offer({PlanTable}, {[this] { return table(); }, [this] { return what(); }});
+    connect(PlanCopy, &QPushButton::clicked, this, [this] { copying::copyTable(this, table()); });
+    connect(PlanSave, &QPushButton::clicked, this, [this] { saving::saveTable(this, table(), what()); });
+    connect(PlanPrint, &QPushButton::clicked, this, [this] { exporting::printTable(this, table(), what()); });
 
     resize(1160, 640);
 }
@@ -308,7 +321,14 @@ void FormPlan::promotionSet(int year, bool promoted)
 
 exporting::Table FormPlan::table() const
 {
-    return plan::planTable(m_start, m_plan);
+    exporting::Table table = plan::planTable(input().start, m_plan);
+    table.about = plan::planSummary(m_plan) + exporting::aboutLines(plan::sourceOf(input().start, QDateTime::currentDateTime()));
+    return table;
+}
+
+QString FormPlan::what() const
+{
+    return QStringLiteral("التخطيط الوظيفي ") + plan::positionText(m_start).section(QStringLiteral(" - "), 2, 2);
 }
 
 void FormPlan::openComparison()

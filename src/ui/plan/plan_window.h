@@ -41,8 +41,10 @@ public:
     // The main window chose another position.
     void follow(const model::Selection &start);
 
-    // The plan's table as it leaves the program.
+    // The plan's table as it leaves the program, with its summary and where
+    // it comes from under it; and what it is, for a file's name.
     exporting::Table table() const;
+    QString what() const;
 
     // Controls, by their design names.
     ui::Label *PlanPosition = nullptr;
@@ -58,6 +60,9 @@ public:
     ui::Label *PlanPension = nullptr;
     ui::Label *PlanServiceAtEnd = nullptr;
     QPushButton *PlanCompare = nullptr;
+    QPushButton *PlanCopy = nullptr;
+    QPushButton *PlanSave = nullptr;
+    QPushButton *PlanPrint = nullptr;
 
 private:
     void createControls();

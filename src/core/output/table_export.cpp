@@ -1,0 +1,111 @@
+#include "core/output/table_export.h"
+
+#include "core/numbers/hijri.h"
+#include "core/numbers/texts.h"
+
+#include <QRegularExpression>
+
+namespace exporting {
+namespace {
+
+// Whatever lines follow the rows of a table: the title and where it comes
+// from, under an empty line that keeps them apart from the rows.
+QStringList trailer(const Table &table)
+{
+    return QStringList{QString(), table.title} + table.about;
+}
+
+QString csvCell(QString cell)
+{
+    static const QRegularExpression needsQuotes(QStringLiteral("[\",\r\n]"));
+    if (!cell.contains(needsQuotes))
+        return cell;
+    cell.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + cell + QLatin1Char('"');
+}
+
+QString tabCell(QString cell)
+{
+    static const QRegularExpression breaks(QStringLiteral("\t|\r\n|\r|\n"));
+    return cell.replace(breaks, QStringLiteral(" "));
+}
+
+// The cells of one line, each written by `cell`, between separators.
+QString line(const QStringList &cells, QString (*cell)(QString), QChar separator, QStringView end)
+{
+    QStringList written;
+    written.reserve(cells.size());
+    for (const QString &text : cells)
+        written << cell(text);
+    return written.join(separator).append(end);
+}
+
+QString csvLine(const QStringList &cells)
+{
+    return line(cells, csvCell, u',', u"\r\n");
+}
+
+QString tabLine(const QStringList &cells)
+{
+    return line(cells, tabCell, u'\t', u"\n");
+}
+
+// Every line of the table written by `written`, the header first and the
+// trailer last.
+QString lines(const Table &table, QString (*written)(const QStringList &))
+{
+    QString text = written(table.header);
+    for (const QStringList &row : table.rows)
+        text += written(row);
+    for (const QString &after : trailer(table))
+        text += written(QStringList{after});
+    return text;
+}
+
+} // namespace
+
+QStringList aboutLines(const Source &source)
+{
+    QString scale = QStringLiteral("السلم: ") + source.scaleName;
+    if (!source.scaleDate.isEmpty())
+        scale += QStringLiteral("، بتاريخ ") + source.scaleDate;
+
+    const QDate day = source.exportedAt.date();
+    const QString exported = QStringLiteral("تاريخ التصدير: ") + hijri::text(hijri::fromGregorian(day))
+                             + QStringLiteral("هـ الموافق ") + day.toString(QStringLiteral("yyyy/MM/dd"))
+                             + QStringLiteral("م");
+
+    const QString rate = source.costOfLivingRate.isEmpty()
+                             ? QStringLiteral("بدل غلاء المعيشة: لا يوجد في ") + source.scaleName
+                             : QStringLiteral("نسبة بدل غلاء المعيشة: ") + source.costOfLivingRate;
+
+    return {texts::programTitle(), scale, exported, rate};
+}
+
+QByteArray csv(const Table &table)
+{
+    // The byte-order mark tells a spreadsheet the file is UTF-8; without it
+    // the Arabic opens as the system's code page.
+    return QByteArrayLiteral("\xEF\xBB\xBF") + lines(table, csvLine).toUtf8();
+}
+
+QString tabSeparated(const Table &table)
+{
+    return lines(table, tabLine);
+}
+
+QString proposedFileName(const QString &what, const QDate &day, QStringView suffix)
+{
+    // Reserved on Windows or on every system (the separator, control
+    // characters); a name saved here may be opened there.
+    static const QRegularExpression reserved(QStringLiteral("[/\\\\:*?\"<>|\\x{0}-\\x{1F}]"));
+    QString name = what.simplified(); // a tab or a line break is a space
+    name.replace(reserved, QStringLiteral("-"));
+    if (day.isValid())
+        name += QLatin1Char(' ') + hijri::text(hijri::fromGregorian(day), u'-');
+    if (suffix.startsWith(u'.'))
+        suffix = suffix.mid(1);
+    return name + QLatin1Char('.') + suffix.toString();
+}
+
+} // namespace exporting

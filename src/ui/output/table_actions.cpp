@@ -1,0 +1,112 @@
+#include "ui/output/table_actions.h"
+
+#include "core/output/table_pages.h"
+#include "ui/controls/messages.h"
+#include "ui/output/clipboard.h"
+#include "ui/output/printing.h"
+#include "ui/output/saving.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QMenu>
+#include <QTableView>
+
+namespace exporting {
+namespace {
+
+QString cellText(const QModelIndex &cell)
+{
+    const QString text = cell.data(Qt::DisplayRole).toString();
+    if (!text.isEmpty() || !(cell.flags() & Qt::ItemIsUserCheckable))
+        return text;
+    return cell.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStringLiteral("نعم") : QStringLiteral("لا");
+}
+
+// The widget the pointer's position of a menu request is given in: a list's
+// or a table's viewport.
+QWidget *positionsOf(QWidget *widget)
+{
+    auto *scrolled = qobject_cast<QAbstractScrollArea *>(widget);
+    return scrolled ? scrolled->viewport() : widget;
+}
+
+} // namespace
+
+Table tableOf(const QTableView &view, const QString &title, const QStringList &about)
+{
+    Table table{title, {}, {}, about};
+    const QAbstractItemModel *model = view.model();
+    if (!model)
+        return table;
+    // Columns and rows in the order shown, which a user may have moved.
+    QList<int> columns;
+    for (int shown = 0; shown < model->columnCount(); ++shown) {
+        const int column = view.horizontalHeader()->logicalIndex(shown);
+        if (!view.isColumnHidden(column))
+            columns << column;
+    }
+    for (int column : columns)
+        table.header << model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (int shown = 0; shown < model->rowCount(); ++shown) {
+        const int row = view.verticalHeader()->logicalIndex(shown);
+        if (view.isRowHidden(row))
+            continue;
+        QStringList cells;
+        for (int column : columns)
+            cells << cellText(model->index(row, column));
+        table.rows.push_back(cells);
+    }
+    return table;
+}
+
+void offer(const QList<QWidget *> &widgets, const Offer &offer)
+{
+    if (widgets.isEmpty())
+        return;
+    QWidget *owner = widgets.constFirst();
+    // The window the messages and dialogs stand over.
+    const auto window = [owner] { return owner->window(); };
+
+    auto *copy = new QAction(QStringLiteral("نسخ الجدول"), owner);
+    copy->setObjectName(QStringLiteral("CopyTable"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    QObject::connect(copy, &QAction::triggered, owner, [=] { copying::copyTable(window(), offer.table()); });
+
+    auto *save = new QAction(QStringLiteral("حفظ الجدول..."), owner);
+    save->setObjectName(QStringLiteral("SaveTable"));
+    QObject::connect(save, &QAction::triggered, owner,
+                     [=] { saving::saveTable(window(), offer.table(), offer.what()); });
+
+    auto *print = new QAction(QStringLiteral("طباعة..."), owner);
+    print->setObjectName(QStringLiteral("PrintTable"));
+    QObject::connect(print, &QAction::triggered, owner, [=] {
+        if (offer.print)
+            offer.print();
+        else
+            printTable(window(), offer.table(), offer.what());
+    });
+
+    for (QWidget *widget : widgets) {
+        widget->addAction(copy); // Ctrl+C while the widget has the focus
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(widget, &QWidget::customContextMenuRequested, widget, [=](const QPoint &at) {
+            auto *menu = new QMenu(widget);
+            menu->setObjectName(QStringLiteral("TableMenu"));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->addActions({copy, save, print});
+            menu->popup(positionsOf(widget)->mapToGlobal(at));
+        });
+    }
+}
+
+void printTable(QWidget *parent, const Table &table, const QString &what)
+{
+    if (!messages::ask(parent, print::printQuestion(table)))
+        return;
+    print::preview(parent, print::tablePages(table), proposedFileName(what, QDate::currentDate(), u"pdf"));
+}
+
+} // namespace exporting

@@ -1,0 +1,59 @@
+#pragma once
+// Reading back what the program sent out: the text of a PDF file through
+// pdftotext, and the X clipboard through xclip.
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+namespace reading {
+
+// Runs a command and returns what it printed, keeping the event loop
+// turning meanwhile: the clipboard's owner is this very process.
+inline QString output(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 20000))
+        return QStringLiteral("<%1 did not finish>").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a PDF in reading order: presentation forms folded back to
+// letters and the direction marks of the extraction removed.
+inline QString pdfText(const QString &path)
+{
+    QString text = output(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).normalized(QString::NormalizationForm_KC);
+    static const QRegularExpression marks(QStringLiteral("[\u200E\u200F\u202A-\u202E]"));
+    return text.remove(marks);
+}
+
+// The words of `line` (letters, digits and the marks inside a figure or a
+// date) that `text` lacks. pdftotext reads a right-to-left line's
+// punctuation and spaces out of place ("%15", "1من 2"), so a line is
+// checked word by word.
+inline QStringList missingWords(const QString &text, const QString &line)
+{
+    static const QRegularExpression between(QStringLiteral("[^\\p{L}\\p{N}\\p{Mn}./]+"));
+    QStringList missing;
+    for (const QString &word : line.split(between, Qt::SkipEmptyParts))
+        if (!text.contains(word))
+            missing << word;
+    return missing;
+}
+
+// The number of pages of a PDF, 0 when pdfinfo cannot read it.
+inline int pdfPages(const QString &path)
+{
+    static const QRegularExpression pages(QStringLiteral("Pages:\\s+(\\d+)"));
+    return pages.match(output(QStringLiteral("pdfinfo"), {path})).captured(1).toInt();
+}
+
+inline QString clipboard()
+{
+    return output(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")});
+}
+
+} // namespace reading
