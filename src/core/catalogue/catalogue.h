@@ -32,6 +32,8 @@ qint16 gradeKey(qint16 categoryCode, qint16 gradeCode);
 
 // Category codes the windows test.
 namespace code {
+inline constexpr int GeneralGroup = 1;      // "عام"
+inline constexpr qint16 CivilServants = 1;  // "موظف رسمي"
 inline constexpr qint16 Workers = 3;
 inline constexpr qint16 Teachers = 7;
 inline constexpr qint16 Officers = 100;

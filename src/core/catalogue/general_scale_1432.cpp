@@ -1,5 +1,7 @@
 #include "core/catalogue/general_scale_1432.h"
 
+#include "core/catalogue/catalogue.h"
+
 #include <array>
 #include <optional>
 
@@ -25,10 +27,6 @@ constexpr auto CountryCategories = std::to_array<CountryCategoryEntry>({
     {CountryCategory::A, u"أ"},
     {CountryCategory::Highest, u"الأعلى"},
 });
-
-// The civil servants: group "عام", category "موظف رسمي".
-constexpr int GeneralGroup = 1;
-constexpr qint16 CivilServants = 1;
 
 struct Rank {
     qint16 key;                   // the rank's grade key, its number
@@ -164,7 +162,7 @@ std::span<const CountryCategoryEntry> countryCategories()
 
 bool coveredBy1432(int groupCode, qint16 categoryCode)
 {
-    return groupCode == GeneralGroup && categoryCode == CivilServants;
+    return groupCode == code::GeneralGroup && categoryCode == code::CivilServants;
 }
 
 std::optional<GradeParameters> gradeParameters1432(qint16 gradeKey)

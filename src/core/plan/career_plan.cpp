@@ -14,10 +14,6 @@ namespace {
 constexpr int MonthsPerYear = 12;
 constexpr int DefaultYearsAtLeast = 5;
 
-// The civil servants: group "عام", category "موظف رسمي".
-constexpr int GeneralGroup = 1;
-constexpr qint16 CivilServants = 1;
-
 QString text(const char16_t *s)
 {
     return QString::fromUtf16(s);
@@ -26,14 +22,6 @@ QString text(const char16_t *s)
 std::vector<double> basicsOf(const model::Selection &s)
 {
     return steps::stepBasics(model::gradeOf(s));
-}
-
-QString gradeName(const model::Selection &s)
-{
-    const auto grades = cat::gradesOf(s.categoryCode);
-    return s.gradePosition >= 0 && s.gradePosition < int(grades.size())
-               ? grades[std::size_t(s.gradePosition)].text.toString()
-               : QString();
 }
 
 // The same employee one grade up, at its first step; nothing at the last
@@ -86,9 +74,17 @@ int monthsUntilMuharram(hijri::Date today, int years)
 
 } // namespace
 
+QString gradeName(const model::Selection &s)
+{
+    const auto grades = cat::gradesOf(s.categoryCode);
+    return s.gradePosition >= 0 && s.gradePosition < int(grades.size())
+               ? grades[std::size_t(s.gradePosition)].text.toString()
+               : QString();
+}
+
 Promotion promotionOf(const model::Selection &s)
 {
-    if (s.groupCode == GeneralGroup && s.categoryCode == CivilServants)
+    if (s.groupCode == cat::code::GeneralGroup && s.categoryCode == cat::code::CivilServants)
         return Promotion::NextRank;
     if (s.categoryCode == cat::code::Teachers)
         return Promotion::NextLevel;
@@ -183,21 +179,17 @@ Plan careerPlan(const Input &in)
     model::StepModel before;
     plan.rows.reserve(std::size_t(years));
     for (int k = 0; k < years; ++k) {
-        Row row;
-        row.year = in.today.year + k;
-        const hijri::Date muharram{row.year, 1, 1};
-        row.muharram = hijri::text(muharram);
-        row.muharramGregorian = hijri::toGregorian(muharram).toString(QStringLiteral("yyyy-MM-dd"));
+        const int year = in.today.year + k;
 
         // On every 1 Muharram after the present one: the promotion first,
         // then the year's increment in the grade it leaves him in.
+        bool promotable = false, promotedThisYear = false;
         QStringList notes;
         if (k > 0) {
-            row.promotable = promotionOf(at) != Promotion::None && nextGrade(at).has_value();
-            row.promoted = row.promotable
-                           && std::find(in.promotedYears.begin(), in.promotedYears.end(), row.year)
-                                  != in.promotedYears.end();
-            if (row.promoted) {
+            promotable = promotionOf(at) != Promotion::None && nextGrade(at).has_value();
+            promotedThisYear = promotable && std::find(in.promotedYears.begin(), in.promotedYears.end(), year)
+                                                 != in.promotedYears.end();
+            if (promotedThisYear) {
                 const Move move = promoted(at);
                 at = move.to;
                 notes << move.note;
@@ -207,20 +199,20 @@ Plan careerPlan(const Input &in)
             if (!increment.note.isEmpty())
                 notes << increment.note;
         }
-        row.note = notes.join(QStringLiteral("؛ "));
 
         // A year at the same grade and step as the one before (past the
         // last step) has its figures.
-        if (k > 0 && at.gradeCode == before.selection.gradeCode && at.stepIndex == before.selection.stepIndex) {
-            const Row &previous = plan.rows.back();
-            row.grade = previous.grade;
-            row.step = previous.step;
-            row.basic = previous.basic;
-            row.transport = previous.transport;
-            row.retirement = previous.retirement;
-            row.net = previous.net;
-            row.netWithCostOfLiving = previous.netWithCostOfLiving;
-            row.yearNet = previous.yearNet;
+        const bool sameStep =
+            k > 0 && at.gradeCode == before.selection.gradeCode && at.stepIndex == before.selection.stepIndex;
+        Row row = sameStep ? plan.rows.back() : Row{};
+        row.year = year;
+        const hijri::Date muharram{year, 1, 1};
+        row.muharram = hijri::text(muharram);
+        row.muharramGregorian = hijri::toGregorian(muharram).toString(QStringLiteral("yyyy-MM-dd"));
+        row.promotable = promotable;
+        row.promoted = promotedThisYear;
+        row.note = notes.join(QStringLiteral("؛ "));
+        if (sameStep) {
             plan.rows.push_back(std::move(row));
             continue;
         }

@@ -26,6 +26,9 @@ enum class Promotion {
 };
 Promotion promotionOf(const model::Selection &s);
 
+// The rank or level of a selection as the grade list shows it.
+QString gradeName(const model::Selection &s);
+
 // Why a category cannot be promoted in the plan, in one line; empty where
 // it can.
 QString whyNoPromotion(const model::Selection &s);

@@ -161,8 +161,7 @@ void FormCompare::createControls()
     }
     connect(CompareYears, &ui::Field::changed, this, [this] { compare(); });
     connect(CompareYears, &QLineEdit::editingFinished, this, [this] {
-        CompareYears->setValue(
-            QString::number(std::clamp(int(num::read(CompareYears->value())), plan::MinYears, plan::MaxYears)));
+        CompareYears->setValue(QString::number(years()));
     });
     resize(720, 520);
 }
@@ -200,6 +199,12 @@ void FormCompare::gradeChosen(Side &side)
     compare();
 }
 
+// The years typed, within the planner's 1 to 40.
+int FormCompare::years() const
+{
+    return std::clamp(int(num::read(CompareYears->value())), plan::MinYears, plan::MaxYears);
+}
+
 model::Selection FormCompare::selectionOf(const Side &side) const
 {
     model::Selection s = m_base;
@@ -216,8 +221,7 @@ void FormCompare::compare()
     if (m_choosing)
         return;
     const model::Selection first = selectionOf(sides[0]), second = selectionOf(sides[1]);
-    const int years = std::clamp(int(num::read(CompareYears->value())), plan::MinYears, plan::MaxYears);
-    const auto rows = plan::comparison(first, second, m_today, years);
+    const auto rows = plan::comparison(first, second, m_today, years());
     ComparePositions->setCaption(SideNames[0] + QStringLiteral(": ") + plan::positionText(first) + QLatin1Char('\n')
                                  + SideNames[1] + QStringLiteral(": ") + plan::positionText(second));
     CompareTable->setRowCount(int(rows.size()));
@@ -241,8 +245,7 @@ void FormCompare::compare()
 exporting::Table FormCompare::table() const
 {
     const model::Selection first = selectionOf(sides[0]), second = selectionOf(sides[1]);
-    const int years = std::clamp(int(num::read(CompareYears->value())), plan::MinYears, plan::MaxYears);
-    exporting::Table table = plan::comparisonTable(first, second, plan::comparison(first, second, m_today, years));
+    exporting::Table table = plan::comparisonTable(first, second, plan::comparison(first, second, m_today, years()));
     table.about = exporting::aboutLines(plan::sourceOf(first, QDateTime::currentDateTime()));
     return table;
 }

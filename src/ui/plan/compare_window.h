@@ -57,6 +57,7 @@ private:
     void categoryChosen(Side &side);
     void gradeChosen(Side &side);
     model::Selection selectionOf(const Side &side) const;
+    int years() const;
     void compare();
 
     model::Selection m_base; // the edition and rate both positions take

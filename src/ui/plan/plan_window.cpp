@@ -245,13 +245,8 @@ void FormPlan::follow(const model::Selection &start)
     PlanRate->setEnabled(!noCostOfLiving);
     PlanRate->setToolTip(noCostOfLiving ? cat::kNoCostOfLivingOn1432.toString() : QString());
 
-    const auto grades = cat::gradesOf(start.categoryCode);
-    const QString grade = start.gradePosition >= 0 && start.gradePosition < int(grades.size())
-                              ? grades[std::size_t(start.gradePosition)].text.toString()
-                              : QString();
-    const QString position = plan::positionText(start);
-    PlanPosition->setCaption(position);
-    setWindowTitle(QStringLiteral("التخطيط الوظيفي - ") + grade);
+    PlanPosition->setCaption(plan::positionText(start));
+    setWindowTitle(QStringLiteral("التخطيط الوظيفي - ") + plan::gradeName(start));
     replan();
     fitColumns();
 }
@@ -328,7 +323,7 @@ exporting::Table FormPlan::table() const
 
 QString FormPlan::what() const
 {
-    return QStringLiteral("التخطيط الوظيفي ") + plan::positionText(m_start).section(QStringLiteral(" - "), 2, 2);
+    return QStringLiteral("التخطيط الوظيفي ") + plan::gradeName(m_start);
 }
 
 void FormPlan::openComparison()
