@@ -38,13 +38,14 @@ T *openWindow()
 }
 
 // Lets the window take the keyboard, as the window manager does when it
-// opens.
+// opens. A window opened over the main window counts as active for Qt while
+// the main window still has the keyboard, so wait for the window itself.
 [[nodiscard]] bool activate(QWidget *window)
 {
     if (!window || !QTest::qWaitForWindowExposed(window))
         return false;
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 } // namespace
