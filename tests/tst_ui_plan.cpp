@@ -13,6 +13,7 @@
 #include "ui/plan/plan_model.h"
 #include "ui/plan/plan_window.h"
 
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
@@ -63,6 +64,7 @@ private slots:
     void inputsSurviveARestart();
     void comparisonOfTwoPositions();
     void planCopiesAsCells();
+    void buttonsUnderTheTablesDoWhatTheirMenusDo();
 
 private:
     template <typename T = QWidget>
@@ -238,6 +240,46 @@ void TestPlanner::planCopiesAsCells()
     for (const char16_t *line : {u"آخر راتب أساسي: ", u"الراتب التقاعدي في نهاية المدة: ", u"نسبة بدل غلاء المعيشة: 15%",
                                  u"السلم: سلم 1426هـ"})
         QVERIFY2(lines.filter(QString::fromUtf16(line)).size() == 1, qPrintable(QString::fromUtf16(line)));
+}
+
+// The copy and print buttons under the plan and the comparison do what the
+// table's menu does: the whole table as cells with the confirmation, and
+// the print question naming the table (answered No here).
+void TestPlanner::buttonsUnderTheTablesDoWhatTheirMenusDo()
+{
+    MessagesSeen messages;
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    drive::click(planner->PlanCompare);
+    FormCompare *compare = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<FormCompare *>(top); found && found->isVisible())
+            compare = found;
+    QVERIFY(compare);
+
+    struct Case {
+        QPushButton *copy, *print;
+        QString firstHeading, title;
+    };
+    const Case cases[] = {
+        {planner->PlanCopy, planner->PlanPrint, QStringLiteral("السنة"), QStringLiteral("الخطة الوظيفية: ")},
+        {compare->CompareCopy, compare->ComparePrint, QStringLiteral("البند"), QStringLiteral("مقارنة: ")},
+    };
+    for (const Case &c : cases) {
+        messages.shown.clear();
+        drive::click(c.copy);
+        QCOMPARE(messages.shown.size(), 1);
+        QVERIFY2(messages.shown[0].text.startsWith(QStringLiteral("تم نسخ الجدول\r\n") + c.title),
+                 qPrintable(messages.shown[0].text));
+        QCOMPARE(reading::clipboard().section(QLatin1Char('\t'), 0, 0), c.firstHeading);
+
+        drive::click(c.print);
+        QCOMPARE(messages.shown.size(), 2);
+        QCOMPARE(messages.shown[1].kind, messages::Kind::Question);
+        QVERIFY2(messages.shown[1].text.startsWith(QStringLiteral("هل تريد طباعة ") + c.title),
+                 qPrintable(messages.shown[1].text));
+    }
+    compare->close();
 }
 
 TARVELO_UI_TEST_MAIN(TestPlanner)

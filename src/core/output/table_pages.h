@@ -12,8 +12,8 @@ namespace print {
 
 // The pages of a table. The type is as large as lets every column fit the
 // page's width, upright if it can at that size, else across; a table too
-// wide even at the smallest size is laid across at it, its widest columns
-// narrowed.
+// wide even at the smallest size is laid across at it, every column
+// narrowed by the same share.
 Document tablePages(const exporting::Table &table);
 
 // The question asked before a table is printed: "هل تريد طباعة " and the

@@ -24,21 +24,6 @@ std::vector<double> basicsOf(const model::Selection &s)
     return steps::stepBasics(model::gradeOf(s));
 }
 
-// The same employee one grade up, at its first step; nothing at the last
-// grade of the category.
-std::optional<model::Selection> nextGrade(const model::Selection &s)
-{
-    const auto grades = cat::gradesOf(s.categoryCode);
-    const int next = s.gradePosition + 1;
-    if (s.gradePosition < 0 || next >= int(grades.size()))
-        return std::nullopt;
-    model::Selection up = s;
-    up.gradeCode = grades[std::size_t(next)].code;
-    up.gradePosition = next;
-    up.stepIndex = 0;
-    return up;
-}
-
 QString promotedTo(const model::Selection &s, int step)
 {
     return text(u"ترقية إلى ") % gradeName(s) % text(u"، الدرجة ") % QString::number(step);
@@ -80,6 +65,19 @@ QString gradeName(const model::Selection &s)
     return s.gradePosition >= 0 && s.gradePosition < int(grades.size())
                ? grades[std::size_t(s.gradePosition)].text.toString()
                : QString();
+}
+
+std::optional<model::Selection> nextGrade(const model::Selection &s)
+{
+    const auto grades = cat::gradesOf(s.categoryCode);
+    const int next = s.gradePosition + 1;
+    if (s.gradePosition < 0 || next >= int(grades.size()))
+        return std::nullopt;
+    model::Selection up = s;
+    up.gradeCode = grades[std::size_t(next)].code;
+    up.gradePosition = next;
+    up.stepIndex = 0;
+    return up;
 }
 
 Promotion promotionOf(const model::Selection &s)
@@ -248,9 +246,15 @@ Plan careerPlan(const Input &in)
     const calc::Pension pension =
         calc::pension(at.categoryCode, num::read(last.basic.text), serviceYears, serviceMonths, last.step);
     plan.pension.text = pension.pension;
-    plan.pension.how = model::explanationOn(at, text(u"مدة الخدمة في ") % last.muharram % text(u"هـ: ")
-                                                    % plan.serviceAtEnd % u'\n' % pension.how.pension);
+    plan.pension.how = model::explanationOn(at, serviceAtEndLine(plan) % u'\n' % pension.how.pension);
     return plan;
+}
+
+QString serviceAtEndLine(const Plan &plan)
+{
+    if (plan.rows.empty())
+        return {};
+    return text(u"مدة الخدمة في ") % plan.rows.back().muharram % text(u"هـ: ") % plan.serviceAtEnd;
 }
 
 } // namespace plan

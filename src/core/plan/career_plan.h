@@ -29,6 +29,10 @@ Promotion promotionOf(const model::Selection &s);
 // The rank or level of a selection as the grade list shows it.
 QString gradeName(const model::Selection &s);
 
+// The same employee one grade up, at its first step; nothing at the last
+// grade of the category.
+std::optional<model::Selection> nextGrade(const model::Selection &s);
+
 // Why a category cannot be promoted in the plan, in one line; empty where
 // it can.
 QString whyNoPromotion(const model::Selection &s);
@@ -110,6 +114,10 @@ struct Plan {
     calc::Figure pension;    // at the last row's 1 Muharram, by the pension rule
     QString serviceAtEnd;    // "25 سنة و6 أشهر"
 };
+
+// The service at the plan's end with its date, as the summary gives it:
+// "مدة الخدمة في 1460/01/01هـ: 25 سنة و6 أشهر"; empty for a plan without rows.
+QString serviceAtEndLine(const Plan &plan);
 
 Plan careerPlan(const Input &in);
 

@@ -32,7 +32,7 @@ QString positionText(const model::Selection &s)
     const QString scale = cat::editionEntry(s.figuresEdition()).shortName.toString();
     return entryText(cat::scaleGroups(), qint16(s.groupCode)) % QStringLiteral(" - ")
            % entryText(cat::categoriesOf(s.groupCode), s.categoryCode) % QStringLiteral(" - ")
-           % entryText(cat::gradesOf(s.categoryCode), s.gradeCode) % QStringLiteral(" - الدرجة ")
+           % gradeName(s) % QStringLiteral(" - الدرجة ")
            % QString::number(s.stepIndex + 1) % QStringLiteral(" (") % scale % QLatin1Char(')');
 }
 
@@ -114,8 +114,8 @@ QStringList planSummary(const Plan &plan)
         return {};
     return {QStringLiteral("آخر راتب أساسي: ") + plan.lastBasic.text,
             QStringLiteral("مجموع الصافي خلال المدة: ") + plan.totalNet.text,
-            QStringLiteral("الراتب التقاعدي في نهاية المدة: ") + plan.pension.text + QStringLiteral(" (مدة الخدمة في ")
-                + plan.rows.back().muharram + QStringLiteral("هـ: ") + plan.serviceAtEnd + QLatin1Char(')')};
+            QStringLiteral("الراتب التقاعدي في نهاية المدة: ") + plan.pension.text + QStringLiteral(" (")
+                + serviceAtEndLine(plan) + QLatin1Char(')')};
 }
 
 QStringList comparisonHeadings()

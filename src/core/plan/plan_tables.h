@@ -23,9 +23,9 @@ QString positionText(const model::Selection &s);
 QStringList planHeadings(const model::Selection &s);
 
 // A row's cells in the headings' order but the promotion tick (the last
-// heading): year, 1
-// Muharram, its Gregorian day, grade, step, basic, transport, retirement
-// deduction, net, net with the cost-of-living allowance, the year's net.
+// heading): year, 1 Muharram, its Gregorian day, grade, step, basic,
+// transport, retirement deduction, net, net with the cost-of-living
+// allowance, the year's net.
 inline constexpr int PlanCellCount = 11;
 std::vector<calc::Figure> planCells(const Row &row);
 // One of them, by its place (0 the year).

@@ -1,7 +1,11 @@
 #include "ui/controls/cell_painter.h"
 
+#include "ui/controls/accessibility.h"
+
 #include <QApplication>
+#include <QHeaderView>
 #include <QPainter>
+#include <QTableView>
 
 namespace ui {
 namespace {
@@ -75,6 +79,16 @@ void CellPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->setClipRect(room);
     painter->drawStaticText(at, laid);
     painter->restore();
+}
+
+void setUpFigureTable(QTableView *table, const QString &spokenName)
+{
+    table->setItemDelegate(new CellPainter(table));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->setShowGrid(false);
+    table->setAlternatingRowColors(true);
+    nameAfter(table, {spokenName});
 }
 
 } // namespace ui

@@ -8,6 +8,8 @@
 #include <QStaticText>
 #include <QStyledItemDelegate>
 
+class QTableView;
+
 namespace ui {
 
 class CellPainter : public QStyledItemDelegate
@@ -25,5 +27,10 @@ private:
     mutable QHash<QString, QStaticText> m_texts;
     mutable QFont m_font;
 };
+
+// A table of figures as the program's windows show one: read only, no row
+// numbers, rows told apart by their tint rather than by ruled lines, its
+// cells painted by a CellPainter, and named for screen readers.
+void setUpFigureTable(QTableView *table, const QString &spokenName);
 
 } // namespace ui

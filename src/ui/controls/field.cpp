@@ -236,4 +236,10 @@ void Field::inputMethodEvent(QInputMethodEvent *event)
     QLineEdit::inputMethodEvent(&written);
 }
 
+void silenceChildren(QWidget *window)
+{
+    for (QObject *child : window->findChildren<QObject *>())
+        child->blockSignals(true);
+}
+
 } // namespace ui

@@ -79,4 +79,9 @@ private:
     friend class TypedLengthValidator;
 };
 
+// For a window's destructor: the window going away runs none of its
+// children's handlers. A field with the focus reports its editing finished
+// as it goes, and a handler would run into the half-destroyed window.
+void silenceChildren(QWidget *window);
+
 } // namespace ui

@@ -8,13 +8,19 @@
 
 #include <QAbstractScrollArea>
 #include <QAction>
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 
 namespace exporting {
 namespace {
+
+const QString CopyCaption = QStringLiteral("نسخ الجدول");
+const QString SaveCaption = QStringLiteral("حفظ الجدول...");
+const QString PrintCaption = QStringLiteral("طباعة...");
 
 QString cellText(const QModelIndex &cell)
 {
@@ -61,26 +67,26 @@ Table tableOf(const QTableView &view, const QString &title, const QStringList &a
     return table;
 }
 
-void offer(const QList<QWidget *> &widgets, const Offer &offer)
+Actions offer(const QList<QWidget *> &widgets, const Offer &offer)
 {
     if (widgets.isEmpty())
-        return;
+        return {};
     QWidget *owner = widgets.constFirst();
     // The window the messages and dialogs stand over.
     const auto window = [owner] { return owner->window(); };
 
-    auto *copy = new QAction(QStringLiteral("نسخ الجدول"), owner);
+    auto *copy = new QAction(CopyCaption, owner);
     copy->setObjectName(QStringLiteral("CopyTable"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     QObject::connect(copy, &QAction::triggered, owner, [=] { copying::copyTable(window(), offer.table()); });
 
-    auto *save = new QAction(QStringLiteral("حفظ الجدول..."), owner);
+    auto *save = new QAction(SaveCaption, owner);
     save->setObjectName(QStringLiteral("SaveTable"));
     QObject::connect(save, &QAction::triggered, owner,
                      [=] { saving::saveTable(window(), offer.table(), offer.what()); });
 
-    auto *print = new QAction(QStringLiteral("طباعة..."), owner);
+    auto *print = new QAction(PrintCaption, owner);
     print->setObjectName(QStringLiteral("PrintTable"));
     QObject::connect(print, &QAction::triggered, owner, [=] {
         if (offer.print)
@@ -100,6 +106,20 @@ void offer(const QList<QWidget *> &widgets, const Offer &offer)
             menu->popup(positionsOf(widget)->mapToGlobal(at));
         });
     }
+    return {copy, save, print};
+}
+
+Buttons addButtons(QWidget *parent, QBoxLayout *row, const QString &prefix, const Actions &actions)
+{
+    const auto button = [&](const QString &caption, const char *name, QAction *action) {
+        auto *pushButton = new QPushButton(caption, parent);
+        pushButton->setObjectName(prefix + QLatin1String(name));
+        QObject::connect(pushButton, &QPushButton::clicked, action, &QAction::trigger);
+        row->addWidget(pushButton);
+        return pushButton;
+    };
+    return {button(CopyCaption, "Copy", actions.copy), button(SaveCaption, "Save", actions.save),
+            button(PrintCaption, "Print", actions.print)};
 }
 
 void printTable(QWidget *parent, const Table &table, const QString &what)

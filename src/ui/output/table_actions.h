@@ -11,6 +11,9 @@
 
 #include <functional>
 
+class QAction;
+class QBoxLayout;
+class QPushButton;
 class QTableView;
 class QWidget;
 
@@ -32,11 +35,28 @@ struct Offer {
     std::function<void()> print = {};
 };
 
+// The three things done with a table, as its menu offers them.
+struct Actions {
+    QAction *copy = nullptr;
+    QAction *save = nullptr;
+    QAction *print = nullptr;
+};
+
 // Gives each of the widgets (the table, or the lists that together show
 // it) a menu, on a right click or the menu key, with "نسخ الجدول" (Ctrl+C),
 // "حفظ الجدول..." and "طباعة..."; Ctrl+C while one of them has the focus
-// copies the whole table too.
-void offer(const QList<QWidget *> &widgets, const Offer &offer);
+// copies the whole table too. The actions belong to the first widget.
+Actions offer(const QList<QWidget *> &widgets, const Offer &offer);
+
+// The same three as buttons at the end of a row under the table, with the
+// menu's captions, named `prefix` + "Copy", "Save" and "Print"
+// ("PlanCopy"), each doing what its menu entry does.
+struct Buttons {
+    QPushButton *copy = nullptr;
+    QPushButton *save = nullptr;
+    QPushButton *print = nullptr;
+};
+Buttons addButtons(QWidget *parent, QBoxLayout *row, const QString &prefix, const Actions &actions);
 
 // Asks "هل تريد طباعة" with the table's title and, on Yes, shows the
 // preview of its pages (print::tablePages), from which it is printed or

@@ -8,14 +8,11 @@
 #include "core/plan/plan_tables.h"
 #include "ui/controls/cell_painter.h"
 #include "ui/controls/controls.h"
-#include "ui/output/clipboard.h"
-#include "ui/output/saving.h"
 #include "ui/output/table_actions.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -64,23 +61,13 @@ FormCompare::FormCompare(const model::Selection &first, const QDateTime &now, QW
     createControls();
 
     choose(sides[0], first);
-    model::Selection second = first;
-    const auto grades = cat::gradesOf(first.categoryCode);
-    if (first.gradePosition + 1 < int(grades.size())) {
-        second.gradePosition = first.gradePosition + 1;
-        second.gradeCode = grades[std::size_t(second.gradePosition)].code;
-        second.stepIndex = 0;
-    }
-    choose(sides[1], second);
+    choose(sides[1], plan::nextGrade(first).value_or(first));
     compare();
 }
 
-// A window going away runs none of its handlers (a field it had the focus
-// in reports its editing finished as it goes).
 FormCompare::~FormCompare()
 {
-    for (QObject *child : findChildren<QObject *>())
-        child->blockSignals(true);
+    ui::silenceChildren(this);
 }
 
 void FormCompare::createControls()
@@ -124,33 +111,19 @@ void FormCompare::createControls()
     CompareTable = new QTableWidget(0, 4, this);
     CompareTable->setObjectName(QStringLiteral("CompareTable"));
     CompareTable->setHorizontalHeaderLabels(plan::comparisonHeadings());
-    CompareTable->setItemDelegate(new ui::CellPainter(CompareTable));
-    CompareTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    CompareTable->verticalHeader()->hide();
-    // Rows told apart by their tint rather than by ruled lines.
-    CompareTable->setShowGrid(false);
-    CompareTable->setAlternatingRowColors(true);
+    ui::setUpFigureTable(CompareTable, QStringLiteral("جدول المقارنة"));
     CompareTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    ui::nameAfter(CompareTable, {QStringLiteral("جدول المقارنة")});
     layout->addWidget(CompareTable, 1);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    const auto button = [this, buttons](const char *name, const QString &caption) {
-        auto *pushButton = new QPushButton(caption, this);
-        pushButton->setObjectName(QString::fromLatin1(name));
-        buttons->addWidget(pushButton);
-        return pushButton;
-    };
-    CompareCopy = button("CompareCopy", QStringLiteral("نسخ الجدول"));
-    CompareSave = button("CompareSave", QStringLiteral("حفظ الجدول..."));
-    ComparePrint = button("ComparePrint", QStringLiteral("طباعة..."));
+    const exporting::Actions actions =
+        exporting::offer({CompareTable}, {[this] { return table(); }, [this] { return windowTitle(); }});
+    const exporting::Buttons tableButtons = exporting::addButtons(this, buttons, QStringLiteral("Compare"), actions);
+    CompareCopy = tableButtons.copy;
+    CompareSave = tableButtons.save;
+    ComparePrint = tableButtons.print;
     layout->addLayout(buttons);
-    const QString what = QStringLiteral("مقارنة وظيفتين");
-    exporting::offer({CompareTable}, {[this] { return table(); }, [what] { return what; }});
-    connect(CompareCopy, &QPushButton::clicked, this, [this] { copying::copyTable(this, table()); });
-    connect(CompareSave, &QPushButton::clicked, this, [this, what] { saving::saveTable(this, table(), what); });
-    connect(ComparePrint, &QPushButton::clicked, this, [this, what] { exporting::printTable(this, table(), what); });
 
     for (Side &side : sides) {
         connect(side.group, &ui::DropList::selected, this, [this, &side] { groupChosen(side); });

@@ -8,7 +8,6 @@
 #include "ui/controls/controls.h"
 #include "ui/controls/figures.h"
 #include "ui/output/clipboard.h"
-#include "ui/output/saving.h"
 #include "ui/output/table_actions.h"
 #include "ui/plan/compare_window.h"
 #include "ui/plan/plan_model.h"
@@ -89,13 +88,10 @@ FormPlan::FormPlan(const model::Selection &start, const QDateTime &now, QWidget 
     follow(start);
 }
 
-// A window going away runs none of its handlers (a field it had the focus
-// in reports its editing finished as it goes).
 FormPlan::~FormPlan()
 {
     saveInputs();
-    for (QObject *child : findChildren<QObject *>())
-        child->blockSignals(true);
+    ui::silenceChildren(this);
     delete m_compare;
 }
 
@@ -142,15 +138,9 @@ void FormPlan::createControls()
     PlanTable = new QTableView(this);
     PlanTable->setObjectName(QStringLiteral("PlanTable"));
     PlanTable->setModel(planModel);
-    PlanTable->setItemDelegate(new ui::CellPainter(PlanTable));
-    PlanTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui::setUpFigureTable(PlanTable, QStringLiteral("جدول الخطة الوظيفية"));
     PlanTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     PlanTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    PlanTable->verticalHeader()->hide();
-    // Rows told apart by their tint rather than by ruled lines.
-    PlanTable->setShowGrid(false);
-    PlanTable->setAlternatingRowColors(true);
-    ui::nameAfter(PlanTable, {QStringLiteral("جدول الخطة الوظيفية")});
     layout->addWidget(PlanTable, 1);
 
     // The summary under the table.
@@ -174,17 +164,16 @@ void FormPlan::createControls()
     layout->addLayout(summary);
 
     auto *buttons = new QHBoxLayout;
-    const auto button = [this, buttons](const char *name, const QString &caption) {
-        auto *pushButton = new QPushButton(caption, this);
-        pushButton->setObjectName(QString::fromLatin1(name));
-        buttons->addWidget(pushButton);
-        return pushButton;
-    };
-    PlanCompare = button("PlanCompare", QStringLiteral("مقارنة وظيفتين"));
+    PlanCompare = new QPushButton(QStringLiteral("مقارنة وظيفتين"), this);
+    PlanCompare->setObjectName(QStringLiteral("PlanCompare"));
+    buttons->addWidget(PlanCompare);
     buttons->addStretch();
-    PlanCopy = button("PlanCopy", QStringLiteral("نسخ الجدول"));
-    PlanSave = button("PlanSave", QStringLiteral("حفظ الجدول..."));
-    PlanPrint = button("PlanPrint", QStringLiteral("طباعة..."));
+    const exporting::Actions actions =
+        exporting::offer({PlanTable}, {[this] { return table(); }, [this] { return what(); }});
+    const exporting::Buttons tableButtons = exporting::addButtons(this, buttons, QStringLiteral("Plan"), actions);
+    PlanCopy = tableButtons.copy;
+    PlanSave = tableButtons.save;
+    PlanPrint = tableButtons.print;
     layout->addLayout(buttons);
 
     for (ui::Field *field : {PlanServiceYears, PlanServiceMonths, PlanYears})
@@ -200,10 +189,6 @@ void FormPlan::createControls()
     connect(PlanRate, &ui::DropList::selected, this, [this] { replan(); });
     connect(planModel, &PlanModel::promotionSet, this, &FormPlan::promotionSet);
     connect(PlanCompare, &QPushButton::clicked, this, &FormPlan::openComparison);
-    exporting::offer({PlanTable}, {[this] { return table(); }, [this] { return what(); }});
-    connect(PlanCopy, &QPushButton::clicked, this, [this] { copying::copyTable(this, table()); });
-    connect(PlanSave, &QPushButton::clicked, this, [this] { saving::saveTable(this, table(), what()); });
-    connect(PlanPrint, &QPushButton::clicked, this, [this] { exporting::printTable(this, table(), what()); });
 
     resize(1160, 640);
 }
@@ -273,9 +258,7 @@ void FormPlan::replan()
     ui::showFigure(PlanLastBasic, m_plan.lastBasic);
     ui::showFigure(PlanTotalNet, m_plan.totalNet);
     ui::showFigure(PlanPension, m_plan.pension);
-    PlanServiceAtEnd->setCaption(m_plan.rows.empty() ? QString()
-                                                     : QStringLiteral("مدة الخدمة في ") + m_plan.rows.back().muharram
-                                                           + QStringLiteral("هـ: ") + m_plan.serviceAtEnd);
+    PlanServiceAtEnd->setCaption(plan::serviceAtEndLine(m_plan));
 }
 
 // Each column as wide as its heading or the widest text it can hold, worked
@@ -316,8 +299,9 @@ void FormPlan::promotionSet(int year, bool promoted)
 
 exporting::Table FormPlan::table() const
 {
-    exporting::Table table = plan::planTable(input().start, m_plan);
-    table.about = plan::planSummary(m_plan) + exporting::aboutLines(plan::sourceOf(input().start, QDateTime::currentDateTime()));
+    const model::Selection planned = input().start;
+    exporting::Table table = plan::planTable(planned, m_plan);
+    table.about = plan::planSummary(m_plan) + exporting::aboutLines(plan::sourceOf(planned, QDateTime::currentDateTime()));
     return table;
 }
 
