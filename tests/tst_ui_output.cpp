@@ -199,7 +199,7 @@ void TestMainWindowOutput::printedPageHoldsTheStepTable()
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(path);
-    QVERIFY(print::paint(pdf, page));
+    QVERIFY(print::paint(pdf, print::Document{false, {page}}));
 
     const QString text = pdfText(path);
     for (const char16_t *words : {u"سلم رواتب موظف رسمي", u"المرتبة الخامسة", u"الدرجة", u"الراتب", u"الصافي"})

@@ -6,10 +6,10 @@
 
 #include "core/calc/steps.h"
 #include "core/output/table_export.h"
+#include "core/plan/plan_tables.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/messages.h"
 #include "ui/dialogs/form5.h"
-#include "ui/main/details_panel.h"
 #include "ui/main/hover_marks.h"
 #include "ui/main/overtime_panel.h"
 #include "ui/main/scale_panel.h"
@@ -58,12 +58,7 @@ exporting::Table Form1::stepTable() const
         table.header << s.Label1[std::size_t(heading)]->caption();
     for (int row = 0; row < s.List3[0]->count(); ++row)
         table.rows.push_back({s.List3[0]->entryText(row), s.List3[1]->entryText(row), s.List3[2]->entryText(row)});
-
-    const bool on1432 = m_selection.onScale1432();
-    const cat::EditionEntry &scale = cat::editionEntry(on1432 ? cat::Edition::Of1432 : cat::Edition::Of1426);
-    table.about = exporting::aboutLines({scale.shortName.toString(), scale.date.toString(),
-                                         on1432 ? QString() : m_details->rateInUse(),
-                                         QDateTime::currentDateTime()});
+    table.about = exporting::aboutLines(plan::sourceOf(m_selection, QDateTime::currentDateTime()));
     return table;
 }
 

@@ -54,11 +54,6 @@ QFont pageFont(double pointSize, bool bold)
     return font;
 }
 
-bool paint(QPrinter &printer, const std::vector<PageText> &page)
-{
-    return paint(printer, Document{false, {page}});
-}
-
 bool paint(QPrinter &printer, const Document &document)
 {
     preparePage(printer, document);

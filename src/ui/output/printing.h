@@ -18,13 +18,9 @@ namespace print {
 // it.
 QFont pageFont(double pointSize, bool bold = false);
 
-// Paints the step table's page on a printer (paper or PDF): A4 portrait,
-// positions from the page's edges. False when the printer could not be
-// started.
-bool paint(QPrinter &printer, const std::vector<PageText> &page);
-
-// Paints every page of the document, each on a sheet of its own in the
-// document's orientation.
+// Paints every page of the document on a printer (paper or PDF), each on a
+// sheet of its own in the document's orientation, positions from the page's
+// edges. False when the printer could not be started.
 bool paint(QPrinter &printer, const Document &document);
 
 // Shows the document in Qt's print preview, starting with `printer`
