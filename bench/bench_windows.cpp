@@ -19,7 +19,7 @@
 #include "ui/main/form1.h"
 #include "ui/controls/appearance.h"
 #include "ui/controls/controls.h"
-#include "ui/misc/form3.h"
+#include "ui/further_scales/form3.h"
 
 #include <benchmark/benchmark.h>
 

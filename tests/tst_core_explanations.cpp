@@ -17,7 +17,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/calc/steps.h"
 #include "core/numbers/numbers.h"
-#include "core/misc/misc_calculator.h"
+#include "core/further_scales/calculator.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -313,7 +313,7 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
         addFigure("further scales, basic deduction", r.basicDeduction, r.how.basicDeduction);
         addFigure("further scales, negative net", r.net, r.how.net);
     }
-    const calc::Figure net = misc::stepNet(400, 9100, 13000, 0.15);
+    const calc::Figure net = further::stepNet(400, 9100, 13000, 0.15);
     QTest::newRow("further scales, step net") << net.text << net.how;
 }
 

@@ -9,7 +9,7 @@
 #include "form1_driver.h"
 
 #include "ui/controls/messages.h"
-#include "ui/misc/form3.h"
+#include "ui/further_scales/form3.h"
 
 #include <QAccessible>
 #include <QClipboard>

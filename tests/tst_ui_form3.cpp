@@ -7,7 +7,7 @@
 #include "form1_driver.h"
 #include "further_scales_steps.h"
 
-#include "ui/misc/form3.h"
+#include "ui/further_scales/form3.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -19,7 +19,7 @@
 
 // The windows; the only headers of the program this test needs.
 #include "ui/main/form1.h"
-#include "ui/misc/form3.h"
+#include "ui/further_scales/form3.h"
 
 #include "form1_driver.h"
 

@@ -8,7 +8,7 @@
 #include "ui/dialogs/form2.h"
 #include "ui/dialogs/form4.h"
 #include "ui/dialogs/form5.h"
-#include "ui/misc/form3.h"
+#include "ui/further_scales/form3.h"
 
 #include <QApplication>
 #include <QClipboard>

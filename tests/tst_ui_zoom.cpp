@@ -5,7 +5,7 @@
 #include "form1_driver.h"
 
 #include "ui/controls/zoom.h"
-#include "ui/misc/form3.h"
+#include "ui/further_scales/form3.h"
 
 #include <QSettings>
 

@@ -15,7 +15,7 @@
 #include "ui/main/percentage_panel.h"
 #include "ui/main/scale_panel.h"
 #include "ui/main/service_panels.h"
-#include "ui/misc/form3.h"
+#include "ui/further_scales/form3.h"
 #include "ui/output/table_actions.h"
 #include "ui/plan/plan_window.h"
 

@@ -17,7 +17,7 @@
 #include <span>
 #include <vector>
 
-namespace misc {
+namespace further {
 
 // The figures of one grade, as a lookup leaves them for the window.
 struct MiscScaleParameters {
@@ -90,4 +90,4 @@ QString lookupKey(int bodyCode, int categoryCode, int gradeCode);
 // The lookup of a body; null for the rewards and for an unknown body.
 ScaleLookup lookupOf(int bodyCode);
 
-} // namespace misc
+} // namespace further

@@ -1,9 +1,9 @@
-#include "core/misc/misc_calculator.h"
+#include "core/further_scales/calculator.h"
 
 #include "core/calc/pay_rules.h"
 #include "core/numbers/numbers.h"
 
-namespace misc {
+namespace further {
 
 using calc::Term;
 using calc::Working;
@@ -43,4 +43,4 @@ StepDetails stepDetails(const MiscScaleParameters &scale, int step, double costO
     return d;
 }
 
-} // namespace misc
+} // namespace further

@@ -1,13 +1,13 @@
 // Start-up, the four-list cascade, the calculator and closing of the
 // further-scales window.
 
-#include "ui/misc/form3.h"
+#include "ui/further_scales/form3.h"
 
 #include "ui/controls/controls.h"
 #include "ui/controls/figures.h"
 #include "core/calc/additions.h"
 #include "core/numbers/numbers.h"
-#include "core/misc/misc_calculator.h"
+#include "core/further_scales/calculator.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -53,7 +53,7 @@ void Form3::connectHandlers()
 
 void Form3::startUp()
 {
-    for (const misc::Body &body : misc::bodies())
+    for (const further::Body &body : further::bodies())
         listR1->addEntry(body.text.toString(), body.code);
     listR1->selectRow(0);
 
@@ -78,7 +78,7 @@ void Form3::zeroDetails()
 void Form3::listR1Click()
 {
     listR2->clearEntries();
-    for (const misc::Entry &category : misc::categoriesOf(listR1->selectedCode()))
+    for (const further::Entry &category : further::categoriesOf(listR1->selectedCode()))
         listR2->addEntry(category.text, category.code);
     if (listR2->count() > 0)
         listR2->selectRow(0);
@@ -90,7 +90,7 @@ void Form3::listR2Click()
     zeroDetails();
     setWindowTitle(listR1->selectedText() + QStringLiteral("  ") + listR2->selectedText());
     listR3->clearEntries();
-    for (const misc::Entry &grade : misc::gradesOf(listR1->selectedCode(), listR2->selectedCode()))
+    for (const further::Entry &grade : further::gradesOf(listR1->selectedCode(), listR2->selectedCode()))
         listR3->addEntry(grade.text, grade.code);
     if (listR3->count() > 0)
         listR3->selectRow(0);
@@ -105,8 +105,8 @@ void Form3::listR3Click()
     listR4->clearEntries();
     const int bodyCode = listR1->selectedCode();
     const int gradeCode = listR3->selectedCode();
-    if (const misc::ScaleLookup lookup = misc::lookupOf(bodyCode))
-        lookup(misc::lookupKey(bodyCode, listR2->selectedCode(), gradeCode), MiscScaleParameters);
+    if (const further::ScaleLookup lookup = further::lookupOf(bodyCode))
+        lookup(further::lookupKey(bodyCode, listR2->selectedCode(), gradeCode), MiscScaleParameters);
 
     double salary = num::read(MiscScaleParameters.FirstSalary);
     for (int step = 1; step <= MiscScaleParameters.StepCount; ++step) {
@@ -128,13 +128,13 @@ void Form3::listR3Click()
 void Form3::listR4Click()
 {
     zeroDetails();
-    const misc::MiscScaleParameters &scale = MiscScaleParameters;
+    const further::MiscScaleParameters &scale = MiscScaleParameters;
     Label3->setCaption(scale.FirstSalary);
 
     const int chosen = listR4->selectedCode();
     if (chosen < 1 || chosen > scale.StepCount)
         return;
-    const misc::StepDetails d = misc::stepDetails(scale, chosen, CostOfLivingRate);
+    const further::StepDetails d = further::stepDetails(scale, chosen, CostOfLivingRate);
     ui::showFigure(Label2[0], d.step);
     ui::showFigure(Label2[1], d.basic);
     ui::showFigure(Label2[2], d.increment);
@@ -158,7 +158,7 @@ void Form3::textHsabChange()
         return;
     const QScopedValueRollback running(m_recomputing, true);
 
-    using namespace misc::field;
+    using namespace further::field;
     const auto number = [this](int index) { return num::read(TextHsab[index]->value()); };
     const calc::Figure allowance = calc::costOfLivingOn(number(Basic), CostOfLivingRate);
     calc::AdditionsInput input;

@@ -3,11 +3,11 @@
 // salary plus (s - 1) increments. Amounts are whole riyals: salaries,
 // increments and transport a month, per diems and their transport a day.
 
-#include "core/misc/misc_scales.h"
+#include "core/further_scales/scales.h"
 
 #include <array>
 
-namespace misc {
+namespace further {
 namespace {
 
 // The Saudi Post and social insurance: employees (category 1, grades 37 to
@@ -420,4 +420,4 @@ std::vector<Entry> scaleGradesOf(int bodyCode, int categoryCode)
     return grades;
 }
 
-} // namespace misc
+} // namespace further

@@ -3,12 +3,12 @@
 // layout of its additions-and-deductions panel, which computes with
 // calc::additions as the main window's does.
 
-#include "core/misc/misc_tables.h"
+#include "core/further_scales/tables.h"
 #include "core/numbers/working.h"
 
 #include <QString>
 
-namespace misc {
+namespace further {
 
 // The fields of the additions-and-deductions panel, indexed as the window's
 // field array TextHsab.
@@ -50,4 +50,4 @@ struct StepDetails {
 };
 StepDetails stepDetails(const MiscScaleParameters &scale, int step, double costOfLivingRate);
 
-} // namespace misc
+} // namespace further

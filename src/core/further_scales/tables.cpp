@@ -3,13 +3,13 @@
 // mujahideen. Texts are kept exactly as the lists have always shown them,
 // blanks and spellings included ("التامينات", "الغربيه", "مساعدرئيس").
 
-#include "core/misc/misc_tables.h"
+#include "core/further_scales/tables.h"
 
-#include "core/misc/misc_scales.h"
+#include "core/further_scales/scales.h"
 
 #include <array>
 
-namespace misc {
+namespace further {
 namespace {
 
 // The bodies in list order, each with the lookup of its figures.
@@ -184,4 +184,4 @@ ScaleLookup lookupOf(int bodyCode)
     return nullptr;
 }
 
-} // namespace misc
+} // namespace further

@@ -21,7 +21,7 @@
 // opening; closing it (the back picture Image3 or the close box) emits
 // closed() and destroys it.
 
-#include "core/misc/misc_tables.h"
+#include "core/further_scales/tables.h"
 
 #include <QWidget>
 
@@ -54,7 +54,7 @@ public:
     const double CostOfLivingRate;
     // The figures of the selected grade: reset and looked up at every grade
     // selection, read at every step selection.
-    misc::MiscScaleParameters MiscScaleParameters;
+    further::MiscScaleParameters MiscScaleParameters;
 
     // Position of the new health scale in the body list.
     static constexpr int HealthScalePosition = 6;

@@ -5,7 +5,7 @@
 // own basic salary.
 
 #include "core/calc/additions.h"
-#include "core/misc/misc_tables.h"
+#include "core/further_scales/tables.h"
 #include "core/numbers/numbers.h"
 
 #include "further_scales_steps.h"
@@ -14,19 +14,19 @@
 
 #include <map>
 
-using misc::MiscScaleParameters;
+using further::MiscScaleParameters;
 
 namespace {
 
-misc::ScaleLookup lookupNamed(const QString &name)
+further::ScaleLookup lookupNamed(const QString &name)
 {
-    static const std::map<QString, misc::ScaleLookup> lookups{
-        {QStringLiteral("post"), misc::LoadPostScale},
-        {QStringLiteral("royal commission"), misc::LoadRoyalCommissionScale},
-        {QStringLiteral("kiswa factory"), misc::LoadKiswaFactoryScale},
-        {QStringLiteral("review board"), misc::LoadReviewBoardScale},
-        {QStringLiteral("tourism"), misc::LoadTourismScale},
-        {QStringLiteral("health"), misc::LoadHealthScale},
+    static const std::map<QString, further::ScaleLookup> lookups{
+        {QStringLiteral("post"), further::LoadPostScale},
+        {QStringLiteral("royal commission"), further::LoadRoyalCommissionScale},
+        {QStringLiteral("kiswa factory"), further::LoadKiswaFactoryScale},
+        {QStringLiteral("review board"), further::LoadReviewBoardScale},
+        {QStringLiteral("tourism"), further::LoadTourismScale},
+        {QStringLiteral("health"), further::LoadHealthScale},
     };
     return lookups.at(name);
 }
@@ -61,13 +61,13 @@ private slots:
 void TestFurtherScales::walkFindsEveryGradeWithItsStepCount()
 {
     QList<int> bodyCodes;
-    for (const misc::Body &body : misc::bodies())
+    for (const further::Body &body : further::bodies())
         bodyCodes << body.code;
     QCOMPARE(bodyCodes, stated::bodies());
 
     const QList<stated::CategoryGrades> all = stated::furtherScales();
     for (int bodyCode : stated::bodies()) {
-        const std::vector<misc::Entry> categories = misc::categoriesOf(bodyCode);
+        const std::vector<further::Entry> categories = further::categoriesOf(bodyCode);
         int statedCategories = 0;
         for (const stated::CategoryGrades &grades : all)
             statedCategories += grades.body == bodyCode;
@@ -79,26 +79,26 @@ void TestFurtherScales::walkFindsEveryGradeWithItsStepCount()
     int keys = 0;
     for (const stated::CategoryGrades &stated : all) {
         const QByteArray where = QByteArray::number(stated.body) + '/' + QByteArray::number(stated.category);
-        const std::vector<misc::Entry> grades = misc::gradesOf(stated.body, stated.category);
+        const std::vector<further::Entry> grades = further::gradesOf(stated.body, stated.category);
         QVERIFY2(int(grades.size()) == stated.steps.size(), where);
-        const misc::ScaleLookup own = misc::lookupOf(stated.body);
-        QVERIFY2((own == nullptr) == (stated.body == misc::body::Rewards), where);
+        const further::ScaleLookup own = further::lookupOf(stated.body);
+        QVERIFY2((own == nullptr) == (stated.body == further::body::Rewards), where);
 
         for (int i = 0; i < int(grades.size()); ++i) {
-            const misc::Entry &grade = grades[i];
+            const further::Entry &grade = grades[i];
             const QByteArray what = where + ' ' + grade.text.toUtf8();
             if (!own) {
                 // A reward's code is its amount, the digits its entry ends in.
                 QVERIFY2(grade.text.endsWith(QLatin1Char(' ') + QString::number(grade.code)), what);
                 continue;
             }
-            const QString key = misc::lookupKey(stated.body, stated.category, grade.code);
+            const QString key = further::lookupKey(stated.body, stated.category, grade.code);
             MiscScaleParameters record;
             own(key, record);
             ++keys;
             QVERIFY2(record.StepCount == stated.steps[i], what);
             QVERIFY2(record.FirstSalary.toInt() > 0 && record.Increment > 0, what);
-            for (const misc::Body &other : misc::bodies()) {
+            for (const further::Body &other : further::bodies()) {
                 if (other.lookup && other.lookup != own) {
                     MiscScaleParameters untouched;
                     other.lookup(key, untouched);
@@ -170,7 +170,7 @@ void TestFurtherScales::healthFullTimeAllowanceIsShareOfFirstSalary()
     for (int category = 1; category <= 11; ++category) {
         for (int level = 1; level <= 7; ++level) {
             MiscScaleParameters record;
-            misc::LoadHealthScale(misc::lookupKey(misc::body::Health, category, level), record);
+            further::LoadHealthScale(further::lookupKey(further::body::Health, category, level), record);
             const int percent = category <= 3 ? physicians[level - 1] : category <= 6 ? pharmacists[level - 1] : 20;
             const int hundredths = record.FirstSalary.toInt() * percent;
             int riyals = hundredths / 100;
@@ -213,7 +213,7 @@ void TestFurtherScales::rewardEntries()
     QFETCH(QString, text);
     QFETCH(int, code);
 
-    const std::vector<misc::Entry> grades = misc::gradesOf(misc::body::Rewards, category);
+    const std::vector<further::Entry> grades = further::gradesOf(further::body::Rewards, category);
     QVERIFY(row < int(grades.size()));
     QCOMPARE(grades[row].text, text);
     QCOMPARE(grades[row].code, code);
@@ -291,4 +291,4 @@ void TestFurtherScales::calculator()
 }
 
 QTEST_APPLESS_MAIN(TestFurtherScales)
-#include "tst_core_misc.moc"
+#include "tst_core_further_scales.moc"

@@ -3,7 +3,7 @@
 // the details of the selected step above the step list; the calculator,
 // with the back picture under it at the bottom left.
 
-#include "ui/misc/form3.h"
+#include "ui/further_scales/form3.h"
 
 #include "core/numbers/keyfilter.h"
 #include "ui/controls/colours.h"
