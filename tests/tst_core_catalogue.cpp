@@ -1,5 +1,6 @@
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/grade_parameters.h"
+#include "core/editions/editions.h"
 #include "core/numbers/numbers.h"
 
 #include <QSet>
@@ -80,7 +81,6 @@ void TestCatalogue::everyGradeReachesItsParameters()
     QCOMPARE(keys.size(), 126);
     const QSet<qint16> distinct(keys.cbegin(), keys.cend());
     QCOMPARE(distinct.size(), 126);
-    QCOMPARE(cat::gradeParameterRowCount(), 126);
     for (qint16 key : keys) {
         const auto p = cat::gradeParameters(key);
         QVERIFY2(p.has_value(), qPrintable(QString::number(key)));
@@ -262,7 +262,11 @@ void TestCatalogue::parameters()
     QVERIFY(p.has_value());
     QCOMPARE(QString::number(p->stepCount), stepCount);
     QCOMPARE(num::plain(p->firstBasic), firstBasic);
-    QCOMPARE(num::plain(cat::incrementToStep(qint16(key), p->increment, stepIndex + 1)), increment);
+    // The increment up to the step as the base edition's step rule gives
+    // it; an officer's grade key is its code, so any key reads as one here.
+    const auto figures = editions::gradeFigures(*editions::base().tables.front(), cat::code::Officers, qint16(key));
+    QVERIFY(figures.has_value());
+    QCOMPARE(num::plain(figures->steps.incrementTo(stepIndex + 1)), increment);
     QCOMPARE(num::plain(p->transport), transport);
     QCOMPARE(p->domesticPerDiem ? num::plain(*p->domesticPerDiem) : QString(), perDiem);
 }

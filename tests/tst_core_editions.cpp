@@ -1,5 +1,6 @@
-#include "core/catalogue/general_scale_1432.h"
 #include "core/calc/steps.h"
+#include "core/editions/editions.h"
+#include "core/model/step_model.h"
 #include "core/numbers/numbers.h"
 
 #include <QTest>
@@ -10,6 +11,17 @@
 namespace {
 
 constexpr int kNoTransport = -1;
+
+const editions::Edition &today()
+{
+    return editions::bySettingsKey(u"1432");
+}
+
+// A civil servant's rank under today's general scale.
+std::optional<editions::GradeFigures> rankOf1432(int rank)
+{
+    return editions::gradeFigures(editions::tableOf(today(), 1, 1), 1, qint16(rank));
+}
 
 } // namespace
 
@@ -65,35 +77,32 @@ void TestEditions::ranks()
     QFETCH(int, transport);
     QFETCH(QString, domesticPerDiem);
 
-    const auto p = cat::gradeParameters1432(qint16(rank));
+    const auto p = rankOf1432(rank);
     QVERIFY(p);
     QCOMPARE(p->stepCount, steps);
-    QCOMPARE(num::plain(p->firstBasic), firstStep);
+    QCOMPARE(num::plain(p->steps.firstBasic), firstStep);
     QVERIFY(p->domesticPerDiem);
     QCOMPARE(num::plain(*p->domesticPerDiem), domesticPerDiem);
 
-    steps::Grade grade;
-    grade.groupCode = 1;
-    grade.categoryCode = 1;
-    grade.gradeCode = qint16(rank);
-    grade.gradeKey = qint16(rank);
-    grade.stepCount = p->stepCount;
-    grade.firstBasic = p->firstBasic;
-    grade.increment = p->increment;
+    model::Selection s;
+    s.edition = &today();
+    s.groupCode = 1;
+    s.categoryCode = 1;
+    s.gradeCode = qint16(rank);
+    const steps::Grade grade = model::gradeOf(s);
     const std::vector<double> basics = steps::stepBasics(grade);
     QCOMPARE(int(basics.size()), steps);
     QCOMPARE(num::plain(basics.front()), firstStep);
     QCOMPARE(num::plain(basics.back()), lastStep);
 
-    // "None" is told apart from an amount; the parameters pay nothing then.
-    const std::optional<double> shownTransport = cat::transport1432(qint16(rank));
+    // "None" is told apart from an amount; the step table pays nothing then.
     if (transport == kNoTransport) {
-        QVERIFY(!shownTransport);
-        QCOMPARE(p->transport, 0.0);
+        QVERIFY(!p->transport);
+        QCOMPARE(grade.transport, 0.0);
     } else {
-        QVERIFY(shownTransport);
-        QCOMPARE(*shownTransport, double(transport));
-        QCOMPARE(p->transport, double(transport));
+        QVERIFY(p->transport);
+        QCOMPARE(*p->transport, double(transport));
+        QCOMPARE(grade.transport, double(transport));
     }
 }
 
@@ -127,19 +136,17 @@ void TestEditions::perDiemBandEdges()
     QFETCH(QString, abroadA);
     QFETCH(QString, abroadHighest);
 
-    const auto key = qint16(rank);
-    const auto p = cat::gradeParameters1432(key);
-    QVERIFY(p && p->domesticPerDiem);
+    const auto p = rankOf1432(rank);
+    QVERIFY(p && p->domesticPerDiem && p->abroadPerDiem);
     QCOMPARE(num::plain(*p->domesticPerDiem), domestic);
 
-    const auto abroad = [key](cat::CountryCategory category) {
-        const std::optional<double> rate = cat::abroadPerDiem1432(key, category);
-        return rate ? num::plain(*rate) : QString();
+    const auto abroad = [&p](editions::CountryCategory category) {
+        return num::plain((*p->abroadPerDiem)[std::size_t(category)]);
     };
-    QCOMPARE(abroad(cat::CountryCategory::C), abroadC);
-    QCOMPARE(abroad(cat::CountryCategory::B), abroadB);
-    QCOMPARE(abroad(cat::CountryCategory::A), abroadA);
-    QCOMPARE(abroad(cat::CountryCategory::Highest), abroadHighest);
+    QCOMPARE(abroad(editions::CountryCategory::C), abroadC);
+    QCOMPARE(abroad(editions::CountryCategory::B), abroadB);
+    QCOMPARE(abroad(editions::CountryCategory::A), abroadA);
+    QCOMPARE(abroad(editions::CountryCategory::Highest), abroadHighest);
 }
 
 void TestEditions::keysOutsideTheScaleHaveNothing_data()
@@ -156,9 +163,7 @@ void TestEditions::keysOutsideTheScaleHaveNothing()
 {
     QFETCH(int, key);
 
-    QVERIFY(!cat::gradeParameters1432(qint16(key)));
-    QVERIFY(!cat::transport1432(qint16(key)));
-    QVERIFY(!cat::abroadPerDiem1432(qint16(key), cat::CountryCategory::C));
+    QVERIFY(!rankOf1432(key));
 }
 
 void TestEditions::coverage_data()
@@ -180,22 +185,30 @@ void TestEditions::coverage()
     QFETCH(int, category);
     QFETCH(bool, covered);
 
-    QCOMPARE(cat::coveredBy1432(group, qint16(category)), covered);
+    QCOMPARE(editions::fallsBack(today(), group, qint16(category)), !covered);
+    QCOMPARE(editions::tableOf(today(), group, qint16(category)).name.toString(),
+             covered ? QStringLiteral("سلم 1432هـ") : QStringLiteral("سلم 1426هـ"));
+    // The base edition never falls back.
+    QVERIFY(!editions::fallsBack(editions::base(), group, qint16(category)));
 }
 
 void TestEditions::editionNamesInListOrder()
 {
-    const auto editions = cat::editions();
-    QCOMPARE(editions.size(), std::size_t(2));
-    QVERIFY(editions[0].edition == cat::Edition::Of1426);
-    QCOMPARE(editions[0].name.toString(), QStringLiteral("سلم 1426هـ"));
-    QVERIFY(editions[1].edition == cat::Edition::Of1432);
-    QCOMPARE(editions[1].name.toString(), QStringLiteral("سلم 1432هـ (المعمول به حالياً)"));
-    QCOMPARE(cat::editionEntry(cat::Edition::Of1426).name.toString(), editions[0].name.toString());
-    QCOMPARE(cat::editionEntry(cat::Edition::Of1432).name.toString(), editions[1].name.toString());
-    // The names figures carry.
-    QCOMPARE(cat::editionEntry(cat::Edition::Of1426).shortName.toString(), QStringLiteral("سلم 1426هـ"));
-    QCOMPARE(cat::editionEntry(cat::Edition::Of1432).shortName.toString(), QStringLiteral("سلم 1432هـ"));
+    const auto known = editions::all();
+    QCOMPARE(known.size(), std::size_t(2));
+    QVERIFY(known[0] == &editions::base());
+    QCOMPARE(known[0]->name.toString(), QStringLiteral("سلم 1426هـ"));
+    QCOMPARE(known[1]->name.toString(), QStringLiteral("سلم 1432هـ (المعمول به حالياً)"));
+    QVERIFY(known[1] == &today());
+    // Remembered by key; an unknown key is the base edition.
+    QVERIFY(&editions::bySettingsKey(u"1426") == &editions::base());
+    QVERIFY(&editions::bySettingsKey(u"1999") == &editions::base());
+    // The names figures carry, and whether the windows name them.
+    const editions::PayTable &base = *editions::base().tables.front();
+    QCOMPARE(base.name.toString(), QStringLiteral("سلم 1426هـ"));
+    QVERIFY(!base.namedInFigures);
+    QCOMPARE(editions::tableOf(today(), 1, 1).name.toString(), QStringLiteral("سلم 1432هـ"));
+    QVERIFY(editions::tableOf(today(), 1, 1).namedInFigures);
 }
 
 QTEST_APPLESS_MAIN(TestEditions)

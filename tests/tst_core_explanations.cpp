@@ -18,6 +18,7 @@
 #include "core/calc/steps.h"
 #include "core/numbers/numbers.h"
 #include "core/further_scales/calculator.h"
+#include "core/model/step_model.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -31,6 +32,14 @@
 namespace {
 
 const QString kRounded = QStringLiteral("مقربا إلى منزلتين");
+
+// What a group's table of the base edition deducts and adds to its net.
+steps::NetRule groupNet(int groupCode)
+{
+    model::Selection s;
+    s.groupCode = groupCode;
+    return model::gradeOf(s).net;
+}
 
 // Works out an explanation's arithmetic as it is written: × and ÷ before +
 // and −, left to right, brackets first. Nothing when the text is not such
@@ -269,14 +278,14 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
 
     // The step table: teachers' level 73 jumps by a negative adjustment at
     // step 6; the captain's increment changes at step 8; the military add 500.
-    for (const auto &[name, group, category, grade, key, count, first, increment, transport, step] :
-         {std::tuple{"teachers", 5, 7, 73, 73, 7, 6360.0, 360.0, 400.0, 6},
-          std::tuple{"captain", 3, 100, 103, 103, 15, 9120.0, 430.0, 700.0, 8},
-          std::tuple{"rank 1", 1, 1, 1, 1, 15, 1725.0, 115.0, 400.0, 2}}) {
-        const steps::Grade g{.groupCode = group, .categoryCode = qint16(category), .gradeCode = qint16(grade),
-                             .gradeKey = qint16(key), .stepCount = count, .firstBasic = first,
-                             .increment = increment, .transport = transport};
-        const steps::StepRow row = steps::stepRows(g, 0.15, true)[std::size_t(step - 1)];
+    for (const auto &[name, group, category, grade, step] :
+         {std::tuple{"teachers", 5, 7, 73, 6}, std::tuple{"captain", 3, 100, 103, 8},
+          std::tuple{"rank 1", 1, 1, 1, 2}}) {
+        model::Selection s;
+        s.groupCode = group;
+        s.categoryCode = qint16(category);
+        s.gradeCode = qint16(grade);
+        const steps::StepRow row = steps::stepRows(model::gradeOf(s), 0.15, true)[std::size_t(step - 1)];
         QTest::newRow(qPrintable(QStringLiteral("step table basic, %1").arg(name))) << row.basic.text << row.basic.how;
         QTest::newRow(qPrintable(QStringLiteral("step table net, %1").arg(name))) << row.net.text << row.net.how;
         QTest::newRow(qPrintable(QStringLiteral("step table net with the allowance, %1").arg(name)))
@@ -288,7 +297,8 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
           std::tuple{"physician level 3", 2, 93, 2}, std::tuple{"technician", 2, 96, 4}}) {
         const steps::Details d = steps::details({.groupCode = group, .categoryCode = qint16(category),
                                                  .levelPosition = position, .firstBasic = 3670, .basic = 4817,
-                                                 .transport = 400, .costOfLivingRate = 0.15});
+                                                 .transport = 400, .costOfLivingRate = 0.15,
+                                                 .net = groupNet(group)});
         const QString prefix = QStringLiteral("details, %1, ").arg(name);
         QTest::newRow(qPrintable(prefix + "third row")) << d.thirdRow.text << d.thirdRow.how;
         QTest::newRow(qPrintable(prefix + "retirement")) << d.retirement.text << d.retirement.how;
@@ -393,14 +403,16 @@ void TestExplanations::examplesReadAsWritten_data()
         << QStringLiteral("الصافي (الأساسي + الإضافات + بدل الغلاء − الحسميات): "
                           "6000 + 100 + 0 + 386.5 + 600 − (50 + 0 + 300) = 6736.5");
 
-    const steps::Grade teachers{.groupCode = 5, .categoryCode = 7, .gradeCode = 73, .gradeKey = 73,
-                                .stepCount = 6, .firstBasic = 6360, .increment = 360, .transport = 400};
-    const steps::StepRow sixth = steps::stepRows(teachers, 0.10, true)[5];
+    model::Selection teachers;
+    teachers.groupCode = 5;
+    teachers.categoryCode = 7;
+    teachers.gradeCode = 73;
+    const steps::StepRow sixth = steps::stepRows(model::gradeOf(teachers), 0.10, true)[5];
     QTest::newRow("teachers' step 6 with the level's negative adjustment, net with 10%")
         << sixth.basic.how + u'\n' + sixth.netColumn.how
-        << QStringLiteral("الأساسي (أول مربوط + رقم الدرجة × العلاوة + فرق المستوى): 6360 + 6 × 360 + (-5) = 8515\n"
-                          "الصافي (الأساسي × 0.91 + النقل): 8515 × 0.91 + 400 = 8148.65\n"
-                          "الصافي مع بدل غلاء المعيشة (الصافي + الأساسي × النسبة): 8148.65 + 8515 × 0.1 = 9000.15");
+        << QStringLiteral("الأساسي (أول مربوط + رقم الدرجة × العلاوة + فرق المستوى): 5555 + 6 × 375 + (-5) = 7800\n"
+                          "الصافي (الأساسي × 0.91 + النقل): 7800 × 0.91 + 600 = 7698\n"
+                          "الصافي مع بدل غلاء المعيشة (الصافي + الأساسي × النسبة): 7698 + 7800 × 0.1 = 8478.00");
 }
 
 void TestExplanations::examplesReadAsWritten()

@@ -63,11 +63,11 @@ void TestStepModel::everyStepOfEveryGrade()
     s.netWithCostOfLiving = true;
     s.stepIndex = 0;
     const model::StepModel first = model::stepModel(s);
-    QVERIFY(first.parameters.has_value());
-    QCOMPARE(int(first.rows().size()), first.parameters->stepCount);
-    QCOMPARE(first.basics().front(), first.parameters->firstBasic);
+    QVERIFY(first.figures.has_value());
+    QCOMPARE(int(first.rows().size()), first.figures->stepCount);
+    QCOMPARE(first.basics().front(), first.figures->steps.firstBasic);
 
-    for (int step = 0; step < first.parameters->stepCount; ++step) {
+    for (int step = 0; step < first.figures->stepCount; ++step) {
         s.stepIndex = step;
         const model::StepModel m = model::stepModel(s);
         const QByteArray where = "step " + QByteArray::number(step + 1);
@@ -78,7 +78,7 @@ void TestStepModel::everyStepOfEveryGrade()
         QVERIFY2(m.details.step.text == QString::number(step + 1), where);
         QVERIFY2(m.basic == num::read(row.basic.text), where);
         QVERIFY2(m.firstStepBasic == m.basics().front(), where);
-        QVERIFY2(m.details.transport.text == num::plain(m.parameters->transport), where);
+        QVERIFY2(m.details.transport.text == num::plain(m.figures->transport.value_or(0)), where);
         QVERIFY2(m.details.retirement.text == num::plain(num::round2(m.basic * 0.09)), where);
 
         double net = m.basic * 0.91 + m.transport;
@@ -149,9 +149,14 @@ void TestStepModel::noStepSelectedShowsNoDetails()
 
 namespace {
 
+const editions::Edition &today()
+{
+    return editions::bySettingsKey(u"1432");
+}
+
 // A civil servant's rank and step at the 15% rate with the allowance in the
 // net column, under an edition.
-model::Selection civilServant(int rank, int step, cat::Edition edition)
+model::Selection civilServant(int rank, int step, const editions::Edition &edition)
 {
     model::Selection s;
     s.groupCode = 1;
@@ -161,7 +166,7 @@ model::Selection civilServant(int rank, int step, cat::Edition edition)
     s.stepIndex = step - 1;
     s.costOfLivingPercent = 15;
     s.netWithCostOfLiving = true;
-    s.edition = edition;
+    s.edition = &edition;
     return s;
 }
 
@@ -203,7 +208,7 @@ void TestStepModel::civilServantsOnTheScaleOf1432()
     QFETCH(double, net);
     QFETCH(QString, abroadInA);
 
-    const model::StepModel m = model::stepModel(civilServant(rank, step, cat::Edition::Of1432));
+    const model::StepModel m = model::stepModel(civilServant(rank, step, today()));
     QVERIFY(m.hasStep());
     QCOMPARE(int(m.rows().size()), steps);
     QCOMPARE(m.basic, basic);
@@ -226,7 +231,7 @@ void TestStepModel::civilServantsOnTheScaleOf1432()
     QCOMPARE(model::scaleNamed(m.selection), QStringLiteral("سلم 1432هـ"));
 
     // The per diem panel's rates: the scale's, abroad by the country.
-    const auto rates = model::perDiemRates(m, cat::CountryCategory::A);
+    const auto rates = model::perDiemRates(m, editions::CountryCategory::A);
     QVERIFY(rates);
     QCOMPARE(rates->domesticPerDiem, perDiem);
     QCOMPARE(rates->externalPerDiem, abroadInA);
@@ -238,9 +243,9 @@ void TestStepModel::civilServantsOnTheScaleOf1432()
 void TestStepModel::otherCategoriesKeepTheirFiguresUnderEitherEdition()
 {
     const auto sameModels = [](model::Selection s) {
-        s.edition = cat::Edition::Of1426;
+        s.edition = &editions::base();
         const model::StepModel described = model::stepModel(s);
-        s.edition = cat::Edition::Of1432;
+        s.edition = &today();
         const model::StepModel today = model::stepModel(s);
         if (described.rows().size() != today.rows().size())
             return false;
@@ -249,7 +254,7 @@ void TestStepModel::otherCategoriesKeepTheirFiguresUnderEitherEdition()
                 return false;
         const model::Details &a = described.details, &b = today.details;
         const auto rates = [](const model::StepModel &m) {
-            const auto r = model::perDiemRates(m, cat::CountryCategory::Highest);
+            const auto r = model::perDiemRates(m, editions::CountryCategory::Highest);
             return r ? QStringList{r->domesticPerDiem, r->externalPerDiem, r->domesticTransport, r->externalTransport}
                      : QStringList{};
         };
@@ -259,7 +264,7 @@ void TestStepModel::otherCategoriesKeepTheirFiguresUnderEitherEdition()
     };
     for (const cat::Entry &group : cat::scaleGroups())
         for (const cat::Entry &category : cat::categoriesOf(group.code)) {
-            if (cat::coveredBy1432(group.code, category.code))
+            if (!editions::fallsBack(today(), group.code, category.code))
                 continue;
             const auto grades = cat::gradesOf(category.code);
             model::Selection s;
@@ -273,7 +278,7 @@ void TestStepModel::otherCategoriesKeepTheirFiguresUnderEitherEdition()
             QVERIFY2(sameModels(s), qPrintable(category.text.toString()));
         }
 
-    const model::StepModel described = model::stepModel(civilServant(1, 2, cat::Edition::Of1426));
+    const model::StepModel described = model::stepModel(civilServant(1, 2, editions::base()));
     QCOMPARE(described.basic, 1840.0); // the 1426 table: 1725 + 115
     QVERIFY(described.costOfLiving > 0);
     QVERIFY(!described.details.basic.how.contains(QStringLiteral("1432")));

@@ -1,6 +1,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/grade_parameters.h"
 #include "core/calc/steps.h"
+#include "core/model/choice.h"
 #include "core/model/step_model.h"
 #include "core/numbers/numbers.h"
 
@@ -17,14 +18,16 @@ steps::Grade gradeOf(int group, int category, int gradeCode)
     return model::gradeOf(selection);
 }
 
-int positionInList(int category, int gradeCode)
+// The model of a step of the base edition, as the main window computes it.
+model::StepModel modelAt(int group, int category, int gradeCode, int step, int costOfLivingPercent = 15)
 {
-    const auto grades = cat::gradesOf(category);
-    for (std::size_t i = 0; i < grades.size(); ++i) {
-        if (grades[i].code == gradeCode)
-            return int(i);
-    }
-    return -1;
+    model::Selection selection;
+    selection.groupCode = group;
+    selection.categoryCode = qint16(category);
+    selection.gradeCode = qint16(gradeCode);
+    selection.stepIndex = step - 1;
+    selection.costOfLivingPercent = costOfLivingPercent;
+    return model::stepModel(choice::normalised(selection));
 }
 
 } // namespace
@@ -126,11 +129,9 @@ void TestSteps::rowNet()
     QFETCH(int, step);
     QFETCH(QString, net);
 
-    const steps::Grade g = gradeOf(group, category, grade);
-    const std::vector<double> basics = steps::stepBasics(g);
-    QVERIFY(step <= int(basics.size()));
-    const double basic = basics[std::size_t(step - 1)];
-    QCOMPARE(num::format0_00(steps::stepNet(group, basic, g.transport)), net);
+    const model::StepModel m = modelAt(group, category, grade, step);
+    QVERIFY(m.hasStep());
+    QCOMPARE(m.rows()[std::size_t(step - 1)].net.text, net);
 }
 
 // The details of a selected step: third row, retirement deduction and net, each
@@ -185,16 +186,11 @@ void TestSteps::details()
     QFETCH(QString, deduction);
     QFETCH(QString, net);
 
-    const steps::Grade g = gradeOf(group, category, grade);
-    const std::vector<double> basics = steps::stepBasics(g);
-    QVERIFY(step <= int(basics.size()));
-    const double basic = basics[std::size_t(step - 1)];
-
-    const QString third = steps::thirdRowValue(g.categoryCode, positionInList(category, grade),
-                                               basics.front(), basic);
-    QCOMPARE(third, thirdRow);
-    QCOMPARE(num::plain(steps::retirementDeduction(basic)), deduction);
-    QCOMPARE(num::plain(steps::detailsNet(group, basic, num::read(third), g.transport)), net);
+    const model::StepModel m = modelAt(group, category, grade, step);
+    QVERIFY(m.hasStep());
+    QCOMPARE(m.details.thirdRow.text, thirdRow);
+    QCOMPARE(m.details.retirement.text, deduction);
+    QCOMPARE(m.details.net.text, net);
 }
 
 void TestSteps::costOfLiving_data()
@@ -223,16 +219,10 @@ void TestSteps::costOfLiving()
     QFETCH(QString, amount);
     QFETCH(QString, netWith);
 
-    const steps::Grade g = gradeOf(group, category, grade);
-    const std::vector<double> basics = steps::stepBasics(g);
-    QVERIFY(!basics.empty());
-    const double basic = basics.front();
-    const QString third = steps::thirdRowValue(g.categoryCode, positionInList(category, grade),
-                                               basic, basic);
-    const double net = steps::detailsNet(group, basic, num::read(third), g.transport);
-
-    QCOMPARE(num::plain(steps::costOfLivingAmount(basic, rate)), amount);
-    QCOMPARE(num::format0_00(steps::netWithCostOfLiving(rate, basic, net)), netWith);
+    const model::StepModel m = modelAt(group, category, grade, 1, qRound(rate * 100));
+    QVERIFY(m.hasStep());
+    QCOMPARE(m.details.costOfLiving.text, amount);
+    QCOMPARE(num::format0_00(num::read(m.details.netWithCostOfLiving.text)), netWith);
 }
 
 QTEST_APPLESS_MAIN(TestSteps)

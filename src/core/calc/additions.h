@@ -33,7 +33,7 @@ struct Additions {
     QString basicDeduction;
     QString net;                // basic + additions + allowance - deductions, from the amounts as shown
 
-    // How each figure was reached (calc/working.h).
+    // How each figure was reached (core/numbers/working.h).
     struct How {
         QString firstStepAddition;
         QString basicAddition;

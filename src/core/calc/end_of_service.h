@@ -23,7 +23,7 @@ struct CivilGratuity {
         QString leaveCompensation;
         QString total;
         QString totalOnSwitch;
-    } how; // how each figure was reached (calc/working.h)
+    } how; // how each figure was reached (core/numbers/working.h)
 };
 CivilGratuity civilGratuity(double basic, double leaveDays);
 
@@ -48,7 +48,7 @@ struct WorkerGratuity {
     struct How {
         QString leaveCompensation;
         QString netEntitlement;
-    } how; // how each figure was reached (calc/working.h)
+    } how; // how each figure was reached (core/numbers/working.h)
 };
 WorkerGratuity workerGratuity(const WorkerService &service);
 
@@ -62,7 +62,7 @@ struct TeacherGratuity {
     QString gratuity;
     struct How {
         QString gratuity;
-    } how; // how the figure was reached (calc/working.h)
+    } how; // how the figure was reached (core/numbers/working.h)
 };
 TeacherGratuity teacherGratuity(double years);
 

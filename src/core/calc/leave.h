@@ -11,7 +11,7 @@ struct LeaveCompensation {
     QString amount;
     struct How {
         QString amount;
-    } how; // how the figure was reached (calc/working.h)
+    } how; // how the figure was reached (core/numbers/working.h)
 };
 
 LeaveCompensation leaveCompensation(double basic, double days);

@@ -39,7 +39,7 @@ struct Overtime {
     QString transport;      // all days x transport / 30
     QString total;          // reward + transport as shown
 
-    // How each figure was reached (calc/working.h).
+    // How each figure was reached (core/numbers/working.h).
     struct How {
         QString ordinaryReward;
         QString holidayReward;

@@ -10,6 +10,10 @@ constexpr int kMonthsPerYear = 12;
 constexpr int kMilitaryFullYears = 35;
 constexpr int kCivilFullYears = 40;
 constexpr int kCivilFullMonths = kCivilFullYears * kMonthsPerYear;
+constexpr int kMilitaryFewestYears = 18;
+constexpr int kCivilFewestYears = 20;
+constexpr int kMilitarySettlementYears = 17;
+constexpr int kCivilSettlementYears = 24;
 
 } // namespace
 
@@ -45,6 +49,16 @@ int fullServiceYears(bool militaryGroup)
 bool isFullService(bool militaryGroup, int years)
 {
     return years == fullServiceYears(militaryGroup);
+}
+
+YearRange pensionYears(bool militaryGroup)
+{
+    return {militaryGroup ? kMilitaryFewestYears : kCivilFewestYears, fullServiceYears(militaryGroup)};
+}
+
+YearRange settlementYears(bool militaryGroup)
+{
+    return {1, militaryGroup ? kMilitarySettlementYears : kCivilSettlementYears};
 }
 
 } // namespace calc

@@ -15,7 +15,7 @@ struct Pension {
     QString warning; // empty, or the teachers' warning that years and step differ
     struct How {
         QString pension;
-    } how; // how the figure was reached (calc/working.h)
+    } how; // how the figure was reached (core/numbers/working.h)
 };
 
 // The teachers' warning, shown when the years of service differ from the
@@ -30,5 +30,18 @@ Pension pension(qint16 categoryCode, double basic, int years, int months, int st
 // group, 40 years elsewhere. At that length the months are fixed at 0.
 int fullServiceYears(bool militaryGroup);
 bool isFullService(bool militaryGroup, int years);
+
+struct YearRange {
+    int first;
+    int last;
+};
+
+// The years of service the pension panel offers: 18 to 35 in the military
+// scale group, 20 to 40 elsewhere.
+YearRange pensionYears(bool militaryGroup);
+
+// The whole years of service the settlement panel offers: 1 to 17 in the
+// military scale group, 1 to 24 elsewhere.
+YearRange settlementYears(bool militaryGroup);
 
 } // namespace calc

@@ -19,7 +19,7 @@ struct PerDiem {
     QString domesticTotal;     // per diem + transport, each read back from its field
     QString externalTotal;
 
-    // How each figure was reached (calc/working.h).
+    // How each figure was reached (core/numbers/working.h).
     struct How {
         QString domesticPerDiem;
         QString externalPerDiem;

@@ -43,7 +43,7 @@ struct Percentage {
     QString absenceDeduction;
     QString net;
 
-    // How each figure was reached (calc/working.h).
+    // How each figure was reached (core/numbers/working.h).
     struct How {
         QString firstStepValue;
         QString basicValue;

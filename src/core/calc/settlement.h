@@ -25,7 +25,7 @@ struct Settlement {
     QString entitlement;
     struct How {
         QString entitlement;
-    } how; // how the figure was reached (calc/working.h)
+    } how; // how the figure was reached (core/numbers/working.h)
 };
 
 // stepBasics are the basic salaries of the grade's steps in step order;

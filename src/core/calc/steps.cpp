@@ -3,7 +3,6 @@
 #include "core/calc/additions.h"
 #include "core/calc/pay_rules.h"
 #include "core/catalogue/catalogue.h"
-#include "core/catalogue/grade_parameters.h"
 #include "core/numbers/numbers.h"
 
 #include <array>
@@ -14,26 +13,6 @@ namespace steps {
 namespace {
 
 using rules::HoursPerMonth;
-using rules::MilitaryFoodAllowance;
-using rules::NetShare;
-using rules::RetirementShare;
-
-// Teachers move up by the ordinary increment to step 5; step 6 and later
-// sit at F + n x I plus an adjustment that depends on the level.
-constexpr int kTeachersFlatSteps = 5;
-
-int teacherAdjustment(qint16 gradeCode)
-{
-    switch (gradeCode) {
-    case 71: return 85;
-    case 72: return 40;
-    case 73: return -5;
-    case 74: return 15;
-    case 75: return 40;
-    case 76: return 75;
-    default: return 0;
-    }
-}
 
 // Hours allowance of the old health scale as a share of the first-step basic,
 // by the level's place in the list (level 1 first).
@@ -54,40 +33,63 @@ struct Basic {
 std::vector<Basic> basicsOf(const Grade &grade)
 {
     std::vector<Basic> basics;
+    const StepRule &rule = grade.steps;
+    if (!rule.listed.empty()) {
+        for (double listed : rule.listed) {
+            Basic step;
+            step.basic = step.working.note(u"الأساسي (من جدول السلم)", Term(listed));
+            basics.push_back(std::move(step));
+        }
+        return basics;
+    }
     if (grade.stepCount <= 0)
         return basics;
     basics.reserve(std::size_t(grade.stepCount));
     for (int n = 1; n <= grade.stepCount; ++n) {
         Basic step;
-        if (grade.categoryCode == cat::code::Teachers && n > kTeachersFlatSteps) {
+        if (rule.adjustedFromStep > 0 && n >= rule.adjustedFromStep) {
             step.basic = step.working.note(u"الأساسي (أول مربوط + رقم الدرجة × العلاوة + فرق المستوى)",
-                                           Term(grade.firstBasic) + Term(n) * Term(grade.increment)
-                                               + Term(teacherAdjustment(grade.gradeCode)));
+                                           Term(rule.firstBasic) + Term(n) * Term(rule.increment)
+                                               + Term(rule.adjustment));
         } else if (n == 1) {
-            step.basic = step.working.note(u"الأساسي (أول مربوط)", Term(grade.firstBasic));
+            step.basic = step.working.note(u"الأساسي (أول مربوط)", Term(rule.firstBasic));
         } else {
-            const double increment = cat::incrementToStep(grade.gradeKey, grade.increment, n);
             // The step before is taken back from the text the table shows.
             step.basic = step.working.note(u"الأساسي (أساسي الدرجة السابقة + العلاوة)",
-                                           basics.back().basic.throughField() + Term(increment));
+                                           basics.back().basic.throughField() + Term(rule.incrementTo(n)));
         }
         basics.push_back(std::move(step));
     }
     return basics;
 }
 
-Term rowNet(int groupCode, const Term &basic, double transport)
+// What of the basic salary is paid out once the retirement contribution is
+// deducted.
+Term netShare(const NetRule &rule)
 {
-    const Term net = basic * NetShare + Term(transport);
-    if (groupCode == cat::code::MilitaryGroup)
-        return net.throughField() + MilitaryFoodAllowance;
+    return Term(1 - rule.retirementShare);
+}
+
+QString percentText(double share)
+{
+    return num::plain(share * 100) + u'%';
+}
+
+Term rowNet(const NetRule &rule, const Term &basic, double transport)
+{
+    const Term net = basic * netShare(rule) + Term(transport);
+    if (rule.addition != 0)
+        return net.throughField() + Term(rule.addition);
     return net;
 }
 
-QStringView rowNetLabel(int groupCode)
+QString rowNetLabel(const NetRule &rule)
 {
-    return groupCode == cat::code::MilitaryGroup ? u"الصافي (الأساسي × 0.91 + النقل + 500)"
-                                                 : u"الصافي (الأساسي × 0.91 + النقل)";
+    QString label = QStringLiteral("الصافي (الأساسي × ") + num::plain(1 - rule.retirementShare)
+                    + QStringLiteral(" + النقل");
+    if (rule.addition != 0)
+        label += QStringLiteral(" + ") + num::plain(rule.addition);
+    return label + u')';
 }
 
 // The third row as its field shows it; nothing for a health level without
@@ -116,26 +118,28 @@ std::optional<Term> thirdRow(Working &w, qint16 categoryCode, int levelPosition,
     return w.write(u"قيمة الساعة (الأساسي ÷ 155)", Term(basic) / HoursPerMonth, Written::Rounded);
 }
 
-Term retirement(Working &w, double basic)
+Term retirement(Working &w, const NetRule &rule, double basic)
 {
-    return w.write(u"التقاعد (9% من الأساسي)", Term(basic) * RetirementShare, Written::Rounded);
+    return w.write(QStringLiteral("التقاعد (") + percentText(rule.retirementShare) + QStringLiteral(" من الأساسي)"),
+                   Term(basic) * Term(rule.retirementShare), Written::Rounded);
 }
 
-Term netOfDetails(int groupCode, const Term &basic, const Term &thirdRow, const Term &transport)
+Term netOfDetails(int groupCode, const NetRule &rule, const Term &basic, const Term &thirdRow, const Term &transport)
 {
     if (groupCode == cat::code::OldHealthGroup)
-        return basic * NetShare + thirdRow + transport;
-    const Term net = basic * NetShare + transport;
-    if (groupCode == cat::code::MilitaryGroup)
-        return net + MilitaryFoodAllowance;
+        return basic * netShare(rule) + thirdRow + transport;
+    const Term net = basic * netShare(rule) + transport;
+    if (rule.addition != 0)
+        return net + Term(rule.addition);
     return net;
 }
 
-QStringView detailsNetLabel(int groupCode)
+QString detailsNetLabel(int groupCode, const NetRule &rule)
 {
     if (groupCode == cat::code::OldHealthGroup)
-        return u"الصافي (الأساسي × 0.91 + بدل الساعات + النقل)";
-    return rowNetLabel(groupCode);
+        return QStringLiteral("الصافي (الأساسي × ") + num::plain(1 - rule.retirementShare)
+               + QStringLiteral(" + بدل الساعات + النقل)");
+    return rowNetLabel(rule);
 }
 
 Term withCostOfLiving(Working &w, double rate, double basic, const Term &net)
@@ -154,23 +158,18 @@ std::vector<double> stepBasics(const Grade &grade)
     return values;
 }
 
-double stepNet(int groupCode, double basic, double transport)
-{
-    return rowNet(groupCode, Term(basic), transport).value();
-}
-
 std::vector<StepRow> stepRows(const Grade &grade, double costOfLivingRate, bool withCostOfLiving)
 {
     std::vector<StepRow> rows;
     for (const Basic &step : basicsOf(grade)) {
         StepRow row;
         row.basic = step.working.figure(step.basic);
-        const Term net = rowNet(grade.groupCode, step.basic, grade.transport);
+        const Term net = rowNet(grade.net, step.basic, grade.transport);
         Working netWorking;
-        row.net = netWorking.figure(netWorking.write(rowNetLabel(grade.groupCode), net, Written::TwoDecimals));
+        row.net = netWorking.figure(netWorking.write(rowNetLabel(grade.net), net, Written::TwoDecimals));
         if (withCostOfLiving) {
             Working column;
-            const Term exact = column.note(rowNetLabel(grade.groupCode), net);
+            const Term exact = column.note(rowNetLabel(grade.net), net);
             row.netColumn = column.figure(column.write(u"الصافي مع بدل غلاء المعيشة (الصافي + الأساسي × النسبة)",
                                                        exact + step.basic * Term(costOfLivingRate),
                                                        Written::TwoDecimals));
@@ -180,35 +179,6 @@ std::vector<StepRow> stepRows(const Grade &grade, double costOfLivingRate, bool 
         rows.push_back(row);
     }
     return rows;
-}
-
-QString thirdRowValue(qint16 categoryCode, int levelPosition, double firstBasic, double basic)
-{
-    Working w;
-    const std::optional<Term> third = thirdRow(w, categoryCode, levelPosition, firstBasic, basic);
-    return third ? third->text() : QString();
-}
-
-double retirementDeduction(double basic)
-{
-    Working w;
-    return retirement(w, basic).value();
-}
-
-double detailsNet(int groupCode, double basic, double thirdRow, double transport)
-{
-    return netOfDetails(groupCode, Term(basic), Term(thirdRow), Term(transport)).value();
-}
-
-double costOfLivingAmount(double basic, double rate)
-{
-    return num::read(calc::costOfLivingOn(basic, rate).text);
-}
-
-double netWithCostOfLiving(double rate, double basic, double net)
-{
-    Working w;
-    return withCostOfLiving(w, rate, basic, Term(net)).value();
 }
 
 Details details(const DetailsInput &in)
@@ -221,12 +191,12 @@ Details details(const DetailsInput &in)
         d.thirdRow = third.figure(*thirdTerm);
 
     Working deduction;
-    d.retirement = deduction.figure(retirement(deduction, in.basic));
+    d.retirement = deduction.figure(retirement(deduction, in.net, in.basic));
 
     // The net is shown as it is, and what follows goes on from it unrounded.
     Working net;
-    const Term netTerm = net.note(detailsNetLabel(in.groupCode),
-                                  netOfDetails(in.groupCode, Term(in.basic), thirdTerm.value_or(Term()),
+    const Term netTerm = net.note(detailsNetLabel(in.groupCode, in.net),
+                                  netOfDetails(in.groupCode, in.net, Term(in.basic), thirdTerm.value_or(Term()),
                                                Term(in.transport)));
     d.net = net.figure(netTerm);
 

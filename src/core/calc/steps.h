@@ -2,6 +2,7 @@
 // The step table and the grade details of a grade: plain arithmetic on the
 // grade's parameters, written the way the windows show it.
 
+#include "core/calc/pay_rules.h"
 #include "core/numbers/working.h"
 
 #include <QString>
@@ -11,50 +12,56 @@
 
 namespace steps {
 
+// How the basic salary rises from step to step: by the grade's increment,
+// by another increment from a given step on, by a level's adjustment from a
+// given step on, or as an explicit list of every step's basic salary.
+struct StepRule {
+    double firstBasic = 0; // riyals a month
+    double increment = 0;  // riyals a month, added for each step above the first
+    // From this step on (counted from 1) each step adds laterIncrement
+    // instead; 0 for none.
+    int laterFromStep = 0;
+    double laterIncrement = 0;
+    // From this step on (counted from 1) step n pays firstBasic + n x
+    // increment + adjustment; 0 for none.
+    int adjustedFromStep = 0;
+    double adjustment = 0;
+    // Every step's basic salary, step 1 first; when given, the rule above
+    // is not used.
+    std::vector<double> listed;
+
+    // The increment that leads up to a step (counted from 1).
+    double incrementTo(int stepNumber) const
+    {
+        return laterFromStep > 0 && stepNumber >= laterFromStep ? laterIncrement : increment;
+    }
+};
+
+// What the pay table of a grade deducts from the basic salary and adds to
+// the net.
+struct NetRule {
+    // The employee's retirement contribution, a fraction of the basic salary.
+    double retirementShare = 0;
+    // A fixed monthly sum added to the net of every step (the military's
+    // food allowance); 0 for none.
+    double addition = 0;
+};
+
 struct Grade {
-    int groupCode = 0;      // scale group code (3 = military)
+    int groupCode = 0;
     qint16 categoryCode = 0;
     qint16 gradeCode = 0;   // the grade list entry's own code
     qint16 gradeKey = 0;
     int stepCount = 0;
-    double firstBasic = 0;
-    double increment = 0;
+    StepRule steps;
     double transport = 0;
+    NetRule net;
 };
 
-// The basic salary of every step, step 1 first. Teachers from step 6 on jump
-// by the level's adjustment (71: +85, 72: +40, 73: -5, 74: +15, 75: +40,
-// 76: +75): basic(n) = F + n x I + A. Grade key 103 adds 230 instead of the
-// increment from step 8 on. Every other step adds the increment to the step
-// before it.
+// The basic salary of every step, step 1 first, by the grade's step rule.
+// Each step above the first adds its increment to the step before it as the
+// table shows it.
 std::vector<double> stepBasics(const Grade &grade);
-
-// Net pay of a step row: basic x 0.91 + transport; the military group adds
-// 500 to that sum as it is written in plain number text.
-double stepNet(int groupCode, double basic, double transport);
-
-// The value of the third details row as text: "500" for the military
-// categories 100 and 101; for the health categories 91 to 98 the first-step
-// basic times the level's rate (91-93: 0.70 down to 0.40 by 0.05; 94: 0.45,
-// 0.40, 0.35, 0.30, 0.25, 0.20, 0.20; 95-98: 0.20), written unrounded; for
-// every other category the hour value basic / 155 rounded to 2 decimals.
-// levelPosition is the position of the selected grade in its list (0 to 6).
-QString thirdRowValue(qint16 categoryCode, int levelPosition, double firstBasic, double basic);
-
-// Retirement deduction of the details: 9% of the basic, rounded to 2 decimals.
-double retirementDeduction(double basic);
-
-// Net of the details: basic x 0.91 + transport, plus the third-row value for
-// the old health scale (group 2), plus 500 for the military group (3).
-double detailsNet(int groupCode, double basic, double thirdRow, double transport);
-
-// Cost-of-living allowance of a basic salary: basic x rate, rounded to 2
-// decimals.
-double costOfLivingAmount(double basic, double rate);
-
-// Net with the cost-of-living allowance: rate x basic + net, rounded to 2
-// decimals.
-double netWithCostOfLiving(double rate, double basic, double net);
 
 // One row of the step table as the lists show it, with how each figure was
 // reached.
@@ -75,13 +82,24 @@ struct DetailsInput {
     double basic = 0;
     double transport = 0;
     double costOfLivingRate = 0;
+    NetRule net;
 };
 struct Details {
-    calc::Figure thirdRow;            // as thirdRowValue
-    calc::Figure retirement;          // as retirementDeduction, plain number text
-    calc::Figure net;                 // as detailsNet on the third row as shown, plain number text
-    calc::Figure costOfLiving;        // as costOfLivingAmount, plain number text
-    calc::Figure netWithCostOfLiving; // as netWithCostOfLiving on the unrounded net, plain number text
+    // "500" for the military categories 100 and 101; for the health
+    // categories 91 to 98 the first-step basic times the level's rate
+    // (91-93: 0.70 down to 0.40 by 0.05; 94: 0.45, 0.40, 0.35, 0.30, 0.25,
+    // 0.20, 0.20; 95-98: 0.20), unrounded; for every other category the
+    // hour value basic / 155 rounded to 2 decimals.
+    calc::Figure thirdRow;
+    // The retirement share of the basic, rounded to 2 decimals.
+    calc::Figure retirement;
+    // basic x (1 - retirement share) + transport, plus the third row for the
+    // old health scale (group 2), plus the net rule's addition.
+    calc::Figure net;
+    // basic x rate, rounded to 2 decimals.
+    calc::Figure costOfLiving;
+    // rate x basic + the unrounded net, rounded to 2 decimals.
+    calc::Figure netWithCostOfLiving;
 };
 Details details(const DetailsInput &in);
 

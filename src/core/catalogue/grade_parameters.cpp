@@ -152,11 +152,6 @@ constexpr auto kRows = std::to_array<Row>({
     { 129,     1, 28750,    0,     0,       0}, // نائب رئيس
 });
 
-// The captain's increment from his eighth step on.
-constexpr qint16 kCaptainKey = 103;
-constexpr int kCaptainLateStep = 8;
-constexpr double kCaptainLateIncrement = 230;
-
 constexpr bool rowsConsistent()
 {
     for (std::size_t i = 0; i < kRows.size(); ++i) {
@@ -186,16 +181,6 @@ std::optional<GradeParameters> gradeParameters(qint16 gradeKey)
         return p;
     }
     return std::nullopt;
-}
-
-double incrementToStep(qint16 gradeKey, double gradeIncrement, int stepNumber)
-{
-    return gradeKey == kCaptainKey && stepNumber >= kCaptainLateStep ? kCaptainLateIncrement : gradeIncrement;
-}
-
-int gradeParameterRowCount()
-{
-    return int(kRows.size());
 }
 
 } // namespace cat

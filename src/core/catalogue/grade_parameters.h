@@ -22,12 +22,4 @@ struct GradeParameters {
 // The row of a grade key, or nothing for a key without a row.
 std::optional<GradeParameters> gradeParameters(qint16 gradeKey);
 
-// The increment that leads up to a step (counted from 1): the grade's own,
-// except for the captain ("نقيب", key 103), who adds 430 a step up to step 7
-// and 230 from step 8 on.
-double incrementToStep(qint16 gradeKey, double gradeIncrement, int stepNumber);
-
-// The number of grade keys the table holds.
-int gradeParameterRowCount();
-
 } // namespace cat

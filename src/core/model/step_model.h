@@ -11,10 +11,10 @@
 
 #include "core/calc/steps.h"
 #include "core/catalogue/allowance_rates.h"
-#include "core/catalogue/general_scale_1432.h"
-#include "core/catalogue/grade_parameters.h"
+#include "core/editions/editions.h"
 #include "core/numbers/working.h"
 
+#include <QString>
 #include <QtGlobal>
 
 #include <memory>
@@ -32,27 +32,30 @@ struct Selection {
     int stepIndex = -1;     // 0-based, -1 for none
     int costOfLivingPercent = 0; // 5, 10 or 15
     bool netWithCostOfLiving = false; // the net column includes the allowance
-    cat::Edition edition = cat::Edition::Of1426;
+    const editions::Edition *edition = &editions::base();
 
-    // Whether the figures come from the general scale of 1432: today's
-    // edition chosen and a category it covers. Every other selection has
-    // the figures of 1426, whichever edition is chosen.
-    bool onScale1432() const
-    {
-        return edition == cat::Edition::Of1432 && cat::coveredBy1432(groupCode, categoryCode);
-    }
+    // The pay table the figures come from: the chosen edition's table of
+    // the group and category, or the base edition's where it has none.
+    const editions::PayTable &table() const { return editions::tableOf(*edition, groupCode, categoryCode); }
 
-    // The edition the figures come from.
-    cat::Edition figuresEdition() const { return onScale1432() ? cat::Edition::Of1432 : cat::Edition::Of1426; }
+    // Whether the category keeps the base edition's figures under another
+    // edition chosen.
+    bool fallsBack() const { return editions::fallsBack(*edition, groupCode, categoryCode); }
+
+    // Whether the cost-of-living allowance is paid beside the basic salary
+    // on the selection's table.
+    bool costOfLivingApplies() const { return table().costOfLiving; }
 
     // The rate chosen, as a fraction of the basic salary; the further scales
     // take it whatever the edition.
     double chosenCostOfLivingRate() const { return costOfLivingPercent / 100.0; }
 
     // The cost-of-living allowance of the selection as a fraction of the
-    // basic salary. The scale of 1432 folded the allowance into the basic
-    // salary: on it there is none.
-    double costOfLivingRate() const { return onScale1432() ? 0.0 : chosenCostOfLivingRate(); }
+    // basic salary; none on a table that folded it into the basic salary.
+    double costOfLivingRate() const { return costOfLivingApplies() ? chosenCostOfLivingRate() : 0.0; }
+
+    // The rate chosen as the lists and captions name it: "15%".
+    QString rateText() const { return QString::number(costOfLivingPercent) + u'%'; }
 };
 
 // The grade details of the selected step, in the order of their rows.
@@ -63,7 +66,7 @@ struct Details {
     calc::Figure transport;          // a month, from the grade's row
     calc::Figure increment;          // a year, from the grade's row
     calc::Figure domesticPerDiem;    // a day, from the grade's row; empty for none
-    calc::Figure retirement;         // 9% of the basic
+    calc::Figure retirement;         // the table's retirement share of the basic
     calc::Figure net;
     calc::Figure costOfLiving;       // the allowance in riyals
     calc::Figure netWithCostOfLiving;
@@ -77,7 +80,7 @@ struct StepTable {
     qint16 gradeCode = 0;
     int costOfLivingPercent = 0;
     bool netWithCostOfLiving = false;
-    bool onScale1432 = false;
+    const editions::PayTable *payTable = nullptr;
 
     // Step 1 first.
     std::vector<steps::StepRow> rows;
@@ -91,7 +94,8 @@ struct StepTable {
 struct StepModel {
     Selection selection;
     qint16 gradeKey = 0;
-    std::optional<cat::GradeParameters> parameters;
+    // The grade's figures under the selection's table.
+    std::optional<editions::GradeFigures> figures;
 
     // Never null. A new step of the same table shares it with the model
     // before, so a change of step does not lay the table out again.
@@ -111,30 +115,39 @@ struct StepModel {
 
     // Whether the teachers' level improvement applies to the grade.
     bool teacherImprovement = false;
+
+    // Whether the table gives the grade a per diem abroad by the country's
+    // category.
+    bool perDiemByCountry() const { return figures && figures->abroadPerDiem.has_value(); }
 };
 
-// The parameters of the selection's grade, from the scale its figures come
-// from (see Selection::onScale1432); nothing when the grade has none.
-std::optional<cat::GradeParameters> parametersOf(const Selection &selection);
+// The figures of the selection's grade under its table; nothing when the
+// grade has none.
+std::optional<editions::GradeFigures> figuresOf(const Selection &selection);
 
-// The grade of a selection, as the step table needs it: its key and its row
-// of the parameter table (an empty grade when the key has no row).
+// The grade of a selection, as the step table needs it: its key, its step
+// rule and what its table deducts and adds (no steps when the grade has no
+// figures).
 steps::Grade gradeOf(const Selection &selection);
 
 // The per diem panel's daily rates of the model's step, nothing where no
-// rule applies. On the scale of 1432 the per diem comes from its ranks,
-// abroad at the rate of the country category; the daily transport stays
-// the regulations' own.
-std::optional<cat::AllowanceRates> perDiemRates(const StepModel &m, cat::CountryCategory abroad);
+// rule applies. Where the table gives a per diem by country category, the
+// per diem comes from it, abroad at the rate of the country category; the
+// daily transport stays the regulations' own.
+std::optional<cat::AllowanceRates> perDiemRates(const StepModel &m, editions::CountryCategory abroad);
 
-// The name of the scale the selection's figures come from where they are
-// shown or carried (title, printed page, copies): "سلم 1432هـ" on the scale
-// of 1432; empty for the scales of 1426, which every text leaves unnamed.
+// The name of the table the selection's figures come from where they are
+// shown or carried (title, printed page, copies): "سلم 1432هـ"; empty for a
+// table whose figures are left unnamed.
 QString scaleNamed(const Selection &selection);
 
-// How a figure of the selection was reached, naming the scale of 1432 when
-// the figure comes from it: "سلم 1432هـ: 3000 + 4 × 135 = 3540".
+// How a figure of the selection was reached, naming its table where the
+// figures are named: "سلم 1432هـ: 3000 + 4 × 135 = 3540".
 QString explanationOn(const Selection &selection, const QString &how);
+
+// The step table's net column heading: "الصافي " and, where the net
+// includes the cost-of-living allowance, "+15%" after it.
+QString netColumnHeading(const Selection &selection);
 
 // The model of a selection. The step table of `before` is taken over when
 // it is the selection's own.

@@ -61,7 +61,7 @@ int monthsUntilMuharram(hijri::Date today, int years)
 
 QString gradeName(const model::Selection &s)
 {
-    const auto grades = cat::gradesOf(s.categoryCode);
+    const auto grades = editions::gradesOf(*s.edition, s.groupCode, s.categoryCode);
     return s.gradePosition >= 0 && s.gradePosition < int(grades.size())
                ? grades[std::size_t(s.gradePosition)].text.toString()
                : QString();
@@ -69,7 +69,7 @@ QString gradeName(const model::Selection &s)
 
 std::optional<model::Selection> nextGrade(const model::Selection &s)
 {
-    const auto grades = cat::gradesOf(s.categoryCode);
+    const auto grades = editions::gradesOf(*s.edition, s.groupCode, s.categoryCode);
     const int next = s.gradePosition + 1;
     if (s.gradePosition < 0 || next >= int(grades.size()))
         return std::nullopt;
@@ -123,7 +123,7 @@ Move promotedCivilServant(const model::Selection &s)
     if (!up)
         return {s, text(u"لا ترقية بعد ") + gradeName(s)};
     const double basic = basicsOf(s).at(std::size_t(s.stepIndex));
-    const Placement placed = promotionPlacement(basic, model::parametersOf(s)->increment, basicsOf(*up));
+    const Placement placed = promotionPlacement(basic, model::figuresOf(s)->steps.increment, basicsOf(*up));
     model::Selection to = *up;
     to.stepIndex = placed.stepIndex;
     QString note = promotedTo(to, placed.stepIndex + 1);
@@ -169,7 +169,7 @@ Plan careerPlan(const Input &in)
 {
     Plan plan;
     plan.noPromotion = whyNoPromotion(in.start);
-    if (!model::parametersOf(in.start) || in.start.stepIndex < 0)
+    if (!model::figuresOf(in.start) || in.start.stepIndex < 0)
         return plan;
 
     const int years = std::clamp(in.years, MinYears, MaxYears);

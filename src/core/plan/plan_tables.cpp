@@ -1,6 +1,8 @@
 #include "core/plan/plan_tables.h"
 
 #include "core/catalogue/catalogue.h"
+#include "core/numbers/numbers.h"
+#include "core/output/scale_page.h"
 
 #include <QStringBuilder>
 
@@ -29,11 +31,29 @@ QString gradeHeading(const model::Selection &s)
 
 QString positionText(const model::Selection &s)
 {
-    const QString scale = cat::editionEntry(s.figuresEdition()).shortName.toString();
+    const QString scale = s.table().name.toString();
     return entryText(cat::scaleGroups(), qint16(s.groupCode)) % QStringLiteral(" - ")
-           % entryText(cat::categoriesOf(s.groupCode), s.categoryCode) % QStringLiteral(" - ")
+           % categoryName(s) % QStringLiteral(" - ")
            % gradeName(s) % QStringLiteral(" - الدرجة ")
            % QString::number(s.stepIndex + 1) % QStringLiteral(" (") % scale % QLatin1Char(')');
+}
+
+QString categoryName(const model::Selection &s)
+{
+    return entryText(editions::categoriesOf(*s.edition, s.groupCode), s.categoryCode);
+}
+
+exporting::Table stepTable(const model::StepModel &m)
+{
+    exporting::Table table;
+    table.title = print::scaleTitle(categoryName(m.selection), gradeName(m.selection), model::scaleNamed(m.selection));
+    table.header << QStringLiteral("الدرجة") << QStringLiteral("الأساسي") << model::netColumnHeading(m.selection);
+    const std::vector<steps::StepRow> &rows = m.rows();
+    for (int n = 1; n <= int(rows.size()); ++n) {
+        const steps::StepRow &row = rows[std::size_t(n - 1)];
+        table.rows.push_back({num::format00(n), row.basic.text, row.netColumn.text});
+    }
+    return table;
 }
 
 QStringList planHeadings(const model::Selection &s)
@@ -99,11 +119,11 @@ exporting::Table planTable(const model::Selection &start, const Plan &plan)
 
 exporting::Source sourceOf(const model::Selection &s, const QDateTime &exportedAt)
 {
-    const cat::EditionEntry &edition = cat::editionEntry(s.figuresEdition());
+    const editions::PayTable &table = s.table();
     exporting::Source source;
-    source.scaleName = edition.shortName.toString();
-    source.scaleDate = edition.date.toString();
-    source.costOfLivingRate = s.onScale1432() ? QString() : QStringLiteral("%1%").arg(s.costOfLivingPercent);
+    source.scaleName = table.name.toString();
+    source.scaleDate = table.date.toString();
+    source.costOfLivingRate = s.costOfLivingApplies() ? QStringLiteral("%1%").arg(s.costOfLivingPercent) : QString();
     source.exportedAt = exportedAt;
     return source;
 }

@@ -40,6 +40,15 @@ exporting::Table planTable(const model::Selection &start, const Plan &plan);
 // scale of 1432.
 exporting::Source sourceOf(const model::Selection &s, const QDateTime &exportedAt);
 
+// The names of the selection's category and grade as its lists show them.
+QString categoryName(const model::Selection &s);
+
+// The main window's step table as it leaves the program: titled as on the
+// printed page, the headings as they read, every step's number, basic
+// salary and net column; the lines that say where it comes from are the
+// caller's to add.
+exporting::Table stepTable(const model::StepModel &m);
+
 // The plan's summary as lines under its table: the last basic salary, the
 // total net and the pension at the end with the service then.
 QStringList planSummary(const Plan &plan);

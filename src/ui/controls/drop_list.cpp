@@ -88,6 +88,17 @@ void DropList::selectRow(int row)
     emit selected(row);
 }
 
+void DropList::showRow(int row)
+{
+    if (row < 0 || row >= count() || row == currentIndex())
+        return;
+    {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(row);
+    }
+    announceEntry();
+}
+
 void DropList::selectText(const QString &text)
 {
     selectRow(findText(text, Qt::MatchExactly));

@@ -28,6 +28,9 @@ public:
     int code(int row) const;
     int selectedRow() const { return currentIndex(); }
     void selectRow(int row);
+    // Shows an entry as chosen without running anything: drawing a choice
+    // the program has already made.
+    void showRow(int row);
     // Selects the entry with this text, as setting the list's text does.
     void selectText(const QString &text);
 

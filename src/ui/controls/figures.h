@@ -1,6 +1,6 @@
 #pragma once
 // Writing a computed figure into its field: the figure's text, and how it
-// was reached (calc/working.h) as the field's explanation, its tooltip. The
+// was reached (core/numbers/working.h) as the field's explanation, its tooltip. The
 // explanation is set first: the write may run a handler that writes the
 // same field again, and that later figure must keep its own explanation. An
 // empty figure has none. Copying a figure copies its text alone.

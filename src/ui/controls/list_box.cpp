@@ -63,6 +63,15 @@ void ListBox::selectRow(int row)
         setCurrentRow(row);
 }
 
+void ListBox::showRow(int row)
+{
+    if (row < 0 || row >= count() || row == currentRow())
+        return;
+    m_quiet = true;
+    setCurrentRow(row);
+    m_quiet = false;
+}
+
 QString ListBox::explanation(int row) const
 {
     const QListWidgetItem *entry = item(row);

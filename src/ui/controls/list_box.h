@@ -30,6 +30,9 @@ public:
     int selectedCode() const { return code(currentRow()); }
     QString selectedText() const { return entryText(currentRow()); }
     void selectRow(int row);
+    // Shows a row as chosen without running anything: drawing a choice the
+    // program has already made.
+    void showRow(int row);
     void setEntryAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
 
 signals:

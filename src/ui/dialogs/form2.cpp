@@ -1,6 +1,6 @@
 #include "ui/dialogs/form2.h"
 
-#include "core/catalogue/general_scale_1432.h"
+#include "core/editions/editions.h"
 #include "core/numbers/texts.h"
 #include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
@@ -18,13 +18,13 @@ namespace colours = ui::colours;
 
 namespace {
 
-// Window size in twips. Under the note on the scales of 1426, the note on
-// today's general scale takes Scale1432Height; everything under it moves
+// Window size in twips. Under the note on the base edition of the scales,
+// the note on the others takes EditionsHeight; everything under it moves
 // down by as much.
 constexpr double Width = 7200;
-constexpr double Scale1432Top = 3075, Scale1432Height = 900;
-constexpr double Height = 7020 + Scale1432Height;
-constexpr double Below = Scale1432Height;
+constexpr double EditionsTop = 3075, EditionsHeight = 900;
+constexpr double Height = 7020 + EditionsHeight;
+constexpr double Below = EditionsHeight;
 
 // The program's own texts of the window.
 const QString VersionLine = QStringLiteral("هذا هو الإصدار ") + version::Number + QStringLiteral(" لبرنامج Tarvelo");
@@ -32,10 +32,16 @@ const QString RemarksLine = QStringLiteral("نأمل موافاتنا بالمل
 const QString TeamCredit = QStringLiteral("فريق تطوير برنامج Tarvelo");
 const QString ProgramCredit = QStringLiteral("إعداد وبرمجة: فريق تطوير برنامج Tarvelo");
 const QString ProgramName = texts::programName();
-const QString DataNote = QStringLiteral(
-    "السلالم الواردة في هذا البرنامج هي سلالم الرواتب المعمول بها بعد المكرمة الملكية القاضية "
-    "بزيادة رواتب موظفي الدولة بنسبة 15%، الصادرة بالأمر الملكي رقم (أ/227) وتاريخ 16/7/1426هـ، "
-    "والتي بدأ العمل بها اعتباراً من 1/9/1426هـ، وعليها تقوم حسابات البرنامج.");
+
+// What the window says of the editions after the base one.
+QString otherEditions()
+{
+    QStringList about;
+    for (const editions::Edition *edition : editions::all())
+        if (edition != &editions::base())
+            about << edition->about.toString();
+    return about.join(u' ');
+}
 const QString Thanks = QStringLiteral("الشكر والتقدير\r\nلكل من ساهم في هذا العمل برأي أو اقتراح أو تعديل\r\nليظهر البرنامج بهذه الدقة ويتحقق هذا التميز والنجاح");
 const QString LastUpdate = QStringLiteral("آخر تحديث لهذه النسخة في :  1431/01/24هـ ");
 const QString LatestVersionLink = QStringLiteral("اضغط هنا للحصول على آخر إصدار من البرنامج");
@@ -133,16 +139,13 @@ void Form2::createControls()
 
     place(new DashedLine(this, "Line1"), 300, 1620, 6600, 60);
 
-    Label4 = new ui::Label(this, QStringLiteral("Label4"), DataNote);
+    Label4 = new ui::Label(this, QStringLiteral("Label4"), editions::base().about.toString());
     Label4->setWordWrap(true);
     place(Label4, 300, 1740, 6600, 1320);
 
-    const cat::EditionEntry &today = cat::editionEntry(cat::Edition::Of1432);
-    Label12 = new ui::Label(this, QStringLiteral("Label12"),
-                            QStringLiteral("ومعها ") + today.source.toString()
-                                + QStringLiteral("، ويُختار من قائمة السلم في النافذة الرئيسية."));
+    Label12 = new ui::Label(this, QStringLiteral("Label12"), otherEditions());
     Label12->setWordWrap(true);
-    place(Label12, 300, Scale1432Top, 6600, Scale1432Height);
+    place(Label12, 300, EditionsTop, 6600, EditionsHeight);
 
     place(new DashedLine(this, "Line2"), 300, 3120 + Below, 6600, 60);
 

@@ -117,22 +117,15 @@ AdditionsPanel::AdditionsPanel(QWidget *window, const model::StepModel &model, A
     copying::copyOnDoubleClick(costOfLiving);
 }
 
-void AdditionsPanel::showRate(const QString &rate)
-{
-    m_rate = rate;
-    nameRate();
-}
-
 void AdditionsPanel::nameRate()
 {
-    const bool on1432 = model().selection.onScale1432();
-    if (!m_rate.isEmpty()) { // until a rate is chosen the captions are the first ones
-        Label6[25]->setCaption(QStringLiteral("نسبة ") + m_rate);
-        Label6[24]->setCaption(on1432 ? QStringLiteral("الصافي") : QStringLiteral("الصافي + ") + m_rate);
-    }
-    const QString why = on1432 ? cat::kNoCostOfLivingOn1432.toString() : QString();
+    const model::Selection &s = model().selection;
+    const bool applies = s.costOfLivingApplies();
+    Label6[25]->setCaption(QStringLiteral("نسبة ") + s.rateText());
+    Label6[24]->setCaption(applies ? QStringLiteral("الصافي + ") + s.rateText() : QStringLiteral("الصافي"));
+    const QString why = applies ? QString() : s.table().noCostOfLiving.toString();
     for (ui::Label *allowance : {Label6[25], costOfLiving}) {
-        allowance->setEnabled(!on1432);
+        allowance->setEnabled(applies);
         allowance->setToolTip(why);
     }
 }

@@ -15,11 +15,6 @@ public:
     AdditionsPanel(QWidget *window, const model::StepModel &model, ActionState &state);
     void draw() override;
 
-    // The captions name the cost-of-living rate ("10%"); on the scale of
-    // 1432, which has no such allowance, the allowance row is disabled and
-    // says why.
-    void showRate(const QString &rate);
-
     // Controls, by their design names. TextHsab: 0 the basic salary; 1, 2
     // and 5 the additions (percent of the first step, percent of the basic,
     // fixed), 3, 4 and 6 the deductions; 8, 7, 9 and 10 the amounts of the
@@ -33,7 +28,7 @@ public:
 
 private:
     void compute();
+    // The captions name the cost-of-living rate ("10%"); on a table that
+    // has no such allowance, the allowance row is disabled and says why.
     void nameRate();
-
-    QString m_rate;
 };

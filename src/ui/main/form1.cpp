@@ -230,7 +230,7 @@ void Form1::openFurtherScales(bool healthScale)
     if (stillOpen(m_furtherScales))
         return;
     hide();
-    m_furtherScales = new Form3(m_details->rateInUse(), m_selection.chosenCostOfLivingRate());
+    m_furtherScales = new Form3(m_selection.rateText(), m_selection.chosenCostOfLivingRate());
     connect(m_furtherScales, &Form3::closed, this, &QWidget::show);
     m_furtherScales->show();
     if (healthScale)

@@ -8,20 +8,22 @@
 // details, the special allowances and each calculator panel with its own
 // fields. No part reads another's controls.
 //
-//   Combo3 (scale group)  -> groupChosen: lists the group's categories and
-//                            selects the first
-//   Combo1 (category)     -> categoryChosen: lists the category's grades and
-//                            selects the first, then switches the panel again
+//   Combo3 (scale group)  -> groupChosen: the group at its first category,
+//                            grade and step; the panel switched again and
+//                            the service years from their first
+//   Combo1 (category)     -> categoryChosen: its first grade, then the
+//                            panel switched again
 //   Combo2 (grade)        -> gradeChosen: the grade, at step 1
 //   List3(j) (step)       -> stepChosen
 //   Check1, Combo12       -> netToggled, rateChosen
-//   ComboEdition          -> editionChosen: the scales of 1426 or today's
-//                            general scale of 1432, remembered between runs
+//   ComboEdition          -> editionChosen: an edition of the scales,
+//                            remembered between runs
 //
-// Setting a list from code runs its handler at once, exactly as the user's
-// action would (see ui/controls/controls.h), so one click on a group runs
-// the handlers of the category and the grade within it; an Action spans
-// them all and refreshes once at its end (ui/main/action_state.h).
+// Each handler hands its one change to the core's cascade (choice::next,
+// core/model/choice.h), which returns the next selection, normalised. The
+// lists are then drawn from the choice without running their handlers
+// (choice::view). An Action spans a handler and refreshes once at its end
+// (ui/main/action_state.h).
 //
 // Files: form1.cpp (making the window and its parts, keyboard order, the
 // other windows it opens), form1_cascade.cpp (start-up and the selection),
@@ -32,6 +34,7 @@
 // end_of_service_panel, overtime_panel, additions_panel, leave_panel),
 // allowances_panel and hover_marks.
 
+#include "core/model/choice.h"
 #include "core/model/step_model.h"
 #include "ui/main/action_state.h"
 
@@ -90,11 +93,6 @@ public:
     static constexpr int CompactWidth = 5775;
     static constexpr int Height = 7575;
 
-    // Positions of "عام" and "العسكري" in the scale group list: these two
-    // are tested by position, everything else by code.
-    static constexpr int GeneralGroupPosition = 0;
-    static constexpr int MilitaryGroupPosition = 3;
-
 signals:
     // The model of the selection, computed once at the end of each user
     // action; every part of the window draws from it.
@@ -137,11 +135,11 @@ private:
     void rateChosen();
     void editionChosen();
     void rememberEdition() const;
-    void showEdition();
-    void showNetHeading();
+    void choose(choice::Change change, int value);
+    void showChoice();
+    void groupDrawn();
+    void categoryDrawn();
     void stepRerun();
-    void LoadCategories(int groupCode);
-    void LoadGrades(qint16 categoryCode);
     void showTitle();
 
     // form1_panels.cpp
@@ -160,9 +158,6 @@ private:
     void placeTeacher(int targetPosition);
 
     model::Selection m_selection;
-    // Whether the cost-of-living controls are shown as having nothing to do
-    // (on the scale of 1432).
-    bool m_costOfLivingOff = false;
     model::StepModel m_model;
     ActionState m_state;
 

@@ -5,7 +5,6 @@
 #include "ui/main/form1.h"
 
 #include "core/calc/cost_of_living.h"
-#include "core/catalogue/catalogue.h"
 #include "core/numbers/hijri.h"
 #include "core/numbers/texts.h"
 #include "ui/main/additions_panel.h"
@@ -27,8 +26,6 @@ constexpr int PercentagePanelIndex = 3;
 constexpr int EndOfServicePanelIndex = 4;
 constexpr int OvertimePanelIndex = 5;
 
-QString str(QStringView text) { return text.toString(); }
-
 // Where the chosen edition of the scales is remembered.
 const QString EditionSetting = QStringLiteral("scales/edition");
 
@@ -46,29 +43,23 @@ void Form1::startUp(const QDateTime &now)
     Option1[PercentagePanelIndex]->setChecked(true);
 
     m_scale->Label9->setCaption(hijri::dateLine(now));
-
-    for (const cat::Entry &group : cat::scaleGroups())
-        m_scale->Combo3->addEntry(str(group.text), group.code);
     for (ui::DropList *days : m_overtime->Combo8)
         days->selectRow(0);
-    m_scale->Combo3->selectRow(0);
 
-    // The edition last chosen; the scales of 1426 at the first start.
-    ui::DropList *editions = m_scale->ComboEdition;
-    const cat::Edition edition = cat::editionOfSettingsKey(QSettings().value(EditionSetting).toString());
-    editions->selectRow(editions->findData(int(edition)));
+    // The edition last chosen; the base edition at the first start. The
+    // rate is the one of the current Hijri year.
+    m_selection.edition = &editions::bySettingsKey(QSettings().value(EditionSetting).toString());
+    m_selection.costOfLivingPercent = col::startPercentForHijriYear(hijri::fromGregorian(now.date()).year);
+    m_selection.netWithCostOfLiving = true;
+    m_selection = choice::normalised(m_selection);
+    m_details->Combo12->showRow(m_details->Combo12->findData(m_selection.costOfLivingPercent));
+    categoryDrawn();
+    groupDrawn();
 
     m_perDiem->Combo4->selectText(QStringLiteral("1"));
     for (ui::DropList *months : {m_settlement->months, m_pension->months})
         months->selectRow(0);
-
-    const int percent = col::startPercentForHijriYear(hijri::fromGregorian(now.date()).year);
-    ui::DropList *rates = m_details->Combo12;
-    rates->selectText(QStringLiteral("%1%").arg(percent));
-
-    m_scale->Check1->setText(QLatin1Char('+') + m_details->rateInUse());
-    m_scale->showRate(m_details->rateInUse());
-    m_scale->Check1->setChecked(true);
+    stepRerun();
 }
 
 // One user action: the selection changes as the lists' handlers run one
@@ -97,7 +88,7 @@ void Form1::refresh()
 // their buttons' indices.
 void Form1::draw()
 {
-    showEdition();
+    showChoice();
     m_scale->drawStepTable(m_model);
     m_details->draw(m_model);
     m_allowances->draw();
@@ -109,7 +100,7 @@ void Form1::draw()
         panel->draw();
 }
 
-// The title names the scale of 1432 when the figures come from it.
+// The title names the table the figures come from where it is named.
 void Form1::showTitle()
 {
     QString title = QStringLiteral(" ") + texts::programTitle() + QStringLiteral(" - ")
@@ -121,36 +112,56 @@ void Form1::showTitle()
     setWindowTitle(title);
 }
 
-// The edition's note, and the cost-of-living controls: on the scale of 1432,
-// which folded the allowance into the basic salary, the rate list, the net
-// toggle and the allowance figures have nothing to do; they are disabled and
-// say why, and the net column's heading names no allowance. Their states
-// stay as they were for the scales of 1426.
-void Form1::showEdition()
+// The lists show the choice, the edition its note, and the panels that do
+// not apply to the group or category are disabled. Where the table folded
+// the cost-of-living allowance into the basic salary, the rate list, the net
+// toggle and the allowance figures have nothing to do: they are disabled
+// and say why, and the net column's heading names no allowance.
+void Form1::showChoice()
 {
-    m_scale->showEdition(m_selection);
-    const bool off = m_selection.onScale1432();
-    if (off == m_costOfLivingOff)
-        return;
-    m_costOfLivingOff = off;
-    const QString why = off ? cat::kNoCostOfLivingOn1432.toString() : QString();
+    const choice::View view = choice::view(m_selection);
+    m_scale->showChoice(view);
+    m_details->showGroup(m_selection.groupCode);
+    Option1[OvertimePanelIndex]->setEnabled(!view.military);
+    Option1[EndOfServicePanelIndex]->setEnabled(view.endOfServiceApplies);
+
+    const QString rate = m_selection.rateText();
+    m_details->showRate(rate);
     for (QWidget *control : std::initializer_list<QWidget *>{m_details->Combo12, m_details->Label53,
                                                              m_details->Frame12, m_details->Label2[19],
                                                              m_details->Label2[18], m_scale->Check1}) {
-        control->setEnabled(!off);
-        control->setToolTip(why);
+        control->setEnabled(view.costOfLivingApplies);
+        control->setToolTip(view.noCostOfLiving);
     }
-    if (!off)
-        m_scale->showRate(m_details->rateInUse());
-    showNetHeading();
+    if (view.costOfLivingApplies)
+        m_scale->showRate(rate);
+
+    // The net toggle: its caption names what the next click does.
+    ui::PushOption *toggle = m_scale->Check1;
+    {
+        const QSignalBlocker quiet(toggle);
+        toggle->setChecked(m_selection.netWithCostOfLiving);
+    }
+    toggle->setText((m_selection.netWithCostOfLiving ? QLatin1Char('-') : QLatin1Char('+')) + rate);
+    const bool withAllowance = m_selection.netWithCostOfLiving && view.costOfLivingApplies;
+    m_scale->Label1[18]->setCaption(withAllowance ? QStringLiteral("الصافي ") + QLatin1Char('+') + rate
+                                                  : QStringLiteral("الصافي "));
 }
 
-// The net column's heading names the allowance it includes.
-void Form1::showNetHeading()
+// The service years of the group: the pension and settlement lists hold
+// them, each from its first year.
+void Form1::groupDrawn()
 {
-    const bool withAllowance = m_scale->Check1->isChecked() && !m_selection.onScale1432();
-    m_scale->Label1[18]->setCaption(withAllowance ? QStringLiteral("الصافي ") + QLatin1Char('+') + m_details->rateInUse()
-                                                  : QStringLiteral("الصافي "));
+    const choice::View view = choice::view(m_selection);
+    const auto yearsFrom = [](ui::DropList *years, calc::YearRange range) {
+        if (!years->holdsRange(range.first, range.last)) {
+            years->clearEntries();
+            years->fillRange(range.first, range.last);
+        }
+        years->selectText(QString::number(range.first));
+    };
+    yearsFrom(m_pension->years, view.pensionYears);
+    yearsFrom(m_settlement->years, view.settlementYears);
 }
 
 // A new grade, step, rate or net toggle computes the step again, and with
@@ -161,64 +172,40 @@ void Form1::stepRerun()
     m_endOfService->totalAfterSwitch(false);
 }
 
+// A category chosen anew switches the panel again: the one shown if its
+// button is enabled, else the percentage panel. The overtime button is
+// enabled for the new group only after the switch, as it always was: a
+// new group is switched as the group before allowed.
+void Form1::categoryDrawn()
+{
+    const choice::View view = choice::view(m_selection);
+    Option1[EndOfServicePanelIndex]->setEnabled(view.endOfServiceApplies);
+    const int panel = Option1[CurrentPanel]->isEnabled() ? CurrentPanel : PercentagePanelIndex;
+    option1Click(panel);
+    Option1[panel]->setChecked(true);
+    Option1[OvertimePanelIndex]->setEnabled(!view.military);
+}
+
+void Form1::choose(choice::Change change, int value)
+{
+    m_selection = choice::next(m_selection, change, value);
+}
+
 void Form1::groupChosen()
 {
     const Action action(this);
-    ScalePanel &s = *m_scale;
-    m_selection.groupCode = s.Combo3->selectedCode();
-    s.Combo1->clearEntries();
-    LoadCategories(m_selection.groupCode);
-    s.Combo2->clearEntries();
-    if (s.Combo1->count() > 0)
-        s.Combo1->selectRow(0);
-    m_details->showGroup(m_selection.groupCode);
-
-    // After the category handler, which still saw the state before.
-    const bool military = s.Combo3->selectedRow() == MilitaryGroupPosition;
-    Option1[OvertimePanelIndex]->setEnabled(!military);
-
-    // Retirement and settlement years: the military serve 18 to 35 years
-    // for a pension and settle up to 17; everyone else 20 to 40 and 24. A
-    // list that already holds its years is not filled again; either way
-    // the first year is chosen.
-    const auto yearsFrom = [](ui::DropList *years, int from, int to) {
-        if (!years->holdsRange(from, to)) {
-            years->clearEntries();
-            years->fillRange(from, to);
-        }
-        years->selectText(QString::number(from));
-    };
-    yearsFrom(m_pension->years, military ? 18 : 20, military ? 35 : 40);
-    yearsFrom(m_settlement->years, 1, military ? 17 : 24);
+    stepRerun();
+    choose(choice::Change::Group, m_scale->Combo3->selectedCode());
+    categoryDrawn();
+    groupDrawn();
 }
 
 void Form1::categoryChosen()
 {
     const Action action(this);
-    m_selection.categoryCode = static_cast<qint16>(m_scale->Combo1->selectedCode());
-    Option1[EndOfServicePanelIndex]->setEnabled(m_selection.categoryCode == cat::code::Teachers
-                                                || m_scale->Combo3->selectedRow() == GeneralGroupPosition);
-    LoadGrades(m_selection.categoryCode);
-
-    const int panel = Option1[CurrentPanel]->isEnabled() ? CurrentPanel : PercentagePanelIndex;
-    option1Click(panel);
-    Option1[panel]->setChecked(true);
-}
-
-void Form1::LoadCategories(int groupCode)
-{
-    for (const cat::Entry &category : cat::categoriesOf(groupCode))
-        m_scale->Combo1->addEntry(str(category.text), category.code);
-}
-
-void Form1::LoadGrades(qint16 categoryCode)
-{
-    ui::ListBox *grades = m_scale->Combo2;
-    grades->clearEntries();
-    for (const cat::Entry &grade : cat::gradesOf(categoryCode))
-        grades->addEntry(str(grade.text), grade.code);
-    if (grades->count() > 0)
-        grades->selectRow(0);
+    stepRerun();
+    choose(choice::Change::Category, m_scale->Combo1->selectedCode());
+    categoryDrawn();
 }
 
 // A grade was chosen: its step table comes with step 1 selected.
@@ -226,32 +213,24 @@ void Form1::gradeChosen()
 {
     const Action action(this);
     stepRerun();
-    m_selection.gradeCode = static_cast<qint16>(m_scale->Combo2->selectedCode());
-    m_selection.gradePosition = m_scale->Combo2->selectedRow();
-    m_selection.stepIndex = 0;
+    choose(choice::Change::Grade, m_scale->Combo2->selectedCode());
 }
 
-// A row of the visible step table was chosen, in any of its three columns;
-// drawing the table selects its rows without choosing.
+// A row of the visible step table was chosen, in any of its three columns.
 void Form1::stepChosen(int column)
 {
-    if (m_state.drawing())
-        return;
     const Action action(this);
     stepRerun();
-    m_selection.stepIndex = m_scale->List3[column]->selectedRow();
+    choose(choice::Change::Step, m_scale->List3[column]->selectedRow());
 }
 
 // The net toggle: the net column with or without the cost-of-living
-// allowance. The caption names what the next click does.
+// allowance.
 void Form1::netToggled()
 {
     const Action action(this);
     stepRerun();
-    ui::PushOption *toggle = m_scale->Check1;
-    toggle->setText((toggle->isChecked() ? QLatin1Char('-') : QLatin1Char('+')) + m_details->rateInUse());
-    showNetHeading();
-    m_selection.netWithCostOfLiving = toggle->isChecked();
+    choose(choice::Change::NetToggle, m_scale->Check1->isChecked() ? 1 : 0);
 }
 
 // A cost-of-living rate was chosen from the list.
@@ -259,31 +238,19 @@ void Form1::rateChosen()
 {
     const Action action(this);
     stepRerun();
-    const QString rate = m_details->rateInUse();
-    m_selection.costOfLivingPercent = m_details->percentInUse();
-    m_details->showRate(rate);
-    m_percentage->showRate(rate);
-    m_additions->showRate(rate);
-    if (!m_costOfLivingOff)
-        m_scale->showRate(rate);
-
-    // The net toggle names the new rate; its tick stays as it is.
-    ui::PushOption *toggle = m_scale->Check1;
-    toggle->setText((toggle->isChecked() ? QLatin1Char('-') : QLatin1Char('+')) + rate);
-    if (toggle->isChecked())
-        showNetHeading();
+    ui::DropList *rates = m_details->Combo12;
+    choose(choice::Change::Rate, rates->code(rates->selectedRow()));
 }
 
 // The edition of the scales was chosen. The step is computed again only
-// when its figures change scale: a category the scale of 1432 does not cover
+// when its figures change table: a category the edition does not cover
 // stays exactly as it was.
 void Form1::editionChosen()
 {
     const Action action(this);
-    ui::DropList *editions = m_scale->ComboEdition;
-    const bool wasOn1432 = m_selection.onScale1432();
-    m_selection.edition = static_cast<cat::Edition>(editions->code(editions->selectedRow()));
-    if (m_selection.onScale1432() != wasOn1432)
+    const editions::PayTable *before = &m_selection.table();
+    choose(choice::Change::Edition, m_scale->ComboEdition->selectedRow());
+    if (&m_selection.table() != before)
         stepRerun();
 }
 
@@ -291,5 +258,5 @@ void Form1::editionChosen()
 // writing the settings file waits for the disk, too long for a choice.
 void Form1::rememberEdition() const
 {
-    QSettings().setValue(EditionSetting, cat::editionEntry(m_selection.edition).settingsKey.toString());
+    QSettings().setValue(EditionSetting, m_selection.edition->settingsKey.toString());
 }

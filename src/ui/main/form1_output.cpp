@@ -18,67 +18,60 @@
 
 namespace {
 
-QStringList entries(const ui::ListBox *list)
+// One column of a table's rows.
+QStringList column(const exporting::Table &table, int index)
 {
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->entryText(row);
-    return texts;
+    QStringList cells;
+    for (const QStringList &row : table.rows)
+        cells << row.value(index);
+    return cells;
 }
 
 } // namespace
 
-// The step table as it is shown, after the user confirms, in the print
+// The step table of the model, after the user confirms, in the print
 // preview.
 void Form1::printScale()
 {
     m_marks->hideScaleMark();
-    const ScalePanel &s = *m_scale;
-    const QString category = s.Combo1->selectedText();
-    const QString grade = s.Combo2->selectedText();
+    const QString category = plan::categoryName(m_selection);
+    const QString grade = plan::gradeName(m_selection);
     const QString edition = model::scaleNamed(m_selection);
     if (!messages::ask(this, print::printQuestion(category, grade, edition)))
         return;
-    const auto page = print::scalePage(category, grade, s.Label1[18]->caption(), entries(s.List3[0]),
-                                       entries(s.List3[1]), entries(s.List3[2]), edition);
+    const exporting::Table table = plan::stepTable(m_model);
+    const auto page = print::scalePage(category, grade, table.header.value(2), column(table, 0), column(table, 1),
+                                       column(table, 2), edition);
     print::preview(this, print::Document{false, {page}},
                    exporting::proposedFileName(stepTableName(), QDate::currentDate(), u"pdf"));
 }
 
-// The step table as it is shown, headings as they read, titled as on the
-// printed page, and where its figures come from: the scale of 1432 or of
-// 1426 (a category today's scale does not cover keeps the figures of 1426),
-// and the cost-of-living rate unless the scale has none.
+// The step table of the model, and where its figures come from: its table
+// and the cost-of-living rate unless the table has none.
 exporting::Table Form1::stepTable() const
 {
-    const ScalePanel &s = *m_scale;
-    exporting::Table table;
-    table.title = print::scaleTitle(s.Combo1->selectedText(), s.Combo2->selectedText(), model::scaleNamed(m_selection));
-    for (const int heading : {19, 17, 18})
-        table.header << s.Label1[std::size_t(heading)]->caption();
-    for (int row = 0; row < s.List3[0]->count(); ++row)
-        table.rows.push_back({s.List3[0]->entryText(row), s.List3[1]->entryText(row), s.List3[2]->entryText(row)});
+    exporting::Table table = plan::stepTable(m_model);
     table.about = exporting::aboutLines(plan::sourceOf(m_selection, QDateTime::currentDateTime()));
     return table;
 }
 
 // The start of the file name proposed for the step table: the grade, and
-// the scale when it is named.
+// the table when it is named.
 QString Form1::stepTableName() const
 {
     const QString edition = model::scaleNamed(m_selection);
-    return QStringLiteral("سلم رواتب ") + m_scale->Combo2->selectedText()
+    return QStringLiteral("سلم رواتب ") + plan::gradeName(m_selection)
            + (edition.isEmpty() ? QString() : QStringLiteral(" - ") + edition);
 }
 
 void Form1::copyOvertime()
 {
-    copying::copyQuietly(m_overtime->summary(m_scale->Combo2->selectedText()));
+    copying::copyQuietly(m_overtime->summary(plan::gradeName(m_selection)));
 }
 
 void Form1::improveTeacherLevel()
 {
-    auto *dialog = new Form5(m_scale->Combo2->selectedRow(), this);
+    auto *dialog = new Form5(m_selection.gradePosition, this);
     connect(dialog, &Form5::chosen, this, &Form1::placeTeacher);
     dialog->open();
 }
@@ -88,13 +81,16 @@ void Form1::improveTeacherLevel()
 // lower level), he stays where he is.
 void Form1::placeTeacher(int targetPosition)
 {
-    ui::ListBox *levels = m_scale->Combo2;
-    const QString oldLevel = levels->selectedText();
+    const QString oldLevel = plan::gradeName(m_selection);
     const int oldStep = m_model.stepNumber();
 
-    const qint16 targetCode = static_cast<qint16>(levels->code(targetPosition));
+    const std::vector<cat::Entry> levels =
+        editions::gradesOf(*m_selection.edition, m_selection.groupCode, m_selection.categoryCode);
+    if (targetPosition < 0 || targetPosition >= int(levels.size()))
+        return;
+    const cat::Entry &targetLevel = levels[std::size_t(targetPosition)];
     model::Selection targetSelection = m_selection;
-    targetSelection.gradeCode = targetCode;
+    targetSelection.gradeCode = targetLevel.code;
     const steps::Grade target = model::gradeOf(targetSelection);
     if (target.stepCount == 0)
         return;
@@ -102,17 +98,19 @@ void Form1::placeTeacher(int targetPosition)
     if (step < 0) {
         messages::tell(this, oldLevel + QStringLiteral(" ، الدرجة : ") + QString::number(oldStep)
                                  + QStringLiteral("\r\n") + QStringLiteral("لا توجد في ")
-                                 + levels->entryText(targetPosition)
+                                 + targetLevel.text.toString()
                                  + QStringLiteral(" درجة يبلغ راتبها الراتب الحالي، فلا ينقل المعلم."));
         return;
     }
 
     {
         const Action placement(this);
-        levels->selectRow(targetPosition);
-        m_selection.stepIndex = step;
+        stepRerun();
+        choose(choice::Change::Grade, targetLevel.code);
+        choose(choice::Change::Step, step);
     }
     messages::tell(this, oldLevel + QStringLiteral(" ، الدرجة : ") + QString::number(oldStep) + QStringLiteral("\r\n")
                              + QStringLiteral("بعد تحسين المستوى ينتقل إلى ") + QStringLiteral("\r\n")
-                             + levels->selectedText() + QStringLiteral(" ، الدرجة : ") + QString::number(step + 1));
+                             + plan::gradeName(m_selection) + QStringLiteral(" ، الدرجة : ")
+                             + QString::number(step + 1));
 }

@@ -30,8 +30,8 @@ void Form1::option1Click(int index)
     CurrentPanel = index;
     Timer1->start();
 
-    const bool general = m_scale->Combo3->selectedRow() == GeneralGroupPosition;
-    const bool workers = m_scale->Combo1->count() > 0 && m_selection.categoryCode == cat::code::Workers;
+    const bool general = m_selection.groupCode == cat::code::GeneralGroup;
+    const bool workers = m_selection.categoryCode == cat::code::Workers;
     m_endOfService->showVariant(general, workers);
     // The general civil service's total is written anew as the switch
     // writes it; within a selection the new model brings it.

@@ -20,7 +20,7 @@ constexpr Column RowHeading{1770, 810}, Domestic{945, 810}, External{90, 810};
 constexpr double DaysTop = 285, KindTop = 720, AmountsTop = 1020, AmountsPitch = 360;
 constexpr double DaysHeight = 330, KindHeight = 270, AmountHeight = 300;
 
-// Under the amounts, on the scale of 1432 only: the country category's
+// Under the amounts, where the table gives rates by country category: its
 // heading across the headings' and domestic columns, its list in the
 // external column; the frame grows to hold the row.
 constexpr Column CountryHeading{Domestic.left, RowHeading.right() - Domestic.left}, CountryList = External;
@@ -71,7 +71,7 @@ PerDiemPanel::PerDiemPanel(QWidget *window, const model::StepModel &model, Actio
     ComboCountry = dropList(p, name("ComboCountry"), {LabelCountry}, CountryList.left, CountryTop, CountryList.width,
                             CountryHeight);
     ComboCountry->setToolTip(LabelCountry->toolTip());
-    for (const cat::CountryCategoryEntry &country : cat::countryCategories())
+    for (const editions::CountryCategoryEntry &country : editions::countryCategories())
         ComboCountry->addEntry(country.name.toString(), int(country.category));
     ComboCountry->selectRow(0);
     showCountryRow(false);
@@ -85,7 +85,7 @@ PerDiemPanel::PerDiemPanel(QWidget *window, const model::StepModel &model, Actio
 
 void PerDiemPanel::draw()
 {
-    showCountryRow(model().selection.onScale1432());
+    showCountryRow(model().perDiemByCountry());
     compute();
 }
 
@@ -101,7 +101,7 @@ void PerDiemPanel::showCountryRow(bool shown)
 // Where no rate applies, every amount is 0.
 void PerDiemPanel::compute()
 {
-    const auto abroad = static_cast<cat::CountryCategory>(ComboCountry->code(ComboCountry->selectedRow()));
+    const auto abroad = static_cast<editions::CountryCategory>(ComboCountry->code(ComboCountry->selectedRow()));
     const cat::AllowanceRates dailyRates = model::perDiemRates(model(), abroad).value_or(cat::AllowanceRates{});
     const calc::PerDiem amounts =
         calc::perDiem(dailyRates, dailyRates.domesticTransport, num::read(Combo4->currentText()));

@@ -1,8 +1,8 @@
 #pragma once
 // The per diem panel ("الانتدابات"): the step's daily rates times the days
-// of a secondment, inside the country and abroad. On the scale of 1432 the
-// rate abroad depends on the country's category, chosen in a row the panel
-// shows only then.
+// of a secondment, inside the country and abroad. Where the table gives a
+// per diem by country category, the rate abroad depends on it, chosen in a
+// row the panel shows only then.
 
 #include "ui/main/calculator_panel.h"
 
@@ -21,7 +21,7 @@ public:
     // total), 6 to 10 their headings.
     std::array<ui::Label *, 11> Label3{};
     ui::Label *LabelCountry = nullptr;     // the country category's heading
-    ui::DropList *ComboCountry = nullptr;  // the country category, scale of 1432 only
+    ui::DropList *ComboCountry = nullptr;  // the country category, where the table gives rates by it
 
 private:
     void compute();

@@ -107,20 +107,13 @@ PercentagePanel::PercentagePanel(QWidget *window, const model::StepModel &model,
     recomputeOn(Combo11, &ui::DropList::selected, [this] { compute(); });
 }
 
-void PercentagePanel::showRate(const QString &rate)
-{
-    m_rate = rate;
-    nameRate();
-}
-
 void PercentagePanel::nameRate()
 {
-    if (m_rate.isEmpty()) // until a rate is chosen the caption is the first one
-        return;
-    if (model().selection.onScale1432())
+    const model::Selection &s = model().selection;
+    if (!s.costOfLivingApplies())
         Label45->setCaption(QStringLiteral("الصافي بعد إضافة النسبة"));
     else
-        Label45->setCaption(QStringLiteral("الصافي بعدإضافة النسبة +") + m_rate + QStringLiteral("بدل غلاء"));
+        Label45->setCaption(QStringLiteral("الصافي بعدإضافة النسبة +") + s.rateText() + QStringLiteral("بدل غلاء"));
 }
 
 void PercentagePanel::draw()

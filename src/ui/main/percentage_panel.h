@@ -15,10 +15,6 @@ public:
     PercentagePanel(QWidget *window, const model::StepModel &model, ActionState &state);
     void draw() override;
 
-    // The result's caption names the cost-of-living rate ("10%"), except on
-    // the scale of 1432, which has no such allowance.
-    void showRate(const QString &rate);
-
     // Controls, by their design names.
     ui::Field *Text7 = nullptr;  // first-step value
     ui::Field *Text8 = nullptr;  // first-step percent
@@ -32,7 +28,7 @@ public:
 
 private:
     void compute();
+    // The result's caption names the cost-of-living rate ("10%"), except
+    // on a table that has no such allowance.
     void nameRate();
-
-    QString m_rate;
 };

@@ -1,6 +1,7 @@
 #include "ui/main/scale_panel.h"
 
 #include "core/numbers/numbers.h"
+#include "ui/controls/entry_lists.h"
 #include "ui/main/panel_builders.h"
 
 #include <QPushButton>
@@ -39,9 +40,6 @@ constexpr double EditionTop = 7065, EditionHeight = 330;
 static_assert(EditionTop + EditionHeight < ScalePanel::Height);
 static_assert(FirstToolLeft + 5 * ToolPitch + ToolSize < DateBox.left);
 
-const QString NoteOfUncovered = QStringLiteral("أرقام هذه الفئة من سلم 1426هـ");
-const QString NoteOfUncoveredTip = QStringLiteral(
-    "سلم 1432هـ يشمل فئة «موظف رسمي» من السلم العام وحدها، فرواتب هذه الفئة وبدلاتها من سلالم 1426هـ");
 
 // The toolbar's pictures, left to right.
 struct Tool {
@@ -203,15 +201,16 @@ ScalePanel::ScalePanel(QWidget *window, QObject *marks)
 
     // Edition strip.
     ComboEdition = new ui::DropList(this, QStringLiteral("ComboEdition"));
-    for (const cat::EditionEntry &edition : cat::editions()) {
-        ComboEdition->addEntry(edition.name.toString(), int(edition.edition));
-        ComboEdition->setItemData(ComboEdition->count() - 1, edition.source.toString(), Qt::ToolTipRole);
+    const std::vector<QString> editionTips = choice::editionTips();
+    for (const QString &edition : choice::editionNames()) {
+        const int row = ComboEdition->count();
+        ComboEdition->addEntry(edition, row);
+        ComboEdition->setItemData(row, editionTips[std::size_t(row)], Qt::ToolTipRole);
     }
     ui::nameAfter(ComboEdition, {text(u"إصدار سلم الرواتب")});
     place(ComboEdition, EditionList.left, EditionTop, EditionList.width, EditionHeight);
-    LabelEdition = new ui::Label(this, QStringLiteral("LabelEdition"), NoteOfUncovered);
+    LabelEdition = new ui::Label(this, QStringLiteral("LabelEdition"), QString());
     LabelEdition->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LabelEdition->setToolTip(NoteOfUncoveredTip);
     place(LabelEdition, EditionNote.left, EditionTop, EditionNote.width, EditionHeight);
     LabelEdition->hide();
 
@@ -236,16 +235,24 @@ void ScalePanel::drawStepTable(const model::StepModel &m)
             List3[2]->addEntry(row.netColumn.text, 0, row.netColumn.how);
         }
         for (ui::ListBox *list : List3)
-            list->selectRow(0);
+            list->showRow(0);
     }
     for (ui::ListBox *list : List3)
-        list->selectRow(m.selection.stepIndex);
+        list->showRow(m.selection.stepIndex);
 }
 
-void ScalePanel::showEdition(const model::Selection &s)
+void ScalePanel::showChoice(const choice::View &view)
 {
-    ComboEdition->setToolTip(cat::editionEntry(s.edition).source.toString());
-    LabelEdition->setVisible(s.edition == cat::Edition::Of1432 && !s.onScale1432());
+    ui::showEntries(Combo3, view.groups.entries, view.groups.chosen);
+    ui::showEntries(Combo1, view.categories.entries, view.categories.chosen);
+    ui::showEntries(Combo2, view.grades.entries, view.grades.chosen);
+    ComboEdition->showRow(view.editionRow);
+    ComboEdition->setToolTip(view.editionTip);
+    if (!view.note.isEmpty()) {
+        LabelEdition->setCaption(view.note);
+        LabelEdition->setToolTip(view.noteWhy);
+    }
+    LabelEdition->setVisible(!view.note.isEmpty());
 }
 
 void ScalePanel::showRate(const QString &rate)

@@ -3,8 +3,9 @@
 // lists on the right; the toolbar, the date, the links and the step table
 // on the left; the net toggle, the teachers' level improvement and a
 // caption along the bottom; under them the edition of the scales, with a
-// note when the chosen category has only the scales of 1426.
+// note when the chosen category keeps the base edition's figures.
 
+#include "core/model/choice.h"
 #include "core/model/step_model.h"
 #include "ui/controls/controls.h"
 
@@ -31,10 +32,12 @@ public:
     // The net toggle's tooltip names the cost-of-living rate in use.
     void showRate(const QString &rate);
 
-    // The edition list's tooltip gives the chosen edition's source; the note
-    // beside it says when the category keeps the scales of 1426 under
-    // today's edition.
-    void showEdition(const model::Selection &s);
+    // The lists of groups, categories and grades and the edition list show
+    // the choice: their entries, filled again only where they changed, and
+    // the rows chosen, all without running anything. The edition list's
+    // tooltip gives the chosen edition's source; the note beside it says
+    // when the category keeps the base edition's figures.
+    void showChoice(const choice::View &view);
 
     // The panel's height in twips, which is the window's.
     static constexpr double Height = 7500;

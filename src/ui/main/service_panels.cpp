@@ -2,6 +2,7 @@
 
 #include "core/calc/pension.h"
 #include "core/calc/settlement.h"
+#include "core/catalogue/catalogue.h"
 #include "core/numbers/numbers.h"
 #include "ui/controls/colours.h"
 #include "ui/controls/figures.h"
@@ -96,7 +97,8 @@ void PensionPanel::draw()
 void PensionPanel::compute()
 {
     // At the longest service the months are forced to "0".
-    if (years->count() > 0 && years->selectedRow() == years->count() - 1) {
+    const bool military = model().selection.groupCode == cat::code::MilitaryGroup;
+    if (years->count() > 0 && calc::isFullService(military, whole(years))) {
         months->selectRow(0);
         months->setEnabled(false);
     } else {

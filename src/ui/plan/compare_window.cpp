@@ -8,6 +8,7 @@
 #include "core/plan/plan_tables.h"
 #include "ui/controls/cell_painter.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/entry_lists.h"
 #include "ui/output/table_actions.h"
 
 #include <QGridLayout>
@@ -37,22 +38,10 @@ constexpr std::array<ListRow, 4> ListRows{{
 
 const std::array<QString, 2> SideNames{QStringLiteral("الوظيفة الأولى"), QStringLiteral("الوظيفة الثانية")};
 
-void fill(ui::DropList *list, std::span<const cat::Entry> entries)
-{
-    list->clearEntries();
-    for (const cat::Entry &e : entries)
-        list->addEntry(e.text.toString(), e.code);
-}
-
-int rowOfCode(const ui::DropList *list, int code)
-{
-    return std::max(0, list->findData(code));
-}
-
 } // namespace
 
 FormCompare::FormCompare(const model::Selection &first, const QDateTime &now, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_base(first), m_today(hijri::fromGregorian(now.date())), m_now(now)
+    : QWidget(parent, Qt::Window), m_today(hijri::fromGregorian(now.date())), m_now(now)
 {
     setObjectName(QStringLiteral("FormCompare"));
     setWindowTitle(QStringLiteral("مقارنة وظيفتين"));
@@ -60,8 +49,10 @@ FormCompare::FormCompare(const model::Selection &first, const QDateTime &now, QW
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
 
-    choose(sides[0], first);
-    choose(sides[1], plan::nextGrade(first).value_or(first));
+    sides[0].selection = choice::normalised(first);
+    sides[1].selection = choice::normalised(plan::nextGrade(first).value_or(first));
+    for (Side &side : sides)
+        showSide(side);
     compare();
 }
 
@@ -126,11 +117,14 @@ void FormCompare::createControls()
     layout->addLayout(buttons);
 
     for (Side &side : sides) {
-        connect(side.group, &ui::DropList::selected, this, [this, &side] { groupChosen(side); });
-        connect(side.category, &ui::DropList::selected, this, [this, &side] { categoryChosen(side); });
-        connect(side.grade, &ui::DropList::selected, this, [this, &side] { gradeChosen(side); });
-        connect(side.step, &ui::DropList::selected, this, [this] { compare(); });
-        fill(side.group, cat::scaleGroups());
+        connect(side.group, &ui::DropList::selected, this,
+                [this, &side](int row) { chosen(side, choice::Change::Group, side.group->code(row)); });
+        connect(side.category, &ui::DropList::selected, this,
+                [this, &side](int row) { chosen(side, choice::Change::Category, side.category->code(row)); });
+        connect(side.grade, &ui::DropList::selected, this,
+                [this, &side](int row) { chosen(side, choice::Change::Grade, side.grade->code(row)); });
+        connect(side.step, &ui::DropList::selected, this,
+                [this, &side](int row) { chosen(side, choice::Change::Step, row); });
     }
     connect(CompareYears, &ui::Field::changed, this, [this] { compare(); });
     connect(CompareYears, &QLineEdit::editingFinished, this, [this] {
@@ -139,37 +133,24 @@ void FormCompare::createControls()
     resize(720, 520);
 }
 
-// A whole position chosen at once, compared once.
-void FormCompare::choose(Side &side, const model::Selection &s)
+void FormCompare::chosen(Side &side, choice::Change change, int value)
 {
-    m_choosing = true;
-    side.group->selectRow(rowOfCode(side.group, s.groupCode));
-    side.category->selectRow(rowOfCode(side.category, s.categoryCode));
-    side.grade->selectRow(rowOfCode(side.grade, s.gradeCode));
-    side.step->selectRow(std::max(0, s.stepIndex));
-    m_choosing = false;
-}
-
-void FormCompare::groupChosen(Side &side)
-{
-    fill(side.category, cat::categoriesOf(side.group->code(side.group->selectedRow())));
-    side.category->selectRow(0);
-}
-
-void FormCompare::categoryChosen(Side &side)
-{
-    fill(side.grade, cat::gradesOf(side.category->code(side.category->selectedRow())));
-    side.grade->selectRow(0);
-}
-
-void FormCompare::gradeChosen(Side &side)
-{
-    side.step->clearEntries();
-    model::Selection s = selectionOf(side);
-    s.stepIndex = 0;
-    side.step->fillRange(1, model::gradeOf(s).stepCount);
-    side.step->selectRow(0);
+    side.selection = choice::next(side.selection, change, value);
+    showSide(side);
     compare();
+}
+
+void FormCompare::showSide(Side &side)
+{
+    const choice::View view = choice::view(side.selection);
+    ui::showEntries(side.group, view.groups.entries, view.groups.chosen);
+    ui::showEntries(side.category, view.categories.entries, view.categories.chosen);
+    ui::showEntries(side.grade, view.grades.entries, view.grades.chosen);
+    if (!side.step->holdsRange(1, view.stepCount)) {
+        side.step->clearEntries();
+        side.step->fillRange(1, view.stepCount);
+    }
+    side.step->showRow(side.selection.stepIndex);
 }
 
 // The years typed, within the planner's 1 to 40.
@@ -178,22 +159,9 @@ int FormCompare::years() const
     return std::clamp(int(num::read(CompareYears->value())), plan::MinYears, plan::MaxYears);
 }
 
-model::Selection FormCompare::selectionOf(const Side &side) const
-{
-    model::Selection s = m_base;
-    s.groupCode = side.group->code(side.group->selectedRow());
-    s.categoryCode = qint16(side.category->code(side.category->selectedRow()));
-    s.gradeCode = qint16(side.grade->code(side.grade->selectedRow()));
-    s.gradePosition = side.grade->selectedRow();
-    s.stepIndex = side.step->selectedRow();
-    return s;
-}
-
 void FormCompare::compare()
 {
-    if (m_choosing)
-        return;
-    const model::Selection first = selectionOf(sides[0]), second = selectionOf(sides[1]);
+    const model::Selection &first = sides[0].selection, &second = sides[1].selection;
     const auto rows = plan::comparison(first, second, m_today, years());
     ComparePositions->setCaption(SideNames[0] + QStringLiteral(": ") + plan::positionText(first) + QLatin1Char('\n')
                                  + SideNames[1] + QStringLiteral(": ") + plan::positionText(second));
@@ -217,7 +185,7 @@ void FormCompare::compare()
 
 exporting::Table FormCompare::table() const
 {
-    const model::Selection first = selectionOf(sides[0]), second = selectionOf(sides[1]);
+    const model::Selection &first = sides[0].selection, &second = sides[1].selection;
     exporting::Table table = plan::comparisonTable(first, second, plan::comparison(first, second, m_today, years()));
     table.about = exporting::aboutLines(plan::sourceOf(first, QDateTime::currentDateTime()));
     return table;

@@ -2,9 +2,11 @@
 // Two positions side by side ("مقارنة وظيفتين"): each chosen by scale group,
 // category, grade and step, their monthly figures and their net pay over
 // the years the user picks, with the difference of the second from the
-// first (core/plan/comparison.h). Both take the edition of the scales and
-// the cost-of-living rate of the main window.
+// first (core/plan/comparison.h). Both start from the selection the window
+// is given, with its edition of the scales and cost-of-living rate; the
+// lists change a side's own selection through the core's cascade.
 
+#include "core/model/choice.h"
 #include "core/model/step_model.h"
 #include "core/numbers/hijri.h"
 #include "core/output/table_export.h"
@@ -34,8 +36,10 @@ public:
     // The comparison's table as it leaves the program.
     exporting::Table table() const;
 
-    // One position's lists: scale group, category, grade, step.
+    // One position: its selection and its lists, scale group, category,
+    // grade, step.
     struct Side {
+        model::Selection selection;
         ui::DropList *group = nullptr;
         ui::DropList *category = nullptr;
         ui::DropList *grade = nullptr;
@@ -52,16 +56,11 @@ public:
 
 private:
     void createControls();
-    void choose(Side &side, const model::Selection &s);
-    void groupChosen(Side &side);
-    void categoryChosen(Side &side);
-    void gradeChosen(Side &side);
-    model::Selection selectionOf(const Side &side) const;
+    void chosen(Side &side, choice::Change change, int value);
+    void showSide(Side &side);
     int years() const;
     void compare();
 
-    model::Selection m_base; // the edition and rate both positions take
     hijri::Date m_today;
     QDateTime m_now;
-    bool m_choosing = false;
 };

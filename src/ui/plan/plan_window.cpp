@@ -226,9 +226,8 @@ void FormPlan::follow(const model::Selection &start)
         PlanYears->setValue(QString::number(plan::defaultYears(start)));
     }
     PlanRate->selectRow(PlanRate->findData(start.costOfLivingPercent));
-    const bool noCostOfLiving = start.onScale1432();
-    PlanRate->setEnabled(!noCostOfLiving);
-    PlanRate->setToolTip(noCostOfLiving ? cat::kNoCostOfLivingOn1432.toString() : QString());
+    PlanRate->setEnabled(start.costOfLivingApplies());
+    PlanRate->setToolTip(start.costOfLivingApplies() ? QString() : start.table().noCostOfLiving.toString());
 
     PlanPosition->setCaption(plan::positionText(start));
     setWindowTitle(QStringLiteral("التخطيط الوظيفي - ") + plan::gradeName(start));

@@ -1,32 +1,15 @@
-#include "core/catalogue/general_scale_1432.h"
+// Today's edition: the civil servants' general scale of 1432H, with the
+// per diem of its ranks inside the country and abroad.
 
-#include "core/catalogue/catalogue.h"
+#include "core/editions/general_scale_1432.h"
+
+#include "core/calc/pay_rules.h"
 
 #include <array>
 #include <optional>
 
-namespace cat {
+namespace editions {
 namespace {
-
-constexpr auto Editions = std::to_array<EditionEntry>({
-    {Edition::Of1426, u"سلم 1426هـ", u"سلم 1426هـ", u"1426",
-     u"سلالم الرواتب بعد الأمر الملكي رقم (أ/227) وتاريخ 16/7/1426هـ، المعمول بها من 1/9/1426هـ، "
-     u"وآخر تحديث لها في 1431/01/24هـ",
-     u"1431/01/24هـ"},
-    {Edition::Of1432, u"سلم 1432هـ (المعمول به حالياً)", u"سلم 1432هـ", u"1432",
-     u"سلم رواتب الموظفين العام الصادر بالأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ، "
-     u"المعمول به من 28 مايو 2011م، وفيه ضُمّ بدل غلاء المعيشة إلى الراتب الأساسي",
-     u"1432/06/25هـ"},
-});
-
-// The categories of countries abroad, from the lowest rate up. The highest
-// has no letter in the per diem table: it is named by its place.
-constexpr auto CountryCategories = std::to_array<CountryCategoryEntry>({
-    {CountryCategory::C, u"ج"},
-    {CountryCategory::B, u"ب"},
-    {CountryCategory::A, u"أ"},
-    {CountryCategory::Highest, u"الأعلى"},
-});
 
 struct Rank {
     qint16 key;                   // the rank's grade key, its number
@@ -110,6 +93,7 @@ constexpr bool bandsCoverTheRanks()
 static_assert(Ranks.size() == 15);
 static_assert(ranksInOrder());
 static_assert(bandsCoverTheRanks());
+
 static_assert(std::size_t(CountryCategory::Highest) + 1 == std::tuple_size_v<decltype(PerDiemBand::abroad)>);
 
 const Rank *rankOf(qint16 gradeKey)
@@ -130,64 +114,64 @@ const PerDiemBand &bandOf(qint16 rank)
     Q_UNREACHABLE(); // the bands cover every rank (bandsCoverTheRanks)
 }
 
+std::optional<GradeFigures> grade1432(qint16 categoryCode, qint16 gradeCode)
+{
+    const Rank *r = rankOf(cat::gradeKey(categoryCode, gradeCode));
+    if (!r)
+        return std::nullopt;
+    const PerDiemBand &band = bandOf(r->key);
+    GradeFigures g;
+    g.stepCount = r->steps;
+    g.steps.firstBasic = r->firstStep;
+    g.steps.increment = r->increment;
+    if (r->transport)
+        g.transport = double(*r->transport);
+    g.domesticPerDiem = band.domestic;
+    std::array<double, 4> abroad{};
+    for (std::size_t c = 0; c < abroad.size(); ++c)
+        abroad[c] = band.abroad[c];
+    g.abroadPerDiem = abroad;
+    return g;
+}
+
+constexpr auto Covered1432 = std::to_array<Coverage>({
+    {cat::code::GeneralGroup, cat::code::CivilServants},
+});
+
+constexpr PayTable GeneralScale1432{
+    .name = u"سلم 1432هـ",
+    .date = u"1432/06/25هـ",
+    .namedInFigures = true,
+    .order = u"سلم رواتب الموظفين العام الصادر بالأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ، "
+             u"المعمول به من 28 مايو 2011م، وفيه ضُمّ بدل غلاء المعيشة إلى الراتب الأساسي",
+    .covers = Covered1432,
+    .ownCategories = {},
+    .grade = grade1432,
+    .costOfLiving = false,
+    .noCostOfLiving = u"لا يوجد بدل غلاء معيشة في سلم 1432هـ: ضُمّ إلى الراتب الأساسي",
+    .retirementShare = rules::RetirementShare,
+    .netAdditions = {},
+};
+
+constexpr std::array<const PayTable *, 1> Tables1432{&GeneralScale1432};
+
+constexpr Edition Edition1432{
+    .name = u"سلم 1432هـ (المعمول به حالياً)",
+    .settingsKey = u"1432",
+    .source = GeneralScale1432.order,
+    .about = u"ومعها سلم رواتب الموظفين العام الصادر بالأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ، "
+             u"المعمول به من 28 مايو 2011م، وفيه ضُمّ بدل غلاء المعيشة إلى الراتب الأساسي"
+             u"، ويُختار من قائمة السلم في النافذة الرئيسية.",
+    .tables = Tables1432,
+    .uncoveredNote = u"أرقام هذه الفئة من سلم 1426هـ",
+    .uncoveredWhy = u"سلم 1432هـ يشمل فئة «موظف رسمي» من السلم العام وحدها، فرواتب هذه الفئة وبدلاتها من سلالم 1426هـ",
+};
+
 } // namespace
 
-std::span<const EditionEntry> editions()
+const Edition &generalScale1432()
 {
-    return Editions;
+    return Edition1432;
 }
 
-const EditionEntry &editionEntry(Edition edition)
-{
-    for (const EditionEntry &e : Editions) {
-        if (e.edition == edition)
-            return e;
-    }
-    Q_UNREACHABLE();
-}
-
-Edition editionOfSettingsKey(QStringView key)
-{
-    for (const EditionEntry &e : Editions) {
-        if (e.settingsKey == key)
-            return e.edition;
-    }
-    return Edition::Of1426;
-}
-
-std::span<const CountryCategoryEntry> countryCategories()
-{
-    return CountryCategories;
-}
-
-bool coveredBy1432(int groupCode, qint16 categoryCode)
-{
-    return groupCode == code::GeneralGroup && categoryCode == code::CivilServants;
-}
-
-std::optional<GradeParameters> gradeParameters1432(qint16 gradeKey)
-{
-    const Rank *r = rankOf(gradeKey);
-    if (!r)
-        return std::nullopt;
-    return GradeParameters{r->steps, double(r->firstStep), double(r->increment), double(r->transport.value_or(0)),
-                           double(bandOf(r->key).domestic)};
-}
-
-std::optional<double> transport1432(qint16 gradeKey)
-{
-    const Rank *r = rankOf(gradeKey);
-    if (!r || !r->transport)
-        return std::nullopt;
-    return double(*r->transport);
-}
-
-std::optional<double> abroadPerDiem1432(qint16 gradeKey, CountryCategory category)
-{
-    const Rank *r = rankOf(gradeKey);
-    if (!r)
-        return std::nullopt;
-    return double(bandOf(r->key).abroad[std::size_t(category)]);
-}
-
-} // namespace cat
+} // namespace editions

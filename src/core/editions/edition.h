@@ -1,0 +1,115 @@
+#pragma once
+// An edition of the scales: a named set of pay tables. Each table says what
+// order or regulation it comes from and when, which groups and categories it
+// covers, the categories and grades it brings of its own, each grade's steps
+// and allowances, and what it deducts and adds. A group or category an
+// edition's tables do not cover keeps the figures of the base edition, with
+// the edition's note saying so.
+//
+// Adding a table: write its rows as constant data in a file of this folder,
+// give it a PayTable, and list it in its edition's tables (editions.cpp).
+
+#include "core/calc/steps.h"
+#include "core/catalogue/catalogue.h"
+
+#include <QStringView>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+#include <span>
+
+namespace editions {
+
+// The country categories of a secondment abroad, from the lowest rate up.
+enum class CountryCategory {
+    C = 0,       // "ج"
+    B = 1,       // "ب"
+    A = 2,       // "أ"
+    Highest = 3, // the category above "أ", with the highest rates
+};
+
+struct CountryCategoryEntry {
+    CountryCategory category;
+    QStringView name; // as the per diem panel's list shows it
+};
+
+// The country categories from the lowest rate up, as the per diem panel
+// lists them.
+std::span<const CountryCategoryEntry> countryCategories();
+
+// A grade's figures under a pay table.
+struct GradeFigures {
+    int stepCount = 0;
+    steps::StepRule steps;
+    // Riyals a month; none where the table gives the grade no transport
+    // (the details then say so rather than show 0; the arithmetic pays 0).
+    std::optional<double> transport;
+    // Riyals a day; none where the table gives none.
+    std::optional<double> domesticPerDiem;
+    // Riyals a day by CountryCategory; none where the table has no rates
+    // abroad by country (the regulations' own rates then apply).
+    std::optional<std::array<double, 4>> abroadPerDiem;
+};
+
+// A group and category a table covers.
+struct Coverage {
+    int groupCode;
+    qint16 categoryCode;
+};
+
+// A category a table brings of its own, listed in its group in place of a
+// category of the catalogue (or after the group's categories where it
+// replaces none), with grades of its own.
+struct OwnCategory {
+    int groupCode;
+    qint16 replaces; // the catalogue category it stands in for; 0 for none
+    cat::Entry category;
+    std::span<const cat::Entry> grades;
+};
+
+struct PayTable {
+    QStringView name;     // as its figures name it: "سلم 1432هـ"
+    QStringView date;     // the date of its figures
+    // Whether the windows name the table beside its figures (the title,
+    // each figure's explanation, the printed page); the base edition's
+    // figures were always left unnamed there.
+    bool namedInFigures = true;
+    // The order or regulation it comes from with its dates, as the About
+    // window and the edition list's tooltip give it, and where its figures
+    // were read.
+    QStringView order;
+    // Empty: every group and category.
+    std::span<const Coverage> covers;
+    std::span<const OwnCategory> ownCategories;
+    // The figures of a grade of a covered category; nothing for a grade the
+    // table has no row for.
+    std::optional<GradeFigures> (*grade)(qint16 categoryCode, qint16 gradeCode);
+    // Whether the cost-of-living allowance is paid beside the basic salary,
+    // and why not where it is not.
+    bool costOfLiving = true;
+    QStringView noCostOfLiving;
+    // The retirement contribution, a fraction of the basic salary.
+    double retirementShare = 0;
+    // What a group adds to its net every month (the military's food
+    // allowance); a group not listed adds nothing.
+    std::span<const std::pair<int, double>> netAdditions;
+
+    bool covers_(int groupCode, qint16 categoryCode) const;
+};
+
+struct Edition {
+    QStringView name;        // as the edition list shows it
+    QStringView settingsKey; // as the choice is remembered between runs
+    QStringView source;      // the edition list's tooltip: its orders and dates
+    QStringView about;       // what the About window says of it
+    // Its tables, the first covering a group and category giving its
+    // figures. The base edition has one table covering everything.
+    std::span<const PayTable *const> tables;
+    // The note beside the edition list where a category keeps the base
+    // edition's figures, and its tooltip; unused by the base edition.
+    QStringView uncoveredNote;
+    QStringView uncoveredWhy;
+};
+
+} // namespace editions

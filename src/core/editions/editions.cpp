@@ -1,0 +1,147 @@
+#include "core/editions/editions.h"
+
+#include "core/editions/general_scale_1432.h"
+#include "core/editions/scales_1426.h"
+
+#include <algorithm>
+
+namespace editions {
+namespace {
+
+// The categories of countries abroad, from the lowest rate up. The highest
+// has no letter in the per diem tables: it is named by its place.
+constexpr auto CountryCategories = std::to_array<CountryCategoryEntry>({
+    {CountryCategory::C, u"ج"},
+    {CountryCategory::B, u"ب"},
+    {CountryCategory::A, u"أ"},
+    {CountryCategory::Highest, u"الأعلى"},
+});
+
+// The program's own editions come first, the base edition at their head.
+std::vector<const Edition *> &known()
+{
+    static std::vector<const Edition *> list{&scales1426(), &generalScale1432()};
+    return list;
+}
+
+bool covers(const PayTable &table, int groupCode, qint16 categoryCode)
+{
+    if (table.covers.empty())
+        return true;
+    return std::any_of(table.covers.begin(), table.covers.end(), [&](const Coverage &c) {
+        return c.groupCode == groupCode && c.categoryCode == categoryCode;
+    });
+}
+
+// The category of an edition's own with this code, if any.
+const OwnCategory *ownCategory(const Edition &edition, int groupCode, qint16 categoryCode)
+{
+    for (const PayTable *table : edition.tables)
+        for (const OwnCategory &own : table->ownCategories)
+            if (own.groupCode == groupCode && own.category.code == categoryCode)
+                return &own;
+    return nullptr;
+}
+
+} // namespace
+
+std::span<const CountryCategoryEntry> countryCategories()
+{
+    return CountryCategories;
+}
+
+std::span<const Edition *const> all()
+{
+    return known();
+}
+
+void install(const Edition &edition)
+{
+    if (std::find(known().begin(), known().end(), &edition) == known().end())
+        known().push_back(&edition);
+}
+
+const Edition &base()
+{
+    return *known().front();
+}
+
+const Edition &bySettingsKey(QStringView key)
+{
+    for (const Edition *edition : known())
+        if (edition->settingsKey == key)
+            return *edition;
+    return base();
+}
+
+int positionOf(const Edition &edition)
+{
+    const auto found = std::find(known().begin(), known().end(), &edition);
+    return found == known().end() ? 0 : int(found - known().begin());
+}
+
+const PayTable &tableOf(const Edition &edition, int groupCode, qint16 categoryCode)
+{
+    for (const PayTable *table : edition.tables)
+        if (covers(*table, groupCode, categoryCode))
+            return *table;
+    return *base().tables.front();
+}
+
+bool fallsBack(const Edition &edition, int groupCode, qint16 categoryCode)
+{
+    return &edition != &base() && &tableOf(edition, groupCode, categoryCode) == base().tables.front();
+}
+
+std::vector<cat::Entry> categoriesOf(const Edition &edition, int groupCode)
+{
+    std::vector<cat::Entry> entries;
+    const auto ownInPlaceOf = [&](qint16 replaced) {
+        for (const PayTable *table : edition.tables)
+            for (const OwnCategory &own : table->ownCategories)
+                if (own.groupCode == groupCode && own.replaces == replaced)
+                    entries.push_back(own.category);
+    };
+    for (const cat::Entry &category : cat::categoriesOf(groupCode)) {
+        const std::size_t before = entries.size();
+        ownInPlaceOf(category.code);
+        if (entries.size() == before)
+            entries.push_back(category);
+    }
+    ownInPlaceOf(0);
+    return entries;
+}
+
+std::vector<cat::Entry> gradesOf(const Edition &edition, int groupCode, qint16 categoryCode)
+{
+    if (const OwnCategory *own = ownCategory(edition, groupCode, categoryCode))
+        return {own->grades.begin(), own->grades.end()};
+    const std::span<const cat::Entry> grades = cat::gradesOf(categoryCode);
+    return {grades.begin(), grades.end()};
+}
+
+std::optional<GradeFigures> gradeFigures(const PayTable &table, qint16 categoryCode, qint16 gradeCode)
+{
+    return table.grade ? table.grade(categoryCode, gradeCode) : std::nullopt;
+}
+
+double netAddition(const PayTable &table, int groupCode)
+{
+    for (const auto &[group, amount] : table.netAdditions)
+        if (group == groupCode)
+            return amount;
+    return 0;
+}
+
+std::vector<const PayTable *> tablesBeyondBase()
+{
+    std::vector<const PayTable *> tables;
+    for (const Edition *edition : known())
+        if (edition != &base())
+            for (const PayTable *table : edition->tables)
+                if (std::find(tables.begin(), tables.end(), table) == tables.end())
+                    tables.push_back(table);
+    return tables;
+}
+
+} // namespace editions

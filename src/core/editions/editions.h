@@ -1,0 +1,57 @@
+#pragma once
+// The editions the program knows, in the order the edition list shows them,
+// and what an edition gives a selection: its categories and grades, the
+// table its figures come from and that table's rules. The base edition (the
+// first) covers every group and category; any other falls back to it where
+// its tables do not reach.
+
+#include "core/editions/edition.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace editions {
+
+// Every edition, in list order; the base edition first.
+std::span<const Edition *const> all();
+
+// Adds an edition at the end of the list. The program's own editions are
+// added this way when the list is first asked for; the edition must live as
+// long as the program.
+void install(const Edition &edition);
+
+const Edition &base();
+
+// The edition remembered under a settings key; the base edition for an
+// unknown or missing key.
+const Edition &bySettingsKey(QStringView key);
+
+// Where an edition stands in the list.
+int positionOf(const Edition &edition);
+
+// The table a group and category take their figures from under an edition:
+// the first of its tables covering them, else the base edition's.
+const PayTable &tableOf(const Edition &edition, int groupCode, qint16 categoryCode);
+
+// Whether a group and category keep the base edition's figures under
+// another edition, which does not cover them.
+bool fallsBack(const Edition &edition, int groupCode, qint16 categoryCode);
+
+// The categories of a group and the grades of a category as the lists show
+// them under an edition: the catalogue's, with the categories its tables
+// bring of their own in place of those they replace.
+std::vector<cat::Entry> categoriesOf(const Edition &edition, int groupCode);
+std::vector<cat::Entry> gradesOf(const Edition &edition, int groupCode, qint16 categoryCode);
+
+// A grade's figures under the table of its group and category.
+std::optional<GradeFigures> gradeFigures(const PayTable &table, qint16 categoryCode, qint16 gradeCode);
+
+// What a group adds to its net every month under a table.
+double netAddition(const PayTable &table, int groupCode);
+
+// The tables of every edition after the base, as the About window lists
+// them: each table's order and dates.
+std::vector<const PayTable *> tablesBeyondBase();
+
+} // namespace editions

@@ -1,0 +1,104 @@
+// The base edition: the scales of 1426H as last updated 1431/01/24H, the
+// program's own grade parameter table (core/catalogue/grade_parameters.h),
+// covering every group and category.
+
+#include "core/editions/scales_1426.h"
+
+#include "core/calc/pay_rules.h"
+#include "core/catalogue/grade_parameters.h"
+
+#include <array>
+
+namespace editions {
+namespace {
+
+// The captain ("نقيب", key 103) adds 430 a step up to step 7 and 230 from
+// step 8 on.
+constexpr qint16 CaptainKey = 103;
+constexpr int CaptainLateStep = 8;
+constexpr double CaptainLateIncrement = 230;
+
+// Teachers move up by the ordinary increment to step 5; step 6 and later
+// sit at F + n x I plus an adjustment that depends on the level.
+constexpr int TeachersAdjustedFromStep = 6;
+
+struct LevelAdjustment {
+    qint16 gradeCode;
+    double adjustment;
+};
+constexpr auto TeacherAdjustments = std::to_array<LevelAdjustment>({
+    {71, 85}, {72, 40}, {73, -5}, {74, 15}, {75, 40}, {76, 75},
+});
+
+double teacherAdjustment(qint16 gradeCode)
+{
+    for (const LevelAdjustment &level : TeacherAdjustments)
+        if (level.gradeCode == gradeCode)
+            return level.adjustment;
+    return 0;
+}
+
+std::optional<GradeFigures> grade1426(qint16 categoryCode, qint16 gradeCode)
+{
+    const qint16 key = cat::gradeKey(categoryCode, gradeCode);
+    const std::optional<cat::GradeParameters> p = cat::gradeParameters(key);
+    if (!p)
+        return std::nullopt;
+    GradeFigures g;
+    g.stepCount = p->stepCount;
+    g.steps.firstBasic = p->firstBasic;
+    g.steps.increment = p->increment;
+    if (key == CaptainKey) {
+        g.steps.laterFromStep = CaptainLateStep;
+        g.steps.laterIncrement = CaptainLateIncrement;
+    }
+    if (categoryCode == cat::code::Teachers) {
+        g.steps.adjustedFromStep = TeachersAdjustedFromStep;
+        g.steps.adjustment = teacherAdjustment(gradeCode);
+    }
+    g.transport = p->transport;
+    g.domesticPerDiem = p->domesticPerDiem;
+    return g;
+}
+
+constexpr auto NetAdditions1426 = std::to_array<std::pair<int, double>>({
+    {cat::code::MilitaryGroup, rules::MilitaryFoodAllowance},
+});
+
+constexpr PayTable Scales1426{
+    .name = u"سلم 1426هـ",
+    .date = u"1431/01/24هـ",
+    .namedInFigures = false,
+    .order = u"سلالم الرواتب بعد الأمر الملكي رقم (أ/227) وتاريخ 16/7/1426هـ، المعمول بها من 1/9/1426هـ، "
+             u"وآخر تحديث لها في 1431/01/24هـ",
+    .covers = {},
+    .ownCategories = {},
+    .grade = grade1426,
+    .costOfLiving = true,
+    .noCostOfLiving = {},
+    .retirementShare = rules::RetirementShare,
+    .netAdditions = NetAdditions1426,
+};
+
+constexpr std::array<const PayTable *, 1> Tables1426{&Scales1426};
+
+constexpr Edition Edition1426{
+    .name = u"سلم 1426هـ",
+    .settingsKey = u"1426",
+    .source = Scales1426.order,
+    .about = u"السلالم الواردة في هذا البرنامج هي سلالم الرواتب المعمول بها بعد المكرمة الملكية القاضية "
+             u"بزيادة رواتب موظفي الدولة بنسبة 15%، الصادرة بالأمر الملكي رقم (أ/227) وتاريخ 16/7/1426هـ، "
+             u"والتي بدأ العمل بها اعتباراً من 1/9/1426هـ، وعليها تقوم حسابات البرنامج.",
+    .tables = Tables1426,
+    .uncoveredNote = {},
+    .uncoveredWhy = {},
+};
+
+} // namespace
+
+const Edition &scales1426()
+{
+    return Edition1426;
+}
+
+} // namespace editions

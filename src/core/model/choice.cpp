@@ -1,0 +1,143 @@
+#include "core/model/choice.h"
+
+#include "core/catalogue/catalogue.h"
+
+#include <algorithm>
+
+namespace choice {
+namespace {
+
+int rowOf(const std::vector<cat::Entry> &entries, int code)
+{
+    for (std::size_t row = 0; row < entries.size(); ++row)
+        if (entries[row].code == code)
+            return int(row);
+    return -1;
+}
+
+std::vector<cat::Entry> groups()
+{
+    const std::span<const cat::Entry> all = cat::scaleGroups();
+    return {all.begin(), all.end()};
+}
+
+} // namespace
+
+model::Selection normalised(model::Selection s)
+{
+    const editions::Edition &edition = *s.edition;
+
+    const std::vector<cat::Entry> groupList = groups();
+    if (rowOf(groupList, s.groupCode) < 0)
+        s.groupCode = groupList.empty() ? 0 : groupList.front().code;
+
+    const std::vector<cat::Entry> categories = editions::categoriesOf(edition, s.groupCode);
+    if (rowOf(categories, s.categoryCode) < 0) {
+        s.categoryCode = categories.empty() ? 0 : categories.front().code;
+        s.gradeCode = 0;
+    }
+
+    const std::vector<cat::Entry> grades = editions::gradesOf(edition, s.groupCode, s.categoryCode);
+    s.gradePosition = rowOf(grades, s.gradeCode);
+    if (s.gradePosition < 0 && !grades.empty()) {
+        s.gradeCode = grades.front().code;
+        s.gradePosition = 0;
+        s.stepIndex = 0;
+    }
+    if (s.gradePosition < 0) {
+        s.gradeCode = 0;
+        s.stepIndex = -1;
+        return s;
+    }
+
+    const int steps = model::gradeOf(s).stepCount;
+    if (steps <= 0)
+        s.stepIndex = -1;
+    else
+        s.stepIndex = std::clamp(s.stepIndex, 0, steps - 1);
+    return s;
+}
+
+model::Selection next(model::Selection s, Change change, int value)
+{
+    switch (change) {
+    case Change::Group:
+        s.groupCode = value;
+        s.categoryCode = 0;
+        s.gradeCode = 0;
+        s.stepIndex = 0;
+        break;
+    case Change::Category:
+        s.categoryCode = qint16(value);
+        s.gradeCode = 0;
+        s.stepIndex = 0;
+        break;
+    case Change::Grade:
+        s.gradeCode = qint16(value);
+        s.stepIndex = 0;
+        break;
+    case Change::Step:
+        s.stepIndex = value;
+        break;
+    case Change::Edition: {
+        const auto known = editions::all();
+        s.edition = value >= 0 && value < int(known.size()) ? known[std::size_t(value)] : &editions::base();
+        break;
+    }
+    case Change::Rate:
+        s.costOfLivingPercent = value;
+        break;
+    case Change::NetToggle:
+        s.netWithCostOfLiving = value != 0;
+        break;
+    }
+    return normalised(s);
+}
+
+View view(const model::Selection &s)
+{
+    View v;
+    v.groups.entries = groups();
+    v.groups.chosen = rowOf(v.groups.entries, s.groupCode);
+    v.categories.entries = editions::categoriesOf(*s.edition, s.groupCode);
+    v.categories.chosen = rowOf(v.categories.entries, s.categoryCode);
+    v.grades.entries = editions::gradesOf(*s.edition, s.groupCode, s.categoryCode);
+    v.grades.chosen = s.gradePosition;
+    v.stepCount = model::gradeOf(s).stepCount;
+    v.editionRow = editions::positionOf(*s.edition);
+
+    v.military = s.groupCode == cat::code::MilitaryGroup;
+    v.endOfServiceApplies = s.categoryCode == cat::code::Teachers || s.groupCode == cat::code::GeneralGroup;
+    v.pensionYears = calc::pensionYears(v.military);
+    v.settlementYears = calc::settlementYears(v.military);
+
+    const editions::PayTable &table = s.table();
+    v.costOfLivingApplies = table.costOfLiving;
+    if (!table.costOfLiving)
+        v.noCostOfLiving = table.noCostOfLiving.toString();
+
+    v.editionTip = s.edition->source.toString();
+    if (s.fallsBack()) {
+        v.note = s.edition->uncoveredNote.toString();
+        v.noteWhy = s.edition->uncoveredWhy.toString();
+    }
+    return v;
+}
+
+std::vector<QString> editionNames()
+{
+    std::vector<QString> names;
+    for (const editions::Edition *edition : editions::all())
+        names.push_back(edition->name.toString());
+    return names;
+}
+
+std::vector<QString> editionTips()
+{
+    std::vector<QString> tips;
+    for (const editions::Edition *edition : editions::all())
+        tips.push_back(edition->source.toString());
+    return tips;
+}
+
+} // namespace choice

@@ -1,0 +1,74 @@
+#pragma once
+// The choice of a position, worked out once for every window that offers
+// it: scale group, category, grade and step under an edition of the scales.
+//
+// A window hands the selection and the one change the user made to next(),
+// which returns the next selection, normalised: a new group starts at its
+// first category, a new category at its first grade, a new grade at step 1;
+// a new edition keeps what it still lists. view() then says what the
+// window shows for it: the entries of each list and the rows chosen, the
+// year ranges, which panels apply and why not, the edition's note. Rules go
+// by codes, never by a list position.
+
+#include "core/calc/pension.h"
+#include "core/model/step_model.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace choice {
+
+enum class Change {
+    Group,     // value: the group's code
+    Category,  // value: the category's code
+    Grade,     // value: the grade's code
+    Step,      // value: the step's 0-based position
+    Edition,   // value: the edition's place in the edition list
+    Rate,      // value: the cost-of-living percent
+    NetToggle, // value: 1 with the allowance in the net column, 0 without
+};
+
+model::Selection next(model::Selection selection, Change change, int value);
+
+// A selection made whole: a group, category, grade and step its edition
+// lists, the first of each where it names none or one not listed.
+model::Selection normalised(model::Selection selection);
+
+struct List {
+    std::vector<cat::Entry> entries;
+    int chosen = -1;
+};
+
+struct View {
+    List groups;
+    List categories;
+    List grades;
+    int stepCount = 0;
+    int editionRow = 0;
+
+    // The military scale group: no overtime panel, its own service years.
+    bool military = false;
+    // The end-of-service gratuity applies to teachers and the general group.
+    bool endOfServiceApplies = false;
+    calc::YearRange pensionYears{};
+    calc::YearRange settlementYears{};
+
+    // The cost-of-living controls, and why they have nothing to do.
+    bool costOfLivingApplies = true;
+    QString noCostOfLiving;
+
+    // The edition list's tooltip, and the note beside it where the
+    // category keeps the base edition's figures.
+    QString editionTip;
+    QString note;
+    QString noteWhy;
+};
+
+View view(const model::Selection &selection);
+
+// The edition list's entries, in order.
+std::vector<QString> editionNames();
+std::vector<QString> editionTips();
+
+} // namespace choice

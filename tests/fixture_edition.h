@@ -1,0 +1,110 @@
+#pragma once
+// A small edition made for the tests, to show that a new edition needs no
+// change in the windows: two groups, "عام" with a category and grades of its
+// own in place of "موظف رسمي", and the officers with a table whose
+// increment changes at a step; no cost-of-living allowance, a retirement
+// share of its own and no food allowance.
+
+#include "core/editions/editions.h"
+
+#include <array>
+
+namespace fixture {
+
+inline constexpr qint16 OwnCategory = 901;
+inline constexpr qint16 LowerGrade = 1;
+inline constexpr qint16 UpperGrade = 2;
+
+inline constexpr auto OwnGrades = std::to_array<cat::Entry>({
+    {u"درجة تجريبية أ", LowerGrade},
+    {u"درجة تجريبية ب", UpperGrade},
+});
+
+inline constexpr auto OwnCategories = std::to_array<editions::OwnCategory>({
+    {cat::code::GeneralGroup, cat::code::CivilServants, {u"فئة تجريبية", OwnCategory}, OwnGrades},
+});
+
+inline constexpr auto GeneralCovered = std::to_array<editions::Coverage>({
+    {cat::code::GeneralGroup, OwnCategory},
+});
+
+inline constexpr auto OfficersCovered = std::to_array<editions::Coverage>({
+    {cat::code::MilitaryGroup, cat::code::Officers},
+});
+
+// Lower grade: 4 steps from 5000 by 200. Upper grade: 3 steps listed.
+inline std::optional<editions::GradeFigures> generalGrade(qint16 categoryCode, qint16 gradeCode)
+{
+    if (categoryCode != OwnCategory)
+        return std::nullopt;
+    editions::GradeFigures g;
+    if (gradeCode == LowerGrade) {
+        g.stepCount = 4;
+        g.steps.firstBasic = 5000;
+        g.steps.increment = 200;
+    } else if (gradeCode == UpperGrade) {
+        g.steps.listed = {8000, 8300, 8700};
+        g.stepCount = 3;
+    } else {
+        return std::nullopt;
+    }
+    g.transport = 300;
+    g.domesticPerDiem = 250;
+    return g;
+}
+
+// Every officer's rank: 6 steps from 7000, 400 a step up to step 3 and 100
+// from step 4 on.
+inline std::optional<editions::GradeFigures> officersGrade(qint16, qint16)
+{
+    editions::GradeFigures g;
+    g.stepCount = 6;
+    g.steps.firstBasic = 7000;
+    g.steps.increment = 400;
+    g.steps.laterFromStep = 4;
+    g.steps.laterIncrement = 100;
+    g.transport = 800;
+    return g;
+}
+
+inline constexpr editions::PayTable GeneralTable{
+    .name = u"جدول تجريبي عام",
+    .date = u"1447/01/01هـ",
+    .namedInFigures = true,
+    .order = u"جدول تجريبي للاختبار",
+    .covers = GeneralCovered,
+    .ownCategories = OwnCategories,
+    .grade = generalGrade,
+    .costOfLiving = false,
+    .noCostOfLiving = u"لا غلاء في الجدول التجريبي",
+    .retirementShare = 0.1,
+    .netAdditions = {},
+};
+
+inline constexpr editions::PayTable OfficersTable{
+    .name = u"جدول تجريبي للضباط",
+    .date = u"1447/02/01هـ",
+    .namedInFigures = true,
+    .order = u"جدول تجريبي للضباط للاختبار",
+    .covers = OfficersCovered,
+    .ownCategories = {},
+    .grade = officersGrade,
+    .costOfLiving = false,
+    .noCostOfLiving = u"لا غلاء في الجدول التجريبي",
+    .retirementShare = 0.1,
+    .netAdditions = {},
+};
+
+inline constexpr std::array<const editions::PayTable *, 2> Tables{&GeneralTable, &OfficersTable};
+
+inline constexpr editions::Edition Edition{
+    .name = u"إصدار تجريبي",
+    .settingsKey = u"fixture",
+    .source = u"جدولان تجريبيان",
+    .about = u"ومعها إصدار تجريبي.",
+    .tables = Tables,
+    .uncoveredNote = u"أرقام هذه الفئة من الإصدار الأساسي",
+    .uncoveredWhy = u"الإصدار التجريبي لا يشمل هذه الفئة",
+};
+
+} // namespace fixture

@@ -1,0 +1,132 @@
+// The cascade of a position's choice, as every window hands it one change:
+// what is kept, what starts again from the first entry, and what the
+// window then shows.
+
+#include "fixture_edition.h"
+#include "core/model/choice.h"
+
+#include <QTest>
+
+namespace {
+
+// Rank 5, step 7 of the civil servants under the base edition.
+model::Selection rank5Step7()
+{
+    model::Selection s;
+    s.groupCode = cat::code::GeneralGroup;
+    s.categoryCode = cat::code::CivilServants;
+    s.gradeCode = 5;
+    s.stepIndex = 6;
+    s.costOfLivingPercent = 15;
+    return choice::normalised(s);
+}
+
+int editionRow(const editions::Edition &edition)
+{
+    return editions::positionOf(edition);
+}
+
+} // namespace
+
+class TestChoice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { editions::install(fixture::Edition); }
+    void changes_data();
+    void changes();
+    void aFreshSelectionIsTheFirstOfEverything();
+    void viewSaysWhatAppliesByCode();
+};
+
+void TestChoice::changes_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<int>("gradePosition");
+    QTest::addColumn<int>("step");
+
+    using C = choice::Change;
+    QTest::newRow("a new group starts at its first category, grade and step")
+        << int(C::Group) << int(cat::code::MilitaryGroup) << 3 << 100 << 101 << 0 << 0;
+    QTest::newRow("a new category starts at its first grade")
+        << int(C::Category) << 2 << 1 << 2 << 31 << 0 << 0;
+    QTest::newRow("a new grade starts at step 1") << int(C::Grade) << 9 << 1 << 1 << 9 << 8 << 0;
+    QTest::newRow("a step past the last is the last") << int(C::Step) << 40 << 1 << 1 << 5 << 4 << 14;
+    QTest::newRow("a grade not in the list is the first") << int(C::Grade) << 999 << 1 << 1 << 1 << 0 << 0;
+    QTest::newRow("today's edition keeps the rank and step")
+        << int(C::Edition) << 1 << 1 << 1 << 5 << 4 << 6;
+    QTest::newRow("an edition without the category starts at its own")
+        << int(C::Edition) << editionRow(fixture::Edition) << 1 << int(fixture::OwnCategory)
+        << int(fixture::LowerGrade) << 0 << 0;
+    QTest::newRow("an edition past the list is the base edition") << int(C::Edition) << 99 << 1 << 1 << 5 << 4 << 6;
+}
+
+void TestChoice::changes()
+{
+    QFETCH(int, change);
+    QFETCH(int, value);
+    QFETCH(int, group);
+    QFETCH(int, category);
+    QFETCH(int, grade);
+    QFETCH(int, gradePosition);
+    QFETCH(int, step);
+
+    const model::Selection s = choice::next(rank5Step7(), choice::Change(change), value);
+    QCOMPARE(s.groupCode, group);
+    QCOMPARE(int(s.categoryCode), category);
+    QCOMPARE(int(s.gradeCode), grade);
+    QCOMPARE(s.gradePosition, gradePosition);
+    QCOMPARE(s.stepIndex, step);
+    QCOMPARE(s.costOfLivingPercent, 15);
+}
+
+void TestChoice::aFreshSelectionIsTheFirstOfEverything()
+{
+    const model::Selection s = choice::normalised({});
+    QCOMPARE(s.groupCode, int(cat::code::GeneralGroup));
+    QCOMPARE(int(s.categoryCode), int(cat::code::CivilServants));
+    QCOMPARE(int(s.gradeCode), 1);
+    QCOMPARE(s.stepIndex, 0);
+    QVERIFY(s.edition == &editions::base());
+}
+
+// Military by its code: no overtime, its own service years; the end of
+// service for the general group and teachers; the fallback note and the
+// cost-of-living reason from the edition's data.
+void TestChoice::viewSaysWhatAppliesByCode()
+{
+    const choice::View military = choice::view(choice::next(rank5Step7(), choice::Change::Group, 3));
+    QVERIFY(military.military);
+    QVERIFY(!military.endOfServiceApplies);
+    QCOMPARE(military.pensionYears.first, 18);
+    QCOMPARE(military.pensionYears.last, 35);
+    QCOMPARE(military.settlementYears.last, 17);
+
+    const choice::View general = choice::view(rank5Step7());
+    QVERIFY(!general.military);
+    QVERIFY(general.endOfServiceApplies);
+    QCOMPARE(general.pensionYears.first, 20);
+    QCOMPARE(general.pensionYears.last, 40);
+    QCOMPARE(general.settlementYears.last, 24);
+    QCOMPARE(general.grades.chosen, 4);
+    QVERIFY(general.note.isEmpty());
+    QVERIFY(general.costOfLivingApplies);
+
+    model::Selection staff = choice::next(rank5Step7(), choice::Change::Edition, 1);
+    staff = choice::next(staff, choice::Change::Category, 2);
+    const choice::View fallsBack = choice::view(staff);
+    QCOMPARE(fallsBack.note, QStringLiteral("أرقام هذه الفئة من سلم 1426هـ"));
+    QVERIFY(fallsBack.costOfLivingApplies);
+    const choice::View today = choice::view(choice::next(rank5Step7(), choice::Change::Edition, 1));
+    QVERIFY(today.note.isEmpty());
+    QVERIFY(!today.costOfLivingApplies);
+    QCOMPARE(today.noCostOfLiving, QStringLiteral("لا يوجد بدل غلاء معيشة في سلم 1432هـ: ضُمّ إلى الراتب الأساسي"));
+}
+
+QTEST_APPLESS_MAIN(TestChoice)
+#include "tst_core_choice.moc"
