@@ -102,10 +102,11 @@ void TestMainWindowPanels::panelButtonBringsInItsOwnPanel()
     QVERIFY(chosen);
     QTRY_COMPARE(chosen->left(), placeOf(chosen));
     QVERIFY(chosen->isVisible());
+    // The others are hidden, wherever they last stood.
     for (const char *name : {"Frame2", "Frame3", "Frame4", "Frame16", "Frame7", "Frame8", "Frame10", "Frame11"}) {
         const ui::Frame *other = frame(QString::fromLatin1(name));
         if (other != chosen)
-            QVERIFY2(other->left() == -other->widthTwips(), name);
+            QVERIFY2(other->isHidden(), name);
     }
 }
 
@@ -120,7 +121,8 @@ void TestMainWindowPanels::chosenPanelSlidesInByFixedStepsAndStopsOnItsPlace()
     connect(timer1, &QTimer::timeout, this, [this, frame8] { m_path << frame8->left(); });
 
     drive::click(button(5));
-    QCOMPARE(frame(QStringLiteral("Frame16"))->left(), -3615.0);
+    QVERIFY(frame(QStringLiteral("Frame16"))->isHidden());
+    QVERIFY(frame8->isVisible());
     QCOMPARE(frame8->left(), -2895.0);
 
     QTRY_COMPARE(frame8->left(), 1052.5);
