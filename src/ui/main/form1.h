@@ -139,7 +139,6 @@ private:
     void rememberEdition() const;
     void showEdition();
     void showNetHeading();
-    void stepRerun();
     void LoadCategories(int groupCode);
     void LoadGrades(qint16 categoryCode);
     void showTitle();

@@ -153,14 +153,6 @@ void Form1::showNetHeading()
                                                   : QStringLiteral("الصافي "));
 }
 
-// A new grade, step, rate or net toggle computes the step again, and with
-// it the general civil service's total as it is written then, rounded; a
-// panel switch after it writes that total anew, unrounded.
-void Form1::stepRerun()
-{
-    m_endOfService->totalAfterSwitch(false);
-}
-
 void Form1::groupChosen()
 {
     const Action action(this);
@@ -225,7 +217,6 @@ void Form1::LoadGrades(qint16 categoryCode)
 void Form1::gradeChosen()
 {
     const Action action(this);
-    stepRerun();
     m_selection.gradeCode = static_cast<qint16>(m_scale->Combo2->selectedCode());
     m_selection.gradePosition = m_scale->Combo2->selectedRow();
     m_selection.stepIndex = 0;
@@ -238,7 +229,6 @@ void Form1::stepChosen(int column)
     if (m_state.drawing())
         return;
     const Action action(this);
-    stepRerun();
     m_selection.stepIndex = m_scale->List3[column]->selectedRow();
 }
 
@@ -247,7 +237,6 @@ void Form1::stepChosen(int column)
 void Form1::netToggled()
 {
     const Action action(this);
-    stepRerun();
     ui::PushOption *toggle = m_scale->Check1;
     toggle->setText((toggle->isChecked() ? QLatin1Char('-') : QLatin1Char('+')) + m_details->rateInUse());
     showNetHeading();
@@ -258,7 +247,6 @@ void Form1::netToggled()
 void Form1::rateChosen()
 {
     const Action action(this);
-    stepRerun();
     const QString rate = m_details->rateInUse();
     m_selection.costOfLivingPercent = m_details->percentInUse();
     m_details->showRate(rate);
@@ -274,17 +262,13 @@ void Form1::rateChosen()
         showNetHeading();
 }
 
-// The edition of the scales was chosen. The step is computed again only
-// when its figures change scale: a category the scale of 1432 does not cover
-// stays exactly as it was.
+// The edition of the scales was chosen: a category the scale of 1432 does
+// not cover draws exactly as it was.
 void Form1::editionChosen()
 {
     const Action action(this);
     ui::DropList *editions = m_scale->ComboEdition;
-    const bool wasOn1432 = m_selection.onScale1432();
     m_selection.edition = static_cast<cat::Edition>(editions->code(editions->selectedRow()));
-    if (m_selection.onScale1432() != wasOn1432)
-        stepRerun();
 }
 
 // The edition chosen is the next start's, remembered as the window goes:

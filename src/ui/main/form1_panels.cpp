@@ -39,11 +39,6 @@ void Form1::option1Click(int index)
     const bool general = m_scale->Combo3->selectedRow() == GeneralGroupPosition;
     const bool workers = m_scale->Combo1->count() > 0 && m_selection.categoryCode == cat::code::Workers;
     m_endOfService->showVariant(general, workers);
-    // The general civil service's total is written anew as the switch
-    // writes it; within a selection the new model brings it.
-    m_endOfService->totalAfterSwitch(true);
-    if (!m_state.busy())
-        m_state.draw([this] { m_endOfService->draw(); });
 }
 
 void Form1::timer1Tick()
