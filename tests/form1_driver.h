@@ -3,6 +3,7 @@
 // keys typed, and every value is read back from the controls by design name.
 
 #include "ui/main/form1.h"
+#include "ui/main/calculator_panel.h"
 #include "ui/controls/controls.h"
 #include "ui_support.h"
 
@@ -124,6 +125,20 @@ inline ui::Frame *panel(QWidget *window, int index)
     if (index < 0 || index >= int(std::size(Names)))
         return nullptr;
     return control<ui::Frame>(window, QString::fromLatin1(Names[index]));
+}
+
+// Whether the user sees the control in its window, or will once the
+// calculator panel it lies on is chosen: the panels not chosen wait hidden,
+// and what they hold is the window's all the same. A control hidden on
+// purpose (another variant of a panel) is not seen either way.
+inline bool seenOrOnItsPanel(const QWidget *widget, const QWidget *window)
+{
+    if (widget->isVisibleTo(window))
+        return true;
+    for (const QWidget *up = widget; up && up != window; up = up->parentWidget())
+        if (up->parentWidget() == window && qobject_cast<const CalculatorPanel *>(up))
+            return up == widget || widget->isVisibleTo(up);
+    return false;
 }
 
 // Chooses the entry with exactly this text from a drop-down list as the

@@ -262,16 +262,15 @@ void TestCalculators::civilGratuity_data()
     QTest::addColumn<QString>("gratuity");
     QTest::addColumn<QString>("leave");
     QTest::addColumn<QString>("total");
-    QTest::addColumn<QString>("totalOnSwitch");
 
     QTest::newRow("three salaries plus leave days")
-        << 6000.0 << 45.0 << "18000" << "9000" << "27000" << "27000";
-    QTest::newRow("leave rounded, panel switch total unrounded")
-        << 3670.0 << 7.0 << "11010" << "856.33" << "11866.33" << "11866.3333333333";
+        << 6000.0 << 45.0 << "18000" << "9000" << "27000";
+    QTest::newRow("leave and total rounded to the halala")
+        << 3670.0 << 7.0 << "11010" << "856.33" << "11866.33";
     QTest::newRow("emptied leave field reads 0")
-        << 6000.0 << 0.0 << "18000" << "0" << "18000" << "18000";
+        << 6000.0 << 0.0 << "18000" << "0" << "18000";
     QTest::newRow("no step selected")
-        << 0.0 << 45.0 << "0" << "0" << "0" << "0";
+        << 0.0 << 45.0 << "0" << "0" << "0";
 }
 
 void TestCalculators::civilGratuity()
@@ -281,13 +280,11 @@ void TestCalculators::civilGratuity()
     QFETCH(QString, gratuity);
     QFETCH(QString, leave);
     QFETCH(QString, total);
-    QFETCH(QString, totalOnSwitch);
 
     const calc::CivilGratuity r = calc::civilGratuity(basic, leaveDays);
     QCOMPARE(r.gratuity, gratuity);
     QCOMPARE(r.leaveCompensation, leave);
     QCOMPARE(r.total, total);
-    QCOMPARE(calc::civilGratuityTotalOnSwitch(basic, leaveDays), totalOnSwitch);
 }
 
 void TestCalculators::workerGratuity_data()

@@ -220,7 +220,6 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
         addFigure("civil gratuity", r.gratuity, r.how.gratuity);
         addFigure("civil gratuity, leave", r.leaveCompensation, r.how.leaveCompensation);
         addFigure("civil gratuity, total", r.total, r.how.total);
-        addFigure("civil gratuity, total on the panel switch", r.totalOnSwitch, r.how.totalOnSwitch);
     }
     for (const auto &[name, years, months, resigned] :
          {std::tuple{"workers, resigned after 7 years", 7.0, 6.0, true},

@@ -243,14 +243,14 @@ void TestMainWindowCascade::overtimePanelStaysWhileItsButtonTurnsDisabled()
     QCOMPARE(w->CurrentPanel, 5);
     QCOMPARE(frame8->left(), -2895.0);
     QTRY_COMPARE(frame8->left(), 1052.5);
-    QCOMPARE(frame16->left(), -3615.0);
+    QVERIFY(frame16->isHidden());
 
     // The next category finds the button disabled: the percentage panel.
     QVERIFY(choose(Military, QStringLiteral("الأفراد")));
     QCOMPARE(w->CurrentPanel, 3);
     QVERIFY(control<ui::PushOption>(w, QStringLiteral("Option1(3)"))->isChecked());
     QVERIFY(!overtime->isChecked());
-    QCOMPARE(frame8->left(), -2895.0);
+    QVERIFY(frame8->isHidden());
     QTRY_COMPARE(frame16->left(), 692.5);
 }
 
@@ -287,7 +287,7 @@ void TestMainWindowCascade::endOfServiceButtonFollowsGroupAndCategory()
     const ui::Frame *other = drive::panel(w, enabled ? 3 : 4);
     QVERIFY(chosen && other);
     QTRY_COMPARE(chosen->left(), (5000 - chosen->widthTwips()) / 2);
-    QCOMPARE(other->left(), -other->widthTwips());
+    QVERIFY(other->isHidden());
 }
 
 void TestMainWindowCascade::netToggleRebuildsTheTableAndKeepsTheStep_data()

@@ -5,8 +5,8 @@
 // window at every step of every grade, and its calculator.
 //
 // A snapshot of a window is one line per property of each control the user
-// can see (a panel waiting off screen counts; a control hidden on purpose
-// does not), "design name<TAB>property<TAB>value", sorted by design name: the
+// can see (a calculator panel waiting hidden for its button counts; a
+// control hidden on purpose does not), "design name<TAB>property<TAB>value", sorted by design name: the
 // captions, field texts, list rows with their explanations, drop-down
 // entries, button captions and ticks, frame titles, tooltips, explanations,
 // names read out, whether each control can be used, and the window title.
@@ -143,7 +143,7 @@ Snapshot snapshot(QWidget *window)
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         const QString name = widget->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || widget->window() != window
-            || !widget->isVisibleTo(window))
+            || !drive::seenOrOnItsPanel(widget, window))
             continue;
         // A design name is one control's; should two share one, the test
         // says so.

@@ -174,9 +174,9 @@ void TestKeyboard::tabReadsTheMainWindowInOrder()
     QCOMPARE(focusName(), QStringLiteral("Text16"));
 }
 
-// Controls the window does not show are passed over: the panels waiting off
-// screen, everything under the scale panel in the compact view, and the
-// panel under the opened special allowances.
+// Controls the window does not show are passed over: the hidden panels,
+// everything under the scale panel in the compact view, and the panel under
+// the opened special allowances.
 void TestKeyboard::tabSkipsWhatIsNotOnScreen()
 {
     // Another panel, chosen with the arrow keys in the column of panel

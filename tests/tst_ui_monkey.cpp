@@ -389,7 +389,8 @@ void Monkey::watchSignals(QWidget *window)
 }
 
 // A point inside the widget where the user can put the pointer: inside the
-// window, not outside it (a panel waiting off screen cannot be reached).
+// window, not outside it (the closed special allowances' text cannot be
+// reached).
 std::optional<QPoint> Monkey::pointOn(QWidget *widget)
 {
     if (!widget || !widget->isVisible())

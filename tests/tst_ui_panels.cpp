@@ -39,6 +39,8 @@ private slots:
     void chosenPanelSlidesInByFixedStepsAndStopsOnItsPlace();
     void endOfServiceVariantFollowsGroupAndCategory_data();
     void endOfServiceVariantFollowsGroupAndCategory();
+    void endOfServiceTotalAfterASwitchIsTheStepsOwn_data();
+    void endOfServiceTotalAfterASwitchIsTheStepsOwn();
     void compactViewAndBackRestoresTheFullView();
     void panelButtonMarkStaysUntilThePointerCrossesTheBackground();
     void allowancesPanelTogglesThroughOnePlace();
@@ -102,10 +104,11 @@ void TestMainWindowPanels::panelButtonBringsInItsOwnPanel()
     QVERIFY(chosen);
     QTRY_COMPARE(chosen->left(), placeOf(chosen));
     QVERIFY(chosen->isVisible());
+    // The others are hidden, wherever they last stood.
     for (const char *name : {"Frame2", "Frame3", "Frame4", "Frame16", "Frame7", "Frame8", "Frame10", "Frame11"}) {
         const ui::Frame *other = frame(QString::fromLatin1(name));
         if (other != chosen)
-            QVERIFY2(other->left() == -other->widthTwips(), name);
+            QVERIFY2(other->isHidden(), name);
     }
 }
 
@@ -120,7 +123,8 @@ void TestMainWindowPanels::chosenPanelSlidesInByFixedStepsAndStopsOnItsPlace()
     connect(timer1, &QTimer::timeout, this, [this, frame8] { m_path << frame8->left(); });
 
     drive::click(button(5));
-    QCOMPARE(frame(QStringLiteral("Frame16"))->left(), -3615.0);
+    QVERIFY(frame(QStringLiteral("Frame16"))->isHidden());
+    QVERIFY(frame8->isVisible());
     QCOMPARE(frame8->left(), -2895.0);
 
     QTRY_COMPARE(frame8->left(), 1052.5);
@@ -163,6 +167,71 @@ void TestMainWindowPanels::endOfServiceVariantFollowsGroupAndCategory()
         const auto *box = control<QWidget>(w, QString::fromLatin1(name));
         QVERIFY2(box && box->isVisible() == (variant == QLatin1String(name)), name);
     }
+}
+
+void TestMainWindowPanels::endOfServiceTotalAfterASwitchIsTheStepsOwn_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("grade");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<bool>("byCategory");
+    QTest::addColumn<QString>("total");
+
+    // Step 1 of grade 5 (3670) and of the daily wage of "بند 105" (3250):
+    // 3 x 3670 + 3670 / 30 x 7 = 11866.333..., written to the halala; the
+    // same whether the panel comes back by its button or by the category
+    // handler, which brings the chosen panel in anew.
+    const QString civil = QStringLiteral("موظف رسمي");
+    QTest::newRow("a third of a halala, the panel's button again")
+        << civil << QStringLiteral("المرتبة الخامسة") << "7" << false << "11866.33";
+    QTest::newRow("two thirds of a halala, the panel's button again")
+        << civil << QStringLiteral("المرتبة الخامسة") << "8" << false << "11988.67";
+    QTest::newRow("a third of a halala, the category chosen again")
+        << QStringLiteral("بند 105") << QString() << "7" << true << "10508.33";
+}
+
+// What the panel shows follows from the step and its own fields alone: a
+// panel switch shows the total that choosing the step again shows.
+void TestMainWindowPanels::endOfServiceTotalAfterASwitchIsTheStepsOwn()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, grade);
+    QFETCH(QString, days);
+    QFETCH(bool, byCategory);
+    QFETCH(QString, total);
+
+    Form1 *w = m_window.get();
+    auto *categories = control<ui::ListBox>(w, QStringLiteral("Combo1"));
+    auto *steps = control<ui::ListBox>(w, QStringLiteral("List3(0)"));
+    auto *frame7 = frame(QStringLiteral("Frame7"));
+    auto *leaveDays = control<ui::Field>(w, QStringLiteral("Text4"));
+    auto *shownTotal = control<ui::Label>(w, QStringLiteral("Label24"));
+    QVERIFY(categories && steps && frame7 && leaveDays && shownTotal);
+    QVERIFY(drive::clickRow(control<ui::ListBox>(w, QStringLiteral("Combo3")), QStringLiteral("عام")));
+    QVERIFY(drive::clickRow(categories, category));
+    if (!grade.isEmpty())
+        QVERIFY(drive::clickRow(control<ui::ListBox>(w, QStringLiteral("Combo2")), grade));
+    drive::click(button(4));
+    QTRY_COMPARE(frame7->left(), placeOf(frame7));
+    drive::click(leaveDays);
+    QTest::keyClicks(leaveDays, days);
+
+    if (byCategory) {
+        QVERIFY(drive::clickRow(categories, QStringLiteral("موظف رسمي")));
+        QVERIFY(drive::clickRow(categories, category));
+    } else {
+        drive::click(button(3));
+        drive::click(button(4));
+    }
+    QCOMPARE(w->CurrentPanel, 4);
+    QTRY_COMPARE(frame7->left(), placeOf(frame7));
+    QCOMPARE(leaveDays->value(), days);
+    const QString afterSwitch = shownTotal->caption();
+
+    QVERIFY(drive::clickRowAt(steps, 1));
+    QVERIFY(drive::clickRowAt(steps, 0));
+    QCOMPARE(afterSwitch, shownTotal->caption());
+    QCOMPARE(afterSwitch, total);
 }
 
 void TestMainWindowPanels::compactViewAndBackRestoresTheFullView()

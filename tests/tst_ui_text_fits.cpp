@@ -175,9 +175,12 @@ void check(QWidget *window, Overflows &overflows)
     const QList<QWidget *> children = window->findChildren<QWidget *>();
     const QList<QPointer<QWidget>> widgets(children.cbegin(), children.cend());
     for (QWidget *widget : widgets) {
-        if (!widget || widget->window() != window || !widget->isVisibleTo(window)
+        if (!widget || widget->window() != window || !drive::seenOrOnItsPanel(widget, window)
             || widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
+        // A panel that has waited hidden since start-up takes its style as
+        // it first shows; it is measured as it will look then.
+        widget->ensurePolished();
         if (const auto *label = qobject_cast<const QLabel *>(widget))
             checkLabel(label, overflows);
         else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
@@ -276,7 +279,7 @@ void TestTextFits::walkMainWindow(Overflows &overflows)
         }
     }
     QVERIFY(clickRowAt(categories, 0));
-    QVERIFY(control<ui::DropList>(window, QStringLiteral("ComboCountry"))->isVisibleTo(window));
+    QVERIFY(drive::seenOrOnItsPanel(control<ui::DropList>(window, QStringLiteral("ComboCountry")), window));
     QVERIFY(!control<ui::Label>(window, QStringLiteral("LabelEdition"))->isVisibleTo(window));
     QVERIFY(clickRowAt(categories, 1));
     QVERIFY(control<ui::Label>(window, QStringLiteral("LabelEdition"))->isVisibleTo(window));

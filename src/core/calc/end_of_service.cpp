@@ -52,15 +52,7 @@ CivilGratuity civilGratuity(double basic, double leaveDays)
     Working total;
     r.total = total.write(u"المجموع (تعويض الإجازات + ثلاثة رواتب)", leave + threeSalaries, Written::Rounded).text();
     r.how.total = total.text();
-    Working onSwitch;
-    r.totalOnSwitch = onSwitch.write(u"المجموع (ثلاثة رواتب + تعويض الإجازات)", threeSalaries + leave).text();
-    r.how.totalOnSwitch = onSwitch.text();
     return r;
-}
-
-QString civilGratuityTotalOnSwitch(double basic, double leaveDays)
-{
-    return civilGratuity(basic, leaveDays).totalOnSwitch;
 }
 
 WorkerGratuity workerGratuity(const WorkerService &s)

@@ -12,23 +12,17 @@ namespace calc {
 
 // General civil service: three basic salaries plus the leave balance. Each
 // figure rounded to 2 decimals.
-// The panel switch writes the total on its own, unrounded.
 struct CivilGratuity {
     QString gratuity;          // 3 x basic
     QString leaveCompensation; // basic / 30 x leave days
     QString total;             // the two together, rounded once
-    QString totalOnSwitch;     // basic x 3 + basic / 30 x leave days, unrounded
     struct How {
         QString gratuity;
         QString leaveCompensation;
         QString total;
-        QString totalOnSwitch;
     } how; // how each figure was reached (core/numbers/working.h)
 };
 CivilGratuity civilGratuity(double basic, double leaveDays);
-
-// The total as the panel switch writes it.
-QString civilGratuityTotalOnSwitch(double basic, double leaveDays);
 
 // Workers: half a month's wage for each of the first five years and a full
 // month's wage for each year after; a resigned worker gets nothing for the

@@ -263,9 +263,9 @@ private:
 };
 
 // The parts of a window that screen readers are shown: Qt's own choice
-// less a part that lies wholly outside the window, such as a calculator
-// panel waiting off screen or the text of the closed special allowances,
-// and less a picture that only decorates.
+// less a part that lies wholly outside the window, such as the text of the
+// closed special allowances or a part of a panel still sliding in, and less
+// a picture that only decorates.
 QWidgetList shownParts(const QWidget *container)
 {
     QWidgetList parts;
@@ -283,8 +283,7 @@ QWidgetList shownParts(const QWidget *container)
 }
 
 // A window, a frame with its title, or a plain panel or line: read with
-// the parts it shows, and not shown itself while it lies outside the
-// window. Qt reads a window as a filler, a plain panel as a frame (the
+// the parts it shows. Qt reads a window as a filler, a plain panel as a frame (the
 // role of a window for screen readers) and names a frame inside another
 // after the outer one's title.
 class ContainerAccessible : public QAccessibleWidget
@@ -300,14 +299,6 @@ public:
             return widget()->accessibleName();
         const auto *frame = qobject_cast<const QGroupBox *>(widget());
         return frame ? frame->title() : QString();
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (outsideWindow(widget()))
-            state.invisible = true;
-        return state;
     }
 
     int childCount() const override { return int(shownParts(widget()).size()); }
@@ -405,9 +396,10 @@ bool outsideWindow(const QWidget *control)
     return !QRect(control->mapTo(window, QPoint(0, 0)), control->size()).intersects(window->rect());
 }
 
+// A hidden panel is nothing to screen readers wherever it stands.
 ShowingWatch::ShowingWatch(QWidget *panel)
 {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() || !panel->isVisible())
         return;
     m_watched << qMakePair(QPointer<QWidget>(panel), outsideWindow(panel));
     for (QObject *object : panel->children())

@@ -6,8 +6,8 @@
 // by its name and the entry it shows; a result field as text that cannot
 // be changed; lists as list_accessible.h says. Windows are read as windows
 // named by their title, frames by their own title. What lies wholly outside
-// its window, as a panel waiting off screen, and a picture that only
-// decorates, are left out of what screen readers are shown.
+// its window, as the text of the closed special allowances, and a picture
+// that only decorates, are left out of what screen readers are shown.
 
 #include <QList>
 #include <QPair>

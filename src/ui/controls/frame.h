@@ -1,7 +1,7 @@
 #pragma once
 // A frame (with or without a caption) whose left edge is kept in twips, so
-// a panel can wait off screen and slide in by exact steps; its left edge may
-// lie outside the window, where screen readers are not shown it. It is
+// a panel can slide in by exact steps; its left edge may lie outside the
+// window, and what of it lies wholly outside is not shown to screen readers. It is
 // drawn by a FramePainter, unless a style sheet draws it.
 
 #include "ui/controls/frame_painter.h"

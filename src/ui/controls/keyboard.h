@@ -25,8 +25,8 @@ bool isActivationKey(const QKeyEvent *event);
 void tabOrder(const QList<QWidget *> &controls);
 
 // While it lives, Tab and Shift+Tab pass over the controls of the window
-// that the window does not show at their middle: a panel waiting off screen,
-// a panel under another one, the window's parts hidden by the compact view.
+// that it does not show at their middle: a panel under another, the parts
+// under the scale panel in the compact view, a closed panel's text.
 // A window keeps one in its focusNextPrevChild around Qt's own.
 class UnseenSkipped
 {

@@ -8,6 +8,8 @@ CalculatorPanel::CalculatorPanel(QWidget *window, const Frame &frame, const mode
                 frame.width, frame.height),
       m_model(model), m_state(state)
 {
+    // A panel waits hidden until its button brings it in.
+    hide();
 }
 
 double numberOf(const ui::Field *field)

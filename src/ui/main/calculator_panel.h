@@ -1,6 +1,6 @@
 #pragma once
-// A calculator panel of the main window: a frame that waits off screen to
-// the left until its button slides it in. It computes from the model of the
+// A calculator panel of the main window: a frame that waits hidden until
+// its button shows it left of the window and slides it in. It computes from the model of the
 // selection and from its own fields: all of it when the model changes
 // (draw), and again whenever the user changes one of its fields.
 

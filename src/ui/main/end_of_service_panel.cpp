@@ -136,10 +136,7 @@ EndOfServicePanel::EndOfServicePanel(QWidget *window, const model::StepModel &mo
                     TeacherBoxHeight);
 
     Combo7->fillRange(10, 50);
-    recomputeOn(Text4, &ui::Field::changed, [this] {
-        m_totalAsSwitched = false;
-        civilGratuity();
-    });
+    recomputeOn(Text4, &ui::Field::changed, [this] { civilGratuity(); });
     for (ui::Field *input : {Text05, Text04, Text10})
         recomputeOn(input, &ui::Field::changed, [this] { workerGratuity(); });
     recomputeOn(Check01, &QCheckBox::toggled, [this] { workerGratuity(); });
@@ -158,11 +155,6 @@ void EndOfServicePanel::showVariant(bool generalGroup, bool workers)
     Picture3->setVisible(!generalGroup && !workers);
 }
 
-void EndOfServicePanel::totalAfterSwitch(bool switched)
-{
-    m_totalAsSwitched = switched;
-}
-
 // The teachers' gratuity follows its own list alone.
 void EndOfServicePanel::draw()
 {
@@ -176,10 +168,7 @@ void EndOfServicePanel::civilGratuity()
     const calc::CivilGratuity gratuity = calc::civilGratuity(model().basic, numberOf(Text4));
     showFigure(Label27, gratuity.gratuity, gratuity.how.gratuity);
     showFigure(Label28, gratuity.leaveCompensation, gratuity.how.leaveCompensation);
-    if (m_totalAsSwitched)
-        showFigure(Label24, gratuity.totalOnSwitch, gratuity.how.totalOnSwitch);
-    else
-        showFigure(Label24, gratuity.total, gratuity.how.total);
+    showFigure(Label24, gratuity.total, gratuity.how.total);
 }
 
 void EndOfServicePanel::workerGratuity()

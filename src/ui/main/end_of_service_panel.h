@@ -18,11 +18,6 @@ public:
     // service, the workers, or else the teachers'.
     void showVariant(bool generalGroup, bool workers);
 
-    // The civil service total as the last action left it: a panel switch
-    // writes it unrounded (switched), a new grade, step, rate or net toggle
-    // rounded.
-    void totalAfterSwitch(bool switched);
-
     // Controls, by their design names.
     QWidget *Picture1 = nullptr; // general civil service
     QWidget *Picture2 = nullptr; // workers
@@ -45,6 +40,4 @@ private:
     void civilGratuity();
     void workerGratuity();
     void teacherGratuity();
-
-    bool m_totalAsSwitched = false;
 };

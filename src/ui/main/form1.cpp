@@ -71,7 +71,7 @@ Form1::~Form1()
 }
 
 // The scale panel on the right, the details and the panel buttons, the
-// eight calculator panels waiting off screen to the left, and the special
+// eight calculator panels waiting hidden to the left, and the special
 // allowances panel showing its edge at the window's left.
 void Form1::createParts()
 {

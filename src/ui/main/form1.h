@@ -139,7 +139,6 @@ private:
     void showChoice();
     void groupDrawn();
     void categoryDrawn();
-    void stepRerun();
     void showTitle();
 
     // form1_panels.cpp

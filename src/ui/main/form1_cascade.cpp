@@ -59,7 +59,6 @@ void Form1::startUp(const QDateTime &now)
     m_perDiem->Combo4->selectText(QStringLiteral("1"));
     for (ui::DropList *months : {m_settlement->months, m_pension->months})
         months->selectRow(0);
-    stepRerun();
 }
 
 // One user action: the selection changes as the lists' handlers run one
@@ -164,14 +163,6 @@ void Form1::groupDrawn()
     yearsFrom(m_settlement->years, view.settlementYears);
 }
 
-// A new grade, step, rate or net toggle computes the step again, and with
-// it the general civil service's total as it is written then, rounded; a
-// panel switch after it writes that total anew, unrounded.
-void Form1::stepRerun()
-{
-    m_endOfService->totalAfterSwitch(false);
-}
-
 // A category chosen anew switches the panel again: the one shown if its
 // button is enabled, else the percentage panel. The overtime button is
 // enabled for the new group only after the switch, as it always was: a
@@ -194,7 +185,6 @@ void Form1::choose(choice::Change change, int value)
 void Form1::groupChosen()
 {
     const Action action(this);
-    stepRerun();
     choose(choice::Change::Group, m_scale->Combo3->selectedCode());
     categoryDrawn();
     groupDrawn();
@@ -203,7 +193,6 @@ void Form1::groupChosen()
 void Form1::categoryChosen()
 {
     const Action action(this);
-    stepRerun();
     choose(choice::Change::Category, m_scale->Combo1->selectedCode());
     categoryDrawn();
 }
@@ -212,7 +201,6 @@ void Form1::categoryChosen()
 void Form1::gradeChosen()
 {
     const Action action(this);
-    stepRerun();
     choose(choice::Change::Grade, m_scale->Combo2->selectedCode());
 }
 
@@ -220,7 +208,6 @@ void Form1::gradeChosen()
 void Form1::stepChosen(int column)
 {
     const Action action(this);
-    stepRerun();
     choose(choice::Change::Step, m_scale->List3[column]->selectedRow());
 }
 
@@ -229,7 +216,6 @@ void Form1::stepChosen(int column)
 void Form1::netToggled()
 {
     const Action action(this);
-    stepRerun();
     choose(choice::Change::NetToggle, m_scale->Check1->isChecked() ? 1 : 0);
 }
 
@@ -237,21 +223,16 @@ void Form1::netToggled()
 void Form1::rateChosen()
 {
     const Action action(this);
-    stepRerun();
     ui::DropList *rates = m_details->Combo12;
     choose(choice::Change::Rate, rates->code(rates->selectedRow()));
 }
 
-// The edition of the scales was chosen. The step is computed again only
-// when its figures change table: a category the edition does not cover
-// stays exactly as it was.
+// The edition of the scales was chosen: a category it does not cover keeps
+// the base edition's figures.
 void Form1::editionChosen()
 {
     const Action action(this);
-    const editions::PayTable *before = &m_selection.table();
     choose(choice::Change::Edition, m_scale->ComboEdition->selectedRow());
-    if (&m_selection.table() != before)
-        stepRerun();
 }
 
 // The edition chosen is the next start's, remembered as the window goes:

@@ -105,7 +105,6 @@ void Form1::placeTeacher(int targetPosition)
 
     {
         const Action placement(this);
-        stepRerun();
         choose(choice::Change::Grade, targetLevel.code);
         choose(choice::Change::Step, step);
     }

@@ -22,22 +22,23 @@ constexpr double PanelArea = 5000;
 } // namespace
 
 // A panel button was chosen (or start-up and the category handler ask for a
-// panel): every panel leaves the screen and the chosen one slides in.
+// panel): every other panel is hidden, so that neither Tab nor a screen
+// reader meets it, and the chosen one shows at its width left of the window
+// and slides in.
 void Form1::option1Click(int index)
 {
+    CalculatorPanel *chosen = m_panels[std::size_t(index)];
     for (CalculatorPanel *panel : m_panels)
-        panel->setLeft(-panel->widthTwips());
+        if (panel != chosen)
+            panel->hide();
+    chosen->setLeft(-chosen->widthTwips());
+    chosen->show();
     CurrentPanel = index;
     Timer1->start();
 
     const bool general = m_selection.groupCode == cat::code::GeneralGroup;
     const bool workers = m_selection.categoryCode == cat::code::Workers;
     m_endOfService->showVariant(general, workers);
-    // The general civil service's total is written anew as the switch
-    // writes it; within a selection the new model brings it.
-    m_endOfService->totalAfterSwitch(true);
-    if (!m_state.busy())
-        m_state.draw([this] { m_endOfService->draw(); });
 }
 
 void Form1::timer1Tick()
