@@ -8,11 +8,14 @@
 #include "core/plan/plan_tables.h"
 #include "ui/controls/cell_painter.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/twips.h"
+#include "ui/controls/zoom.h"
 #include "ui/output/table_actions.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QSizeF>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -21,6 +24,8 @@
 namespace {
 
 constexpr int DefaultYears = 10;
+// The narrowest a list of a position is, in twips.
+constexpr double ListWidth = 3000;
 
 // The rows of a side's lists, top to bottom: design name and heading.
 struct ListRow {
@@ -56,7 +61,6 @@ FormCompare::FormCompare(const model::Selection &first, const QDateTime &now, QW
 {
     setObjectName(QStringLiteral("FormCompare"));
     setWindowTitle(QStringLiteral("مقارنة وظيفتين"));
-    setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
 
@@ -87,7 +91,8 @@ void FormCompare::createControls()
         for (int side = 0; side < 2; ++side) {
             ui::DropList *&list = sides[std::size_t(side)].*row.list;
             list = new ui::DropList(this, QString::fromLatin1(row.name) + QString::number(side + 1));
-            list->setMinimumWidth(200);
+            list->setMinimumWidth(ui::px(ListWidth));
+            ui::zoom::onChange(list, [list] { list->setMinimumWidth(ui::px(ListWidth)); });
             ui::nameAfter(list, {heading + QLatin1Char(' ') + SideNames[std::size_t(side)]});
             grid->addWidget(list, 1 + r, 1 + side);
         }
@@ -136,7 +141,9 @@ void FormCompare::createControls()
     connect(CompareYears, &QLineEdit::editingFinished, this, [this] {
         CompareYears->setValue(QString::number(years()));
     });
-    resize(720, 520);
+    resize(ui::px(10800), ui::px(7800));
+    // The window grows as the user left it.
+    ui::zoom::onChange(this, [this](double growth) { resize((QSizeF(size()) * growth).toSize()); });
 }
 
 // A whole position chosen at once, compared once.
