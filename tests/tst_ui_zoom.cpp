@@ -82,7 +82,6 @@ void TestZoom::keysStepThroughTheSizes()
         QTest::keyClick(additions, press.key, press.held);
         QVERIFY2(w->isVisible(), qPrintable(what));
         QCOMPARE(ui::zoom::percent(), press.percent);
-        QCOMPARE(w->devicePixelRatioF(), press.percent / 100.0);
         QCOMPARE(pictureOf(w).size(), size * (press.percent / 100.0));
         QCOMPARE(QSettings().value(QStringLiteral("view/zoomPercent")).toInt(), press.percent);
         // What the window holds stays; the keys typed nothing.
@@ -102,12 +101,14 @@ void TestZoom::furtherScalesWindowAndMainWindowAlike()
             further = form3;
     QVERIFY(further);
     QVERIFY(QTest::qWaitForWindowExposed(further));
+    const QSize furtherSize = pictureOf(further).size();
+    const QSize mainSize = pictureOf(m_window.get()).size();
 
     QTest::keyClick(further, Qt::Key_Equal, Qt::ControlModifier);
-    QCOMPARE(further->devicePixelRatioF(), 1.25);
+    QCOMPARE(pictureOf(further).size(), furtherSize * 1.25);
     further->close();
     QTRY_VERIFY(m_window->isVisible());
-    QCOMPARE(m_window->devicePixelRatioF(), 1.25);
+    QCOMPARE(pictureOf(m_window.get()).size(), mainSize * 1.25);
 }
 
 TARVELO_UI_TEST_MAIN(TestZoom)

@@ -42,7 +42,7 @@ void setUpApplication(QApplication &app)
     // from the matching Latin face.
     QFont font;
     font.setFamilies({QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans")});
-    font.setPointSizeF(9);
+    font.setPointSizeF(FontPoints);
     font.setStyleHint(QFont::SansSerif);
     app.setFont(font);
 

@@ -5,6 +5,9 @@ class QApplication;
 
 namespace ui {
 
+// The size of the program's font, in points, at its designed size.
+inline constexpr double FontPoints = 9;
+
 // Sets up the application once, before the first window is built.
 void setUpApplication(QApplication &app);
 

@@ -1,11 +1,14 @@
 #include "ui/controls/cell_painter.h"
 
 #include "ui/controls/accessibility.h"
+#include "ui/controls/zoom.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTableView>
+
+#include <cmath>
 
 namespace ui {
 namespace {
@@ -89,6 +92,14 @@ void setUpFigureTable(QTableView *table, const QString &spokenName)
     table->setShowGrid(false);
     table->setAlternatingRowColors(true);
     nameAfter(table, {spokenName});
+    // The style's row height is made for the designed font; it grows with
+    // the zoom as the font does.
+    QHeaderView *rows = table->verticalHeader();
+    const int designedRow = rows->defaultSectionSize();
+    rows->setDefaultSectionSize(int(std::lround(designedRow * zoom::factor())));
+    zoom::onChange(table, [rows, designedRow] {
+        rows->setDefaultSectionSize(int(std::lround(designedRow * zoom::factor())));
+    });
 }
 
 } // namespace ui

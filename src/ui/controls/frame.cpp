@@ -2,7 +2,6 @@
 
 #include "ui/controls/accessibility.h"
 #include "ui/controls/placement.h"
-#include "ui/controls/twips.h"
 
 #include <QPaintEvent>
 #include <QStyleOptionGroupBox>
@@ -22,7 +21,7 @@ void Frame::setLeft(double twips)
 {
     const ShowingWatch watch(this);
     m_left = twips;
-    move(px(twips), px(m_top));
+    moveTo(this, twips, m_top);
 }
 
 // A frame under a style sheet is drawn by the style sheet, as it comes.

@@ -25,7 +25,6 @@ QString shown(const QString &text)
 QMessageBox *box(QWidget *parent, QMessageBox::Icon icon, const QString &text)
 {
     auto *message = new QMessageBox(icon, texts::programTitle(), shown(text), QMessageBox::NoButton, parent);
-    message->setLayoutDirection(Qt::RightToLeft);
     message->setTextFormat(Qt::PlainText);
     message->setAttribute(Qt::WA_DeleteOnClose);
     // Every line stands at the right, a figure or a file name too, which

@@ -5,10 +5,27 @@
 #include <QEvent>
 #include <QObject>
 #include <QRect>
+#include <QRectF>
 #include <QScreen>
+#include <QSizeF>
+#include <QVariant>
 #include <QWidget>
 
 namespace ui {
+namespace {
+
+// The twips a widget was placed or sized in, kept on the widget itself so
+// that they go with it.
+const char *const PlacedTwips = "placedTwips";
+const char *const FixedTwips = "fixedTwips";
+const char *const FixedWidthTwips = "fixedWidthTwips";
+
+QRectF placedTwips(const QWidget *widget)
+{
+    return widget->property(PlacedTwips).toRectF();
+}
+
+} // namespace
 
 QString designName(const char *name, int index)
 {
@@ -18,7 +35,44 @@ QString designName(const char *name, int index)
 
 void place(QWidget *widget, double left, double top, double width, double height)
 {
+    widget->setProperty(PlacedTwips, QRectF(left, top, width, height));
     widget->setGeometry(twipsRect(left, top, width, height));
+}
+
+void moveTo(QWidget *widget, double left, double top)
+{
+    const QRectF twips = placedTwips(widget);
+    place(widget, left, top, twips.width(), twips.height());
+}
+
+void setHeight(QWidget *widget, double height)
+{
+    const QRectF twips = placedTwips(widget);
+    place(widget, twips.left(), twips.top(), twips.width(), height);
+}
+
+void fixSize(QWidget *widget, double width, double height)
+{
+    widget->setProperty(FixedTwips, QSizeF(width, height));
+    widget->setFixedSize(px(width), px(height));
+}
+
+void fixWidth(QWidget *widget, double width)
+{
+    widget->setProperty(FixedWidthTwips, width);
+    widget->setFixedWidth(px(width));
+}
+
+void placeAgain(QWidget *widget)
+{
+    if (const QVariant size = widget->property(FixedTwips); size.isValid())
+        widget->setFixedSize(px(size.toSizeF().width()), px(size.toSizeF().height()));
+    if (const QVariant width = widget->property(FixedWidthTwips); width.isValid())
+        widget->setFixedWidth(px(width.toDouble()));
+    if (const QVariant rect = widget->property(PlacedTwips); rect.isValid()) {
+        const QRectF twips = rect.toRectF();
+        widget->setGeometry(twipsRect(twips.left(), twips.top(), twips.width(), twips.height()));
+    }
 }
 
 void centreOnFirstShow(QWidget *window)

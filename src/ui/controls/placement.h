@@ -1,6 +1,7 @@
 #pragma once
 // Where the controls stand: positions are set in twips, as the windows were
-// designed, and each control carries its design name.
+// designed, and each control carries its design name. A control placed or
+// sized here keeps its twips, so the zoom can place it again at a new size.
 
 #include <QString>
 
@@ -14,6 +15,22 @@ QString designName(const char *name, int index = -1);
 
 // Places a widget at a rectangle given in twips.
 void place(QWidget *widget, double left, double top, double width, double height);
+
+// Moves a widget placed in twips to a new top left corner, its size kept.
+void moveTo(QWidget *widget, double left, double top);
+
+// Gives a widget placed in twips a new height.
+void setHeight(QWidget *widget, double height);
+
+// Fixes the size of a window (or of a control in a layout) in twips.
+void fixSize(QWidget *widget, double width, double height);
+
+// Fixes the width of a control in a layout in twips.
+void fixWidth(QWidget *widget, double width);
+
+// Places and sizes a widget again from its twips, at the size shown now;
+// a widget never placed in twips is left as it is.
+void placeAgain(QWidget *widget);
 
 // Centres the window on the available area of its screen, frame included,
 // when it is first shown; later showings leave it where the user put it.

@@ -1,13 +1,14 @@
 #include "ui/controls/zoom.h"
 
+#include "ui/controls/placement.h"
+
 #include <QApplication>
+#include <QFont>
 #include <QKeyEvent>
-#include <QList>
-#include <QPointer>
 #include <QScreen>
 #include <QSettings>
+#include <QVariant>
 #include <QWidget>
-#include <QtGui/private/qhighdpiscaling_p.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +18,12 @@ namespace {
 
 const QString SavedKey = QStringLiteral("view/zoomPercent");
 
+const char *const DesignedPoints = "designedPoints";
+
 int shown = 100;
+double shownFactor = 1.0;
+// The application's font size as designed, taken before the first change.
+double designedAppPoints = 0;
 
 int nearestStep(int percent)
 {
@@ -25,17 +31,6 @@ int nearestStep(int percent)
         return std::abs(a - percent) < std::abs(b - percent);
     });
 }
-
-// Qt sizes a native window by the scale in force when it makes it, and the
-// scale may change only while there is none: each window of the program
-// gives up its native window and makes a new one when shown again. A
-// widget's destroy() is protected; a class derived from QWidget may take
-// its address and call it on any widget.
-class NativeWindows : public QWidget
-{
-public:
-    static void release(QWidget *window) { (window->*(&NativeWindows::destroy))(true, true); }
-};
 
 // The window's frame within the available area of its screen, as far as it
 // fits; a window larger than the area keeps its top right corner in it.
@@ -57,33 +52,38 @@ bool isWindow(const QWidget *widget)
     return widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog;
 }
 
+// Sets the size every window is built at from now on: twips and the
+// application's font.
+void takeSize(int percent)
+{
+    if (designedAppPoints <= 0)
+        designedAppPoints = QApplication::font().pointSizeF() / shownFactor;
+    shown = percent;
+    shownFactor = percent / 100.0;
+    QFont font = QApplication::font();
+    font.setPointSizeF(designedAppPoints * shownFactor);
+    QApplication::setFont(font);
+}
+
+// Every widget, open or not yet shown, takes its place and font at the new
+// size; the windows then lay out what they work out themselves.
 void showAt(int percent)
 {
-    const QPointer<QWidget> active = QApplication::activeWindow();
-    const QPointer<QWidget> focus = QApplication::focusWidget();
-    QList<QPointer<QWidget>> reshown;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (!window->testAttribute(Qt::WA_WState_Created))
-            continue;
+    const double growth = percent / 100.0 / shownFactor;
+    takeSize(percent);
+    const QWidgetList widgets = QApplication::allWidgets();
+    for (QWidget *widget : widgets) {
+        if (const QVariant points = widget->property(DesignedPoints); points.isValid()) {
+            QFont font = widget->font();
+            font.setPointSizeF(points.toDouble() * shownFactor);
+            widget->setFont(font);
+        }
+        placeAgain(widget);
+    }
+    emit changes().changed(growth);
+    for (QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible() && isWindow(window))
-            reshown << window;
-        window->hide();
-        NativeWindows::release(window);
-    }
-    QHighDpiScaling::setGlobalFactor(percent / 100.0);
-    for (const QPointer<QWidget> &window : reshown) {
-        if (!window)
-            continue;
-        window->show();
-        keepOnScreen(window);
-    }
-    if (active) {
-        active->raise();
-        active->activateWindow();
-    }
-    if (focus)
-        focus->setFocus();
+            keepOnScreen(window);
 }
 
 // The zoom keys, seen by the application before any window.
@@ -129,6 +129,25 @@ int percent()
     return shown;
 }
 
+double factor()
+{
+    return shownFactor;
+}
+
+Changes &changes()
+{
+    static Changes changes;
+    return changes;
+}
+
+void setPointSize(QWidget *widget, double points)
+{
+    widget->setProperty(DesignedPoints, points);
+    QFont font = widget->font();
+    font.setPointSizeF(points * shownFactor);
+    widget->setFont(font);
+}
+
 void setPercent(int percent)
 {
     const int step = nearestStep(percent);
@@ -142,10 +161,8 @@ void setPercent(int percent)
 void restoreSaved()
 {
     const int saved = nearestStep(QSettings().value(SavedKey, Steps.front()).toInt());
-    if (saved == shown)
-        return;
-    shown = saved;
-    QHighDpiScaling::setGlobalFactor(saved / 100.0);
+    if (saved != shown)
+        takeSize(saved);
 }
 
 void watchKeys(QApplication &app)

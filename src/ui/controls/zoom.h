@@ -3,18 +3,51 @@
 // Ctrl++) one step larger, Ctrl+- one step smaller, Ctrl+0 back to the
 // windows as designed. Fonts, controls, pictures and windows grow together,
 // in every window alike, and the size is remembered between runs.
+//
+// The windows are designed in twips and points: the size is a factor of
+// both. A twip becomes that many times larger (ui::px), and so does the
+// application's font; at a new size every control placed in twips
+// (placement.h) is placed again, and a window that works out part of its
+// layout itself does it again when told (onChange). Windows opened later
+// are built at the size in force.
+
+#include <QObject>
 
 #include <array>
 
 class QApplication;
+class QWidget;
 
 namespace ui::zoom {
 
 // The sizes, in percent of the design; 100 is the program as designed.
 inline constexpr std::array<int, 5> Steps{100, 125, 150, 175, 200};
 
-// The size shown now.
+// The size shown now, in percent and as a factor of the design (1 at 100%).
 int percent();
+double factor();
+
+// Told after every control has taken its place at a new size; `growth` is
+// the new size over the old, for what the user may size himself.
+class Changes : public QObject
+{
+    Q_OBJECT
+signals:
+    void changed(double growth);
+};
+Changes &changes();
+
+// Runs `layOut` (which may take the growth) after each change of the size
+// while `context` lives.
+template <typename Functor>
+void onChange(QObject *context, Functor layOut)
+{
+    QObject::connect(&changes(), &Changes::changed, context, layOut);
+}
+
+// Gives a widget its own font size in points at the designed size, which
+// grows with the zoom as the application's font does.
+void setPointSize(QWidget *widget, double points);
 
 // Shows every window anew at `percent` (one of Steps; other values are
 // taken to the nearest) and remembers it.

@@ -5,6 +5,7 @@
 #include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/twips.h"
+#include "ui/controls/zoom.h"
 #include "ui/dialogs/hoverframe.h"
 #include "ui/dialogs/links.h"
 
@@ -97,7 +98,6 @@ Form2::Form2(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("حول برنامج Tarvelo"));
-    setLayoutDirection(Qt::RightToLeft);
     ui::centreOnFirstShow(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setMouseTracking(true);
@@ -105,9 +105,10 @@ Form2::Form2(QWidget *parent)
     palette.setColor(QPalette::Window, colours::PaleBlue);
     setPalette(palette);
     setAutoFillBackground(true);
-    setFixedSize(ui::px(Width), ui::px(Height));
+    ui::fixSize(this, Width, Height);
     createControls();
     connectHandlers();
+    ui::zoom::onChange(this, [this] { placeSizedToText(); });
 }
 
 // The window is laid out in twips: the text area with the logo at the top
@@ -154,12 +155,9 @@ void Form2::createControls()
     setTextColour(Label38, colours::DarkBlue);
     place(Label38, 300, 3270 + Below, 6600, 960);
 
-    // The credit link is as wide as its text, centred under the thanks.
     Label11 = new ui::Label(this, QStringLiteral("Label11"), TeamCredit);
     Label11->setToolTip(TeamCredit);
     Label11->setAlignment(Qt::AlignCenter);
-    const int creditWidth = Label11->sizeHint().width() + 8;
-    Label11->setGeometry((width() - creditWidth) / 2, ui::px(4380 + Below), creditWidth, ui::px(330));
     setTextColour(Label11, colours::DarkGreen);
 
     // The link pictures, right to left: remarks, latest version, forum, web
@@ -187,8 +185,6 @@ void Form2::createControls()
     Label8 = new ui::Label(this, QStringLiteral("Label8"), LatestVersionLink);
     Label8->setToolTip(LatestVersionTip);
     Label8->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-    Label8->adjustSize();
-    Label8->setGeometry(ui::px(6855) - Label8->width(), ui::px(6075 + Below), Label8->width(), ui::px(330));
     setTextColour(Label8, colours::Black);
 
     Label5 = new ui::Label(this, QStringLiteral("Label5"), LastUpdate);
@@ -198,8 +194,7 @@ void Form2::createControls()
     band.setColor(QPalette::Window, colours::BandBlue);
     band.setColor(QPalette::WindowText, colours::White);
     Label5->setPalette(band);
-    const int dateWidth = Label5->sizeHint().width() + 24;
-    Label5->setGeometry(ui::px(6855) - dateWidth, ui::px(6480 + Below), dateWidth, ui::px(330));
+    placeSizedToText();
 
     Image3 = new ui::Picture(this, QStringLiteral("Image3"), QStringLiteral(":/icons/back.svg"), BackTip);
     place(Image3, 345, 6210 + Below, 450, 450);
@@ -220,6 +215,20 @@ void Form2::createControls()
 
     // Set when the window loads.
     Label9->setCaption(VersionLine);
+}
+
+// The credit link is as wide as its text, centred under the thanks; the
+// download link and the date of the data end at the frame's right edge, as
+// wide as their texts. Their widths follow the font, so they are worked out
+// again at each size of the zoom.
+void Form2::placeSizedToText()
+{
+    const int creditWidth = Label11->sizeHint().width() + 8;
+    Label11->setGeometry((width() - creditWidth) / 2, ui::px(4380 + Below), creditWidth, ui::px(330));
+    const int linkWidth = Label8->sizeHint().width();
+    Label8->setGeometry(ui::px(6855) - linkWidth, ui::px(6075 + Below), linkWidth, ui::px(330));
+    const int dateWidth = Label5->sizeHint().width() + 24;
+    Label5->setGeometry(ui::px(6855) - dateWidth, ui::px(6480 + Below), dateWidth, ui::px(330));
 }
 
 void Form2::connectHandlers()

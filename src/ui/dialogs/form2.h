@@ -51,6 +51,7 @@ protected:
 private:
     void createControls();
     void connectHandlers();
+    void placeSizedToText();
     void pointerOverLink(ui::Label *link);
     void resetLinks();
     void pointerOverBackground();

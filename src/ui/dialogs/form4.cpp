@@ -3,6 +3,7 @@
 #include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/twips.h"
+#include "ui/controls/zoom.h"
 #include "ui/dialogs/form4_texts.h"
 #include "ui/dialogs/hoverframe.h"
 
@@ -22,25 +23,46 @@ namespace colours = ui::colours;
 
 namespace {
 
-// Pixel geometry of a page. The grid is measured in pixels because each
-// line's height follows from the wrapped text of its cells.
-constexpr int PagePadding = 8;
-constexpr int BandHeight = 32;
-constexpr int MinimumLineHeight = 30;
+// Geometry of a page in twips. The grid is laid out in pixels at the size
+// shown (the window is modal, so the zoom cannot change while it is open),
+// because each line's height follows from the wrapped text of its cells.
+constexpr double PagePaddingTwips = 120;
+constexpr double BandHeightTwips = 480;
+constexpr double MinimumLineHeightTwips = 450;
+constexpr double CellMarginWidth = 90, CellMarginHeight = 60;
 // Column widths, right to left: number, name, amount, beneficiaries,
 // conditions.
-constexpr std::array<int, incentives::ColumnCount> ColumnWidths{40, 205, 175, 320, 300};
+constexpr std::array<double, incentives::ColumnCount> ColumnWidths{600, 3075, 2625, 4800, 4500};
 // Share of the name column that a name split into kinds keeps on the right.
 constexpr double SplitNameShare = 0.45;
 
-constexpr int gridWidth()
+int pagePadding()
+{
+    return ui::px(PagePaddingTwips);
+}
+
+int bandHeight()
+{
+    return ui::px(BandHeightTwips);
+}
+
+int columnWidth(std::size_t column)
+{
+    return ui::px(ColumnWidths[column]);
+}
+
+int gridWidth()
 {
     int sum = 0;
-    for (int width : ColumnWidths)
-        sum += width;
+    for (std::size_t c = 0; c < ColumnWidths.size(); ++c)
+        sum += columnWidth(c);
     return sum;
 }
-constexpr int PageWidth = gridWidth() + 2 * PagePadding + 1;
+
+int pageWidth()
+{
+    return gridWidth() + 2 * pagePadding() + 1;
+}
 
 // Window geometry in twips: the back picture and the tabs above the pages.
 constexpr double Margin = 150;
@@ -61,10 +83,10 @@ void setTextColour(QWidget *widget, const QColor &colour)
 std::pair<int, int> columnSpan(Column column)
 {
     const int index = static_cast<int>(column);
-    int right = PagePadding + gridWidth();
+    int right = pagePadding() + gridWidth();
     for (int i = 0; i < index; ++i)
-        right -= ColumnWidths[static_cast<std::size_t>(i)];
-    const int width = ColumnWidths[static_cast<std::size_t>(index)];
+        right -= columnWidth(static_cast<std::size_t>(i));
+    const int width = columnWidth(static_cast<std::size_t>(index));
     return {right - width, width};
 }
 
@@ -82,7 +104,7 @@ protected:
         painter.setPen(colours::FaintWhite);
         // Each column but the leftmost ends on its left edge.
         for (int c = 0; c + 1 < incentives::ColumnCount; ++c) {
-            const int x = columnSpan(static_cast<Column>(c)).first - PagePadding;
+            const int x = columnSpan(static_cast<Column>(c)).first - pagePadding();
             painter.drawLine(x, 4, x, height() - 5);
         }
     }
@@ -120,7 +142,7 @@ GridPage::GridPage(QWidget *parent, int index, QWidget *&band)
     setMouseTracking(true);
 
     auto *heading = new HeadingBand(this, ui::designName("Shape1", index));
-    heading->setGeometry(PagePadding, PagePadding, gridWidth() + 1, BandHeight);
+    heading->setGeometry(pagePadding(), pagePadding(), gridWidth() + 1, bandHeight());
     QFont bold = font();
     bold.setBold(true);
     for (int c = 0; c < incentives::ColumnCount; ++c) {
@@ -130,14 +152,15 @@ GridPage::GridPage(QWidget *parent, int index, QWidget *&band)
         label->setAlignment(Qt::AlignCenter);
         setTextColour(label, colours::White);
         const auto [left, width] = columnSpan(static_cast<Column>(c));
-        label->setGeometry(left - PagePadding, 0, width, BandHeight);
+        label->setGeometry(left - pagePadding(), 0, width, bandHeight());
     }
     band = heading;
 
     for (const incentives::Cell &cell : m_page.cells) {
         auto *label = new QLabel(ui::shownText(cell.text), this);
         label->setWordWrap(true);
-        label->setContentsMargins(6, 4, 6, 4);
+        const int across = ui::px(CellMarginWidth), down = ui::px(CellMarginHeight);
+        label->setContentsMargins(across, down, across, down);
         const bool centred = cell.column == Column::Number || cell.column == Column::Amount;
         label->setAlignment(centred ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter));
         setTextColour(label, colours::DarkBlue);
@@ -160,7 +183,7 @@ QRect GridPage::cellColumns(const incentives::Cell &cell) const
 
 std::vector<int> GridPage::lineHeights() const
 {
-    std::vector<int> heights(static_cast<std::size_t>(m_page.lines), MinimumLineHeight);
+    std::vector<int> heights(static_cast<std::size_t>(m_page.lines), ui::px(MinimumLineHeightTwips));
     auto need = [this](std::size_t i) {
         return m_cells[i]->heightForWidth(cellColumns(m_page.cells[i]).width() - 1) + 1;
     };
@@ -187,7 +210,7 @@ std::vector<int> GridPage::lineHeights() const
 int GridPage::naturalHeight() const
 {
     const std::vector<int> heights = lineHeights();
-    return PagePadding + BandHeight + std::accumulate(heights.begin(), heights.end(), 0) + PagePadding + 1;
+    return pagePadding() + bandHeight() + std::accumulate(heights.begin(), heights.end(), 0) + pagePadding() + 1;
 }
 
 void GridPage::fitTo(int height)
@@ -198,7 +221,7 @@ void GridPage::fitTo(int height)
     for (int k = 0; k < lines && room > 0; ++k)
         heights[static_cast<std::size_t>(k)] += room / lines + (k < room % lines ? 1 : 0);
 
-    std::vector<int> tops(heights.size() + 1, PagePadding + BandHeight);
+    std::vector<int> tops(heights.size() + 1, pagePadding() + bandHeight());
     for (std::size_t k = 0; k < heights.size(); ++k)
         tops[k + 1] = tops[k] + heights[k];
 
@@ -212,7 +235,7 @@ void GridPage::fitTo(int height)
         m_rects.push_back(rect);
         m_cells[i]->setGeometry(rect.adjusted(1, 1, 0, 0));
     }
-    resize(PageWidth, height);
+    resize(pageWidth(), height);
     update();
 }
 
@@ -235,7 +258,6 @@ Form4::Form4(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(incentives::WindowTitle.toString());
-    setLayoutDirection(Qt::RightToLeft);
     ui::centreOnFirstShow(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -262,7 +284,7 @@ Form4::Form4(QWidget *parent)
         page->move(margin, pageTop);
         page->installEventFilter(this);
     }
-    const int windowWidth = PageWidth + 2 * margin;
+    const int windowWidth = pageWidth() + 2 * margin;
     setFixedSize(windowWidth, pageTop + pageHeight + margin);
 
     Image3 = new ui::Picture(this, QStringLiteral("Image3"), QStringLiteral(":/icons/back.svg"),
@@ -271,7 +293,7 @@ Form4::Form4(QWidget *parent)
 
     // The tabs stand on the pages' top edge from the right, page 1 first; the
     // current tab overlaps that edge by a pixel, so it opens into its page.
-    const double windowTwips = windowWidth * ui::TwipsPerPixel;
+    const double windowTwips = windowWidth * ui::TwipsPerPixel / ui::zoom::factor();
     for (int i = 0; i < 2; ++i) {
         const double left = windowTwips - Margin - TabWidth * (i + 1) - 60 * i;
         auto *tab = new ui::Picture(this, ui::designName("tab_Image1", i), OtherTabPicture.toString(), QString());

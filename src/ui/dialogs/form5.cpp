@@ -2,7 +2,7 @@
 
 #include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
-#include "ui/controls/twips.h"
+#include "ui/controls/placement.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -15,9 +15,8 @@ Form5::Form5(int currentPosition, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("حدد المستوى الهدف"));
-    setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(ui::px(3420), ui::px(2535));
+    ui::fixSize(this, 3420, 2535);
 
     auto *frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Shape1"));

@@ -1,6 +1,7 @@
 #include "ui/dialogs/hoverframe.h"
 
 #include "ui/controls/colours.h"
+#include "ui/controls/zoom.h"
 
 #include <QPainter>
 
@@ -12,6 +13,8 @@ HoverFrame::HoverFrame(QWidget *parent, const QString &name)
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();
+    // The control it stood on has moved; the pointer's next move shows it again.
+    zoom::onChange(this, [this] { hide(); });
 }
 
 void HoverFrame::showOn(const QWidget *control)

@@ -27,7 +27,6 @@ Form3::Form3(const QString &rateText, double costOfLivingRate, QWidget *parent)
       CostOfLivingRate(costOfLivingRate), m_rateText(rateText)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setLayoutDirection(Qt::RightToLeft);
     ui::centreOnFirstShow(this);
     setWindowTitle(QStringLiteral("مكافأة الأئمة والمؤذنين وخدم المساجد "));
     createControls();

@@ -8,7 +8,9 @@
 #include "core/numbers/keyfilter.h"
 #include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/placement.h"
 #include "ui/controls/twips.h"
+#include "ui/controls/zoom.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -159,7 +161,7 @@ ui::ListBox *list(QWidget *parent, const char *name, const QString &spokenName, 
 void Form3::createControls()
 {
     setObjectName(QStringLiteral("Form3"));
-    setFixedSize(ui::px(Width), ui::px(Height));
+    ui::fixSize(this, Width, Height);
     setAutoFillBackground(true);
     QPalette paper = palette();
     paper.setColor(QPalette::Window, colours::PaleBlue);
@@ -184,6 +186,7 @@ void Form3::createControls()
     Shape6->setStyleSheet(
         QStringLiteral("border: 2px solid %1; background: transparent;").arg(colours::Yellow.name()));
     Shape6->hide();
+    ui::zoom::onChange(Shape6, [this] { Shape6->hide(); });
 
     // Tab reads the three columns right to left: the lists, the details and
     // steps, the calculator; then the back picture.

@@ -3,7 +3,9 @@
 #include "core/calc/additions.h"
 #include "core/numbers/numbers.h"
 #include "ui/controls/colours.h"
+#include "ui/controls/appearance.h"
 #include "ui/controls/figures.h"
+#include "ui/controls/zoom.h"
 #include "ui/main/panel_builders.h"
 
 using namespace build;
@@ -37,9 +39,7 @@ AdditionsPanel::AdditionsPanel(QWidget *window, const model::StepModel &model, A
     QWidget *p = this;
     auto *note = caption(p, name("Label54"), QStringLiteral("الصافي هنا = بدل الغلاء + الراتب الأساسي فقط"),
                          Across.left, NoteTop, Across.width, NoteHeight, Centre);
-    QFont small = note->font();
-    small.setPointSizeF(small.pointSizeF() - 1);
-    note->setFont(small);
+    ui::zoom::setPointSize(note, ui::FontPoints - 1);
 
     Label6[15] = caption(p, name("Label6", 15), QStringLiteral("الراتب الأساسي "), RowCaption.left, BasicTop,
                          RowCaption.width, RowHeight);

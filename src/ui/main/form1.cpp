@@ -51,7 +51,6 @@ Form1::Form1(const QDateTime &now, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    setLayoutDirection(Qt::RightToLeft);
     ui::centreOnFirstShow(this);
     createParts();
     connectHandlers();

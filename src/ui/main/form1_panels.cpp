@@ -4,7 +4,7 @@
 #include "ui/main/form1.h"
 
 #include "core/catalogue/catalogue.h"
-#include "ui/controls/twips.h"
+#include "ui/controls/placement.h"
 #include "ui/main/end_of_service_panel.h"
 #include "ui/main/scale_panel.h"
 
@@ -58,8 +58,8 @@ void Form1::setFullView(bool full)
 {
     auto *command4 = static_cast<QPushButton *>(m_scale->Command4);
     command4->setText(full ? QStringLiteral(">>") : QStringLiteral("<<"));
-    setFixedSize(ui::px(full ? FullWidth : CompactWidth), ui::px(Height));
-    m_scale->move(ui::px(full ? ScalePanel::FullLeft : 0), 0);
+    ui::fixSize(this, full ? FullWidth : CompactWidth, Height);
+    ui::moveTo(m_scale, full ? ScalePanel::FullLeft : 0, 0);
     if (full)
         m_scale->lower();
     else

@@ -3,6 +3,7 @@
 #include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/twips.h"
+#include "ui/controls/zoom.h"
 #include "ui/main/scale_panel.h"
 
 #include <QEvent>
@@ -30,6 +31,12 @@ HoverMarks::HoverMarks(QWidget *window)
     m_shape7->setStyleSheet(QStringLiteral("border: 2px solid %1; background: transparent;").arg(colours::DarkBlue.name()));
     m_shape7->setAttribute(Qt::WA_StyledBackground);
     m_shape7->hide();
+    // The controls the marks stood on have moved; the pointer's next move
+    // marks them again.
+    ui::zoom::onChange(this, [this] {
+        if (m_scale)
+            pointerOverBackground();
+    });
 }
 
 void HoverMarks::watch(ScalePanel *scale, const std::array<ui::PushOption *, 8> &buttons)

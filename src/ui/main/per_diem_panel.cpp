@@ -3,7 +3,7 @@
 #include "core/calc/per_diem.h"
 #include "core/numbers/numbers.h"
 #include "ui/controls/figures.h"
-#include "ui/controls/twips.h"
+#include "ui/controls/placement.h"
 #include "ui/main/panel_builders.h"
 
 using namespace build;
@@ -95,7 +95,7 @@ void PerDiemPanel::showCountryRow(bool shown)
         return;
     LabelCountry->setVisible(shown);
     ComboCountry->setVisible(shown);
-    resize(width(), ui::px(shown ? HeightWithCountry : Place.height));
+    ui::setHeight(this, shown ? HeightWithCountry : Place.height);
 }
 
 // Where no rate applies, every amount is 0.

@@ -9,11 +9,14 @@
 #include "ui/controls/cell_painter.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/entry_lists.h"
+#include "ui/controls/twips.h"
+#include "ui/controls/zoom.h"
 #include "ui/output/table_actions.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QSizeF>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -22,6 +25,8 @@
 namespace {
 
 constexpr int DefaultYears = 10;
+// The narrowest a list of a position is, in twips.
+constexpr double ListWidth = 3000;
 
 // The rows of a side's lists, top to bottom: design name and heading.
 struct ListRow {
@@ -45,7 +50,6 @@ FormCompare::FormCompare(const model::Selection &first, const QDateTime &now, QW
 {
     setObjectName(QStringLiteral("FormCompare"));
     setWindowTitle(QStringLiteral("مقارنة وظيفتين"));
-    setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
 
@@ -78,7 +82,8 @@ void FormCompare::createControls()
         for (int side = 0; side < 2; ++side) {
             ui::DropList *&list = sides[std::size_t(side)].*row.list;
             list = new ui::DropList(this, QString::fromLatin1(row.name) + QString::number(side + 1));
-            list->setMinimumWidth(200);
+            list->setMinimumWidth(ui::px(ListWidth));
+            ui::zoom::onChange(list, [list] { list->setMinimumWidth(ui::px(ListWidth)); });
             ui::nameAfter(list, {heading + QLatin1Char(' ') + SideNames[std::size_t(side)]});
             grid->addWidget(list, 1 + r, 1 + side);
         }
@@ -130,7 +135,9 @@ void FormCompare::createControls()
     connect(CompareYears, &QLineEdit::editingFinished, this, [this] {
         CompareYears->setValue(QString::number(years()));
     });
-    resize(720, 520);
+    resize(ui::px(10800), ui::px(7800));
+    // The window grows as the user left it.
+    ui::zoom::onChange(this, [this](double growth) { resize((QSizeF(size()) * growth).toSize()); });
 }
 
 void FormCompare::chosen(Side &side, choice::Change change, int value)

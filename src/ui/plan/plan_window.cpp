@@ -7,6 +7,8 @@
 #include "ui/controls/cell_painter.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/figures.h"
+#include "ui/controls/twips.h"
+#include "ui/controls/zoom.h"
 #include "ui/output/clipboard.h"
 #include "ui/output/table_actions.h"
 #include "ui/plan/compare_window.h"
@@ -17,11 +19,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QSizeF>
+#include <QSpacerItem>
 #include <QSettings>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,8 +40,8 @@ const QString PromotedYearsKey = QStringLiteral("plan/promotedYears");
 constexpr int MaxServiceYears = 45;
 constexpr int MaxServiceMonths = 11;
 
-// Room around a column's widest text.
-constexpr int CellPadding = 18;
+// Room around a column's widest text, in twips.
+constexpr double CellPadding = 270;
 
 int clamped(const ui::Field *field, int from, int to)
 {
@@ -49,9 +54,32 @@ ui::Field *wholeNumberField(QWidget *parent, const char *name, const QString &sp
     field->setKeySet(keys::WholeNumbers);
     field->setOnClick(ui::Field::OnClick::SelectAll);
     field->setAlignment(Qt::AlignCenter);
-    field->setFixedWidth(48);
+    ui::fixWidth(field, 720);
     ui::nameAfter(field, {spokenName});
     return field;
+}
+
+// A label as high as its font, plus `extra` pixels at the designed size,
+// and as wide as `width` twips, at every size of the zoom.
+void fixToFont(ui::Label *label, double width, int extra)
+{
+    ui::fixWidth(label, width);
+    const auto fitHeight = [label, extra] {
+        label->setFixedHeight(label->sizeHint().height() + int(std::lround(extra * ui::zoom::factor())));
+    };
+    fitHeight();
+    ui::zoom::onChange(label, fitHeight);
+}
+
+// A space between inputs, `width` twips wide at every size of the zoom.
+void addGap(QBoxLayout *layout, QWidget *window, double width)
+{
+    auto *gap = new QSpacerItem(ui::px(width), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    layout->addSpacerItem(gap);
+    ui::zoom::onChange(window, [layout, gap, width] {
+        gap->changeSize(ui::px(width), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        layout->invalidate();
+    });
 }
 
 ui::Label *caption(QWidget *parent, const QString &text)
@@ -69,7 +97,7 @@ ui::Label *figure(QWidget *parent, const char *name, const QString &heading)
     label->setProperty("figure", true);
     // A fixed size: a new figure then redraws the label without laying the
     // window out again.
-    label->setFixedSize(120, label->sizeHint().height() + 6);
+    fixToFont(label, 1800, 6);
     label->makeFigure({heading});
     copying::copyOnDoubleClick(label);
     return label;
@@ -81,7 +109,6 @@ FormPlan::FormPlan(const model::Selection &start, const QDateTime &now, QWidget 
     : QWidget(parent, Qt::Window), m_start(start), m_now(now), m_today(hijri::fromGregorian(now.date()))
 {
     setObjectName(QStringLiteral("FormPlan"));
-    setLayoutDirection(Qt::RightToLeft);
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
     restoreInputs();
@@ -103,7 +130,7 @@ void FormPlan::createControls()
     QFont bold = PlanPosition->font();
     bold.setBold(true);
     PlanPosition->setFont(bold);
-    PlanPosition->setFixedSize(760, PlanPosition->sizeHint().height() + 4); // a new position lays nothing out
+    fixToFont(PlanPosition, 11400, 4); // a new position lays nothing out
     layout->addWidget(PlanPosition);
 
     // The inputs, reading right to left: the service so far, the years to
@@ -122,10 +149,10 @@ void FormPlan::createControls()
     inputs->addWidget(caption(this, QStringLiteral("سنة و")));
     inputs->addWidget(PlanServiceMonths);
     inputs->addWidget(caption(this, QStringLiteral("شهر")));
-    inputs->addSpacing(24);
+    addGap(inputs, this, 360);
     inputs->addWidget(caption(this, QStringLiteral("عدد السنوات:")));
     inputs->addWidget(PlanYears);
-    inputs->addSpacing(24);
+    addGap(inputs, this, 360);
     inputs->addWidget(caption(this, QStringLiteral("نسبة بدل الغلاء:")));
     inputs->addWidget(PlanRate);
     inputs->addStretch();
@@ -159,7 +186,7 @@ void FormPlan::createControls()
     summary->addWidget(PlanPension, 0, 5);
     summary->setColumnStretch(6, 1);
     PlanServiceAtEnd = new ui::Label(this, QStringLiteral("PlanServiceAtEnd"));
-    PlanServiceAtEnd->setFixedSize(360, PlanServiceAtEnd->sizeHint().height());
+    fixToFont(PlanServiceAtEnd, 5400, 0);
     summary->addWidget(PlanServiceAtEnd, 1, 4, 1, 3);
     layout->addLayout(summary);
 
@@ -190,7 +217,14 @@ void FormPlan::createControls()
     connect(planModel, &PlanModel::promotionSet, this, &FormPlan::promotionSet);
     connect(PlanCompare, &QPushButton::clicked, this, &FormPlan::openComparison);
 
-    resize(1160, 640);
+    resize(ui::px(17400), ui::px(9600));
+    // The columns fit their texts in the new font; the window grows as the
+    // user left it.
+    ui::zoom::onChange(this, [this](double growth) {
+        m_fittedCategory = {-1, -1};
+        fitColumns();
+        resize((QSizeF(size()) * growth).toSize());
+    });
 }
 
 void FormPlan::restoreInputs()
@@ -282,7 +316,7 @@ void FormPlan::fitColumns()
     widest << QStringLiteral("00") + titles.last(); // the tick's box and its caption
     for (int c = 0; c < widest.size(); ++c) {
         const int width =
-            std::max(cells.horizontalAdvance(widest[c]), headings.horizontalAdvance(titles[c])) + CellPadding;
+            std::max(cells.horizontalAdvance(widest[c]), headings.horizontalAdvance(titles[c])) + ui::px(CellPadding);
         if (PlanTable->columnWidth(c) != width)
             PlanTable->setColumnWidth(c, width);
     }
