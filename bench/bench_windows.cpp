@@ -363,7 +363,7 @@ public:
             {"BM_ActionGrade", "grade"},              {"BM_ActionStep", "step"},
             {"BM_ActionNetToggle", "net toggle"},     {"BM_ActionCostOfLivingRate", "cost-of-living rate"},
             {"BM_ActionCalculatorInput", "calculator input"}, {"BM_ActionEdition", "edition"},
-            {"BM_ActionStepWithPlanner", "step, planner open"}, {"BM_PlanYears", "plan of 40 years"},
+            {"BM_ActionStepWithPlanner", "step, planner open"}, {"BM_PlanYears", "planned years typed"},
             {"BM_PlanPromotion", "promotion tick"},   {"BM_PlanService", "service key"},
             {"BM_CompareStep", "comparison step"},
         };
