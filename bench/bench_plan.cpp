@@ -62,7 +62,7 @@ void BM_PlanYears(benchmark::State &state)
         planner->PlanYears->setValue(iteration % 2 == 0 ? QStringLiteral("39") : QStringLiteral("40"));
     });
 }
-BENCHMARK(BM_PlanYears)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlanYears)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A promotion ticked and unticked in the fifth year of 40.
 void BM_PlanPromotion(benchmark::State &state)
@@ -74,7 +74,7 @@ void BM_PlanPromotion(benchmark::State &state)
                       Qt::CheckStateRole);
     });
 }
-BENCHMARK(BM_PlanPromotion)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlanPromotion)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A key typed into the service so far, then taken back.
 void BM_PlanService(benchmark::State &state)
@@ -85,7 +85,7 @@ void BM_PlanService(benchmark::State &state)
         QTest::keyClick(planner->PlanServiceMonths, iteration % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace);
     });
 }
-BENCHMARK(BM_PlanService)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlanService)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Another step of the second position, its totals over 40 years.
 void BM_CompareStep(benchmark::State &state)
@@ -96,17 +96,17 @@ void BM_CompareStep(benchmark::State &state)
     ui::DropList *steps = compare.sides[1].step;
     timeWindowActions(state, compare, [&](int) { steps->selectRow((steps->selectedRow() + 1) % steps->count()); });
 }
-BENCHMARK(BM_CompareStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompareStep)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // The edition of the scales chosen in the main window, in turn.
 void BM_ActionEdition(benchmark::State &state)
 {
     auto window = mainWindowOnScreen();
     ui::DropList *editions = control<ui::DropList>(window.get(), QStringLiteral("ComboEdition"));
-    timeActions(
-        state, *window, [](int) {}, [&](int) { editions->selectRow((editions->selectedRow() + 1) % 2); });
+    timeActionsWithFloor(
+        state, *window, 2, [](int) {}, [&](int) { editions->selectRow((editions->selectedRow() + 1) % 2); });
 }
-BENCHMARK(BM_ActionEdition)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActionEdition)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A step chosen in the main window while the planner, open beside it on 40
 // years, follows.
@@ -132,7 +132,7 @@ void BM_ActionStepWithPlanner(benchmark::State &state)
             repaintNow(planner);
         });
 }
-BENCHMARK(BM_ActionStepWithPlanner)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActionStepWithPlanner)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
@@ -148,6 +148,6 @@ void BM_CareerPlan40(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(plan::careerPlan(in));
 }
-BENCHMARK(BM_CareerPlan40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CareerPlan40)->Setup(fromFirstStart)->Unit(benchmark::kMicrosecond);
 
 } // namespace

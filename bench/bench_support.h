@@ -4,6 +4,8 @@
 // their design names, clicks as the user makes them, per-iteration
 // durations reported as median and slowest, and the main window on screen.
 
+#include "action_floor.h"
+
 #include "ui/main/form1.h"
 #include "ui/controls/controls.h"
 
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -19,12 +22,24 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
 #include <time.h>
 #include <vector>
 
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
+
+// Every benchmark starts from the settings of a first start: a choice one
+// benchmark left (the edition of the scales) would change what the next
+// one measures. main() points the settings at a folder of the run's own
+// before anything reads them, so the user's are never read nor written.
+inline void fromFirstStart(const benchmark::State &)
+{
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+}
 
 // A fixed moment of start-up, so every run computes the same figures.
 inline const QDateTime StartMoment{QDate(2026, 12, 16), QTime(9, 41, 5)};
@@ -147,21 +162,27 @@ class Durations
 public:
     void add(benchmark::State &state, const Stopwatch &watch)
     {
-        const double seconds = watch.seconds();
-        state.SetIterationTime(seconds);
-        m_wall.push_back(seconds);
+        state.SetIterationTime(watch.seconds());
+        add(watch);
+    }
+    // A duration kept beside the iteration's time, not as it.
+    void add(const Stopwatch &watch)
+    {
+        m_wall.push_back(watch.seconds());
         m_cpu.push_back(watch.cpuSeconds());
     }
-    void report(benchmark::State &state)
+    // Counters "median_ms", "max_ms", "cpu_median_ms", "cpu_max_ms", each
+    // after `prefix`.
+    void report(benchmark::State &state, const std::string &prefix = {})
     {
         if (m_wall.empty())
             return;
         std::sort(m_wall.begin(), m_wall.end());
         std::sort(m_cpu.begin(), m_cpu.end());
-        state.counters["median_ms"] = 1000 * m_wall[m_wall.size() / 2];
-        state.counters["max_ms"] = 1000 * m_wall.back();
-        state.counters["cpu_median_ms"] = 1000 * m_cpu[m_cpu.size() / 2];
-        state.counters["cpu_max_ms"] = 1000 * m_cpu.back();
+        state.counters[prefix + "median_ms"] = 1000 * m_wall[m_wall.size() / 2];
+        state.counters[prefix + "max_ms"] = 1000 * m_wall.back();
+        state.counters[prefix + "cpu_median_ms"] = 1000 * m_cpu[m_cpu.size() / 2];
+        state.counters[prefix + "cpu_max_ms"] = 1000 * m_cpu.back();
     }
 
 private:
@@ -187,8 +208,97 @@ template <typename Act>
     repaintNow(window);
 }
 
-// Runs one action per iteration on a main window on screen. `prepare` runs
-// untimed before each action (scrolling a row into view); `act` is timed
+// Runs one action per iteration on a window on screen, and beside it the
+// same action on the window's floor (action_floor.h), in turn, so both see
+// the same machine at the same moment; which of the two goes first
+// alternates, so neither always finds the other's warm caches.
+//
+// `cycle` actions bring the window back to where it started; they are run
+// once first, untimed, to record the changes the floor makes again. `prepare`
+// runs untimed before each action (scrolling a row into view); `act` is timed
+// together with the repaint it asks for; `settle` runs untimed after it (the
+// panels' slides running out). The action's own figures are the
+// benchmark's, the floor's are counters "floor_median_ms" and so on.
+template <typename Prepare, typename Act, typename Settle>
+void timeActionsWithFloor(benchmark::State &state, QWidget &window, int cycle, Prepare prepare, Act act,
+                          Settle settle)
+{
+    using namespace widgetfloor;
+    const WidgetPlan start = planOf(&window);
+    FloorForm floor(start);
+    showUntilPainted(&floor);
+
+    std::vector<FloorAction> floorActions;
+    WidgetPlan before = start;
+    for (int iteration = 0; iteration < cycle; ++iteration) {
+        prepare(iteration);
+        WidgetPlan prepared = planOf(&window);
+        timedAction(act, iteration, &window);
+        WidgetPlan acted = planOf(&window);
+        settle();
+        WidgetPlan settled = planOf(&window);
+        floorActions.push_back({Changes(&floor, before, prepared, Changes::Scrolling::AsRecorded),
+                                Changes(&floor, prepared, acted, Changes::Scrolling::LeftToQt),
+                                Changes(&floor, acted, settled, Changes::Scrolling::AsRecorded)});
+        before = std::move(settled);
+    }
+    if (const QStringList apart = differences(before, start); !apart.isEmpty()) {
+        const QString why = QStringLiteral("the actions did not bring the window back to where it started: ")
+                            + apart.mid(0, 4).join(QStringLiteral("; "));
+        state.SkipWithError(qPrintable(why));
+        return;
+    }
+    for (const FloorAction &floorAction : floorActions) {
+        floorAction.prepare.apply();
+        floorAction.act.apply();
+        floorAction.settle.apply();
+    }
+    repaintNow(&floor);
+    if (const QStringList apart = differences(planOf(&floor), start); !apart.isEmpty()) {
+        const QString why = QStringLiteral("the floor does not show what the window shows: ")
+                            + apart.mid(0, 4).join(QStringLiteral("; "));
+        state.SkipWithError(qPrintable(why));
+        return;
+    }
+
+    Durations durations, floorDurations;
+    int iteration = cycle;
+    for (auto _ : state) {
+        const FloorAction &floorAction = floorActions[std::size_t(iteration % cycle)];
+        const auto runFloor = [&] {
+            floorAction.prepare.apply();
+            const Stopwatch watch;
+            floorAction.act.apply();
+            repaintNow(&floor);
+            floorDurations.add(watch);
+            floorAction.settle.apply();
+            repaintNow(&floor);
+        };
+        if (iteration % 2 == 1)
+            runFloor();
+        prepare(iteration);
+        const Stopwatch watch;
+        timedAction(act, iteration, &window);
+        durations.add(state, watch);
+        settle();
+        if (iteration % 2 == 0)
+            runFloor();
+        ++iteration;
+    }
+    durations.report(state);
+    floorDurations.report(state, "floor_");
+}
+
+template <typename Prepare, typename Act>
+void timeActionsWithFloor(benchmark::State &state, Form1 &window, int cycle, Prepare prepare, Act act)
+{
+    const QTimer *slide = allowancesSlide(window);
+    timeActionsWithFloor(state, static_cast<QWidget &>(window), cycle, prepare, act,
+                         [&window, slide] { letSlidesFinish(window, slide); });
+}
+
+// Runs one action per iteration on a main window on screen, with no floor
+// beside it. `prepare` runs untimed before each action; `act` is timed
 // together with the repaint it asks for.
 template <typename Prepare, typename Act>
 void timeActions(benchmark::State &state, Form1 &window, Prepare prepare, Act act)

@@ -2,14 +2,17 @@
 //  - building the main window with its start-up, to its first paint, and the
 //    same widgets built with no handler (the toolkit's floor);
 //  - one user action at each level of the cascade, whole cascade and the
-//    repaint it asks for included;
+//    repaint it asks for included, each beside its floor: the same changes
+//    to the same widgets made with no model (action_floor.h), in turn;
 //  - the full sweep over every group, category, grade and step;
 //  - opening the further-scales window and sweeping its four lists;
 //  - the career planner's and the comparison's actions (bench_plan.cpp).
 //
 // Each action is timed on its own (manual time), so the median and the
 // slowest of all iterations are reported beside the mean. A summary at the
-// end sets the figures against their targets.
+// end sets the figures against their targets, as ratios to their floors.
+// Every benchmark starts from a first start's settings, in a folder of the
+// run's own.
 //
 //   bench_windows [--benchmark_filter=REGEX] [other Google Benchmark flags]
 
@@ -25,8 +28,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -71,7 +76,7 @@ void BM_MainWindowStartUp(benchmark::State &state)
     }
     durations.report(state);
 }
-BENCHMARK(BM_MainWindowStartUp)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_MainWindowStartUp)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
 void BM_MainWindowFloor(benchmark::State &state)
 {
@@ -90,7 +95,7 @@ void BM_MainWindowFloor(benchmark::State &state)
     }
     durations.report(state);
 }
-BENCHMARK(BM_MainWindowFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_MainWindowFloor)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(3);
 
 // ---- One user action at each level
 
@@ -99,52 +104,52 @@ void BM_ActionScaleGroup(benchmark::State &state)
     auto window = mainWindowOnScreen();
     QListWidget *groups = control<QListWidget>(window.get(), QStringLiteral("Combo3"));
     int row = 0;
-    timeActions(
-        state, *window, [&](int) { row = nextRow(groups); scrollTo(groups, row); },
+    timeActionsWithFloor(
+        state, *window, groups->count(), [&](int) { row = nextRow(groups); scrollTo(groups, row); },
         [&](int) { clickRow(groups, row); });
 }
-BENCHMARK(BM_ActionScaleGroup)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActionScaleGroup)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ActionCategory(benchmark::State &state)
 {
     auto window = mainWindowOnScreen();
     QListWidget *categories = control<QListWidget>(window.get(), QStringLiteral("Combo1"));
     int row = 0;
-    timeActions(
-        state, *window, [&](int) { row = nextRow(categories); scrollTo(categories, row); },
+    timeActionsWithFloor(
+        state, *window, categories->count(), [&](int) { row = nextRow(categories); scrollTo(categories, row); },
         [&](int) { clickRow(categories, row); });
 }
-BENCHMARK(BM_ActionCategory)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActionCategory)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ActionGrade(benchmark::State &state)
 {
     auto window = mainWindowOnScreen();
     QListWidget *grades = control<QListWidget>(window.get(), QStringLiteral("Combo2"));
     int row = 0;
-    timeActions(
-        state, *window, [&](int) { row = nextRow(grades); scrollTo(grades, row); },
+    timeActionsWithFloor(
+        state, *window, grades->count(), [&](int) { row = nextRow(grades); scrollTo(grades, row); },
         [&](int) { clickRow(grades, row); });
 }
-BENCHMARK(BM_ActionGrade)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActionGrade)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ActionStep(benchmark::State &state)
 {
     auto window = mainWindowOnScreen();
     QListWidget *basics = control<QListWidget>(window.get(), QStringLiteral("List3(1)"));
     int row = 0;
-    timeActions(
-        state, *window, [&](int) { row = nextRow(basics); scrollTo(basics, row); },
+    timeActionsWithFloor(
+        state, *window, basics->count(), [&](int) { row = nextRow(basics); scrollTo(basics, row); },
         [&](int) { clickRow(basics, row); });
 }
-BENCHMARK(BM_ActionStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActionStep)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_ActionNetToggle(benchmark::State &state)
 {
     auto window = mainWindowOnScreen();
     QWidget *net = control<QWidget>(window.get(), QStringLiteral("Check1"));
-    timeActions(state, *window, [](int) {}, [&](int) { QTest::mouseClick(net, Qt::LeftButton); });
+    timeActionsWithFloor(state, *window, 2, [](int) {}, [&](int) { QTest::mouseClick(net, Qt::LeftButton); });
 }
-BENCHMARK(BM_ActionNetToggle)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActionNetToggle)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A choice from the rate list, as the list reports it once its pop-up
 // closes; the pop-up itself is the toolkit's.
@@ -152,10 +157,11 @@ void BM_ActionCostOfLivingRate(benchmark::State &state)
 {
     auto window = mainWindowOnScreen();
     ui::DropList *rates = control<ui::DropList>(window.get(), QStringLiteral("Combo12"));
-    timeActions(
-        state, *window, [](int) {}, [&](int) { rates->selectRow((rates->currentIndex() + 1) % rates->count()); });
+    timeActionsWithFloor(
+        state, *window, rates->count(), [](int) {},
+        [&](int) { rates->selectRow((rates->currentIndex() + 1) % rates->count()); });
 }
-BENCHMARK(BM_ActionCostOfLivingRate)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActionCostOfLivingRate)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A key typed into the additions panel's percentage of the basic salary,
 // then taken back, with the panel on screen.
@@ -166,11 +172,11 @@ void BM_ActionCalculatorInput(benchmark::State &state)
     letSlidesFinish(*window, allowancesSlide(*window));
     ui::Field *field = control<ui::Field>(window.get(), QStringLiteral("TextHsab(2)"));
     field->setFocus();
-    timeActions(
-        state, *window, [](int) {},
+    timeActionsWithFloor(
+        state, *window, 2, [](int) {},
         [&](int iteration) { QTest::keyClick(field, iteration % 2 == 0 ? Qt::Key_5 : Qt::Key_Backspace); });
 }
-BENCHMARK(BM_ActionCalculatorInput)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ActionCalculatorInput)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // ---- Sweeps
 
@@ -240,7 +246,7 @@ void BM_SweepMainWindow(benchmark::State &state)
     state.counters["selections"] = double(selections);
     durations.report(state);
 }
-BENCHMARK(BM_SweepMainWindow)
+BENCHMARK(BM_SweepMainWindow)->Setup(fromFirstStart)
     ->ArgName("paint_each")
     ->Arg(0)
     ->Arg(1)
@@ -279,7 +285,7 @@ void BM_OpenFurtherScales(benchmark::State &state)
     }
     durations.report(state);
 }
-BENCHMARK(BM_OpenFurtherScales)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_OpenFurtherScales)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_SweepFurtherScales(benchmark::State &state)
 {
@@ -302,13 +308,20 @@ void BM_SweepFurtherScales(benchmark::State &state)
     durations.report(state);
     delete w;
 }
-BENCHMARK(BM_SweepFurtherScales)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SweepFurtherScales)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // ---- Summary against the targets
+
+// The targets of one action: times in milliseconds do not travel between
+// machines, a ratio to Qt's own share measured beside it does; the cap on
+// the slowest keeps any action within half a frame of a 60 Hz screen.
+constexpr double MostOverFloor = 1.5;
+constexpr double SlowestActionMs = 8;
 
 struct Figure {
     double meanMs = 0;
     std::map<std::string, double> counters;
+    double at(const std::string &name) const { return counters.at(name); }
 };
 
 class SummaryReporter : public benchmark::ConsoleReporter
@@ -341,33 +354,46 @@ public:
             const double ca = startUp->counters.at("cpu_median_ms"), cb = floorForm->counters.at("cpu_median_ms");
             std::printf("  main window start-up to first paint: %.1f ms (%.1f), its widget floor %.1f ms (%.1f): "
                         "%.2fx (%.2fx), target at most 1.3x: %s\n",
-                        a, ca, b, cb, a / b, ca / cb, verdict(a / b <= 1.3));
+                        a, ca, b, cb, a / b, ca / cb, verdict(a / b <= 1.3, ca / cb <= 1.3));
         }
+        std::printf("  the whole program's start-up against a bare Qt window (at most 2x, under 40 MiB resident):\n"
+                    "    measured from outside by ./bench/startup\n");
         const char *actions[][2] = {
             {"BM_ActionScaleGroup", "scale group"},   {"BM_ActionCategory", "category"},
             {"BM_ActionGrade", "grade"},              {"BM_ActionStep", "step"},
             {"BM_ActionNetToggle", "net toggle"},     {"BM_ActionCostOfLivingRate", "cost-of-living rate"},
             {"BM_ActionCalculatorInput", "calculator input"}, {"BM_ActionEdition", "edition"},
-            {"BM_ActionStepWithPlanner", "step, planner open"}, {"BM_PlanYears", "plan of 40 years"},
+            {"BM_ActionStepWithPlanner", "step, planner open"}, {"BM_PlanYears", "planned years typed"},
             {"BM_PlanPromotion", "promotion tick"},   {"BM_PlanService", "service key"},
             {"BM_CompareStep", "comparison step"},
         };
         bool headed = false;
         for (const auto &[name, label] : actions) {
-            if (const Figure *figure = find(name)) {
-                if (!std::exchange(headed, true))
-                    std::printf("  one action, median under 2 ms and never over 16 ms:\n");
-                const double median = figure->counters.at("median_ms"), slowest = figure->counters.at("max_ms");
-                std::printf("    %-20s median %5.2f ms (%5.2f), slowest %5.2f ms (%5.2f): %s\n", label, median,
-                            figure->counters.at("cpu_median_ms"), slowest, figure->counters.at("cpu_max_ms"),
-                            verdict(median < 2 && slowest <= 16));
+            const Figure *figure = find(name);
+            if (!figure)
+                continue;
+            if (!std::exchange(headed, true))
+                std::printf("  one action against its floor (the same widgets set to the same texts with no model),\n"
+                            "  medians; target at most %.1fx its floor and never over %.0f ms:\n",
+                            MostOverFloor, SlowestActionMs);
+            const double median = figure->at("median_ms"), cpuMedian = figure->at("cpu_median_ms");
+            const double slowest = figure->at("max_ms"), cpuSlowest = figure->at("cpu_max_ms");
+            std::printf("    %-20s %5.2f ms (%5.2f)", label, median, cpuMedian);
+            if (figure->counters.count("floor_median_ms") == 0) {
+                std::printf(", slowest %5.2f ms (%5.2f); no floor: a window with a table\n", slowest, cpuSlowest);
+                continue;
             }
+            const double floor = figure->at("floor_median_ms"), cpuFloor = figure->at("floor_cpu_median_ms");
+            const double ratio = median / floor, cpuRatio = cpuMedian / cpuFloor;
+            std::printf(", floor %5.2f ms (%5.2f): %4.2fx (%4.2fx); slowest %5.2f ms (%5.2f): %s\n", floor, cpuFloor,
+                        ratio, cpuRatio, slowest, cpuSlowest,
+                        verdict(ratio <= MostOverFloor && slowest <= SlowestActionMs,
+                                cpuRatio <= MostOverFloor && cpuSlowest <= SlowestActionMs));
         }
         if (const Figure *sweepFigure = find("BM_SweepMainWindow/paint_each:0"))
-            std::printf("  full main-window sweep: %.0f selections in %.3f s (%.3f), target under 0.5 s: %s\n",
+            std::printf("  full main-window sweep: %.0f selections in %.3f s (%.3f)\n",
                         sweepFigure->counters.at("selections"), sweepFigure->counters.at("median_ms") / 1000,
-                        sweepFigure->counters.at("cpu_median_ms") / 1000,
-                        verdict(sweepFigure->counters.at("median_ms") < 500));
+                        sweepFigure->counters.at("cpu_median_ms") / 1000);
         if (const Figure *sweepFigure = find("BM_SweepMainWindow/paint_each:1"))
             std::printf("    the same with a repaint after every selection: %.3f s (%.3f)\n",
                         sweepFigure->counters.at("median_ms") / 1000, sweepFigure->counters.at("cpu_median_ms") / 1000);
@@ -389,6 +415,14 @@ private:
         return nullptr;
     }
     static const char *verdict(bool met) { return met ? "met" : "MISSED"; }
+    // On a shared machine the clock counts other programs' turns too; a
+    // target missed only on the clock says so.
+    static const char *verdict(bool metOnClock, bool metInProcessorTime)
+    {
+        if (metOnClock)
+            return "met";
+        return metInProcessorTime ? "MISSED on the clock, met in processor time" : "MISSED";
+    }
 
     std::map<std::string, Figure> m_figures;
 };
@@ -423,6 +457,14 @@ bool floorMatchesWindow()
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Settings of the run's own (see fromFirstStart), in place before Qt
+    // first looks for them.
+    const QTemporaryDir settingsHome;
+    if (!settingsHome.isValid()) {
+        std::fprintf(stderr, "No temporary folder for the settings: %s\n", qPrintable(settingsHome.errorString()));
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsHome.path()));
     QApplication app(argc, argv);
     ui::setUpApplication(app);
 

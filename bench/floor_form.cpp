@@ -18,6 +18,18 @@
 #include <cstring>
 
 namespace widgetfloor {
+
+QPixmap pictureOf(const QString &resource, QSize size, qreal ratio)
+{
+    QPixmap pixmap(size * ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    QSvgRenderer(resource).render(&painter, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
+    painter.end();
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
 namespace {
 
 using Kind = WidgetPlan::Kind;
@@ -90,6 +102,8 @@ WidgetPlan planOfWidget(const QWidget *widget)
             plan.entryAlignments.push_back(Qt::Alignment(list->item(row)->textAlignment()));
         }
         plan.current = list->currentRow();
+        if (list->count() > 0)
+            plan.topRow = list->row(list->itemAt(QPoint(list->viewport()->width() / 2, 1)));
         break;
     }
     case Kind::ComboBox: {
@@ -148,17 +162,6 @@ WidgetPlan planOfWidget(const QWidget *widget)
         }
     }
     return plan;
-}
-
-QPixmap pictureOf(const QString &resource, QSize size, qreal ratio)
-{
-    QPixmap pixmap(size * ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    QSvgRenderer(resource).render(&painter, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
-    painter.end();
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
 }
 
 void applyCommon(QWidget *widget, const WidgetPlan &plan)

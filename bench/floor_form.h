@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QMap>
 #include <QPalette>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -67,11 +68,15 @@ struct WidgetPlan {
     QStringList entries;
     std::vector<Qt::Alignment> entryAlignments;
     int current = -1;
+    int topRow = -1; // a list's first row in view: where it is scrolled to
     std::vector<WidgetPlan> children;
 };
 
 // The plan of a window and everything in it.
 WidgetPlan planOf(const QWidget *window);
+
+// A picture's SVG drawn at a size, as the floor shows it.
+QPixmap pictureOf(const QString &resource, QSize size, qreal ratio);
 
 // The window of a plan, built with no handler.
 class FloorForm : public QWidget
