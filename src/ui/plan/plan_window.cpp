@@ -259,9 +259,13 @@ void FormPlan::follow(const model::Selection &start)
         const QSignalBlocker quiet(PlanYears);
         PlanYears->setValue(QString::number(plan::defaultYears(start)));
     }
-    PlanRate->selectRow(PlanRate->findData(start.costOfLivingPercent));
+    // The rate is the plan's own, starting from the main window's each time
+    // the plan follows it.
+    PlanRate->showRow(PlanRate->findData(start.costOfLivingPercent));
     PlanRate->setEnabled(start.costOfLivingApplies());
-    PlanRate->setToolTip(start.costOfLivingApplies() ? QString() : start.table().noCostOfLiving.toString());
+    PlanRate->setToolTip(start.costOfLivingApplies()
+                             ? QStringLiteral("نسبة بدل الغلاء في هذه الخطة، تبدأ بنسبة النافذة الرئيسية")
+                             : start.table().noCostOfLiving.toString());
 
     PlanPosition->setCaption(plan::positionText(start));
     setWindowTitle(QStringLiteral("التخطيط الوظيفي - ") + plan::gradeName(start));
