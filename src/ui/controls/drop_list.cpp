@@ -80,11 +80,7 @@ void DropList::selectRow(int row)
 {
     if (row < 0 || row >= count() || row == currentIndex())
         return;
-    {
-        const QSignalBlocker quiet(this);
-        setCurrentIndex(row);
-    }
-    announceEntry();
+    showRow(row);
     emit selected(row);
 }
 
