@@ -14,6 +14,8 @@
 #include <QClipboard>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 struct Shown {
@@ -106,11 +108,15 @@ void TestKeyboard::init()
 
 void TestKeyboard::cleanup()
 {
+    QList<QPointer<QWidget>> closed;
     for (QWidget *top : QApplication::topLevelWidgets())
-        if (top != window() && top->isVisible() && top->testAttribute(Qt::WA_DeleteOnClose))
+        if (top != window() && top->isVisible() && top->testAttribute(Qt::WA_DeleteOnClose)) {
+            closed << top;
             top->close();
+        }
     m_window.reset();
-    QTest::qWait(20); // windows closed above are deleted later
+    // Windows closed above are deleted later, from the event loop.
+    QTRY_VERIFY(std::all_of(closed.begin(), closed.end(), [](const QPointer<QWidget> &top) { return top.isNull(); }));
     messages::setResponder({});
 }
 

@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -57,6 +58,14 @@ QMultiMap<QString, double> digitWordsFromRight(const QString &path)
 QStringList pdfFilesIn(const QDir &dir)
 {
     return dir.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
+}
+
+// The print queue writes a PDF from its start; it is whole once its
+// end-of-file marker stands at its end.
+bool pdfWritten(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
 }
 
 } // namespace
@@ -154,6 +163,8 @@ void TestMainWindowOutput::answeringNoPrintsNothing()
     QCOMPARE(m_messages->shown.size(), 1);
     QCOMPARE(m_messages->shown[0].kind, messages::Kind::Question);
     QCOMPARE(m_messages->shown[0].text, QStringLiteral("هل تريد طباعة  سلم رواتب موظف رسمي المرتبة الخامسة"));
+    // What must not come has no moment to wait for: the time lets a preview
+    // opened later, or a job reaching the queue, show itself.
     QTest::qWait(1500);
     QCOMPARE(preview.seen(), QStringList());
     QCOMPARE(pdfFilesIn(pdfs), before);
@@ -293,7 +304,7 @@ void TestMainWindowOutput::printJobReachesTheDefaultPrinterAsOnePage()
             return !written.isEmpty();
         },
         60000));
-    QTest::qWait(500); // the backend finishes writing
+    QTRY_VERIFY_WITH_TIMEOUT(pdfWritten(written), 20000);
     const QString info = output(QStringLiteral("pdfinfo"), {written});
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
     // The teachers' first level has 25 steps, the longest table: its last
@@ -340,7 +351,7 @@ void TestMainWindowOutput::figuresCopyAsShown()
         drive::click(find(QStringLiteral("Option1(4)")));
     if (name == QStringLiteral("TextHsab(0)"))
         drive::click(find(QStringLiteral("Option1(6)")));
-    QTest::qWait(100);
+    QTRY_VERIFY(!window()->Timer1->isActive()); // the panel has slid in
 
     QWidget *figure = find(name);
     QVERIFY(figure);
@@ -359,7 +370,7 @@ void TestMainWindowOutput::overtimeLineCopiesWithoutMessage()
 {
     QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo2")), QStringLiteral("المرتبة الخامسة")));
     drive::click(find(QStringLiteral("Option1(5)")));
-    QTest::qWait(100);
+    QTRY_VERIFY(!window()->Timer1->isActive());
     QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("Combo8(0)")), QStringLiteral("10")));
     drive::click(find(QStringLiteral("Command3")));
 
@@ -384,7 +395,7 @@ void TestMainWindowOutput::todaysScaleIsNamedOnWhatLeavesTheWindow()
 
     // 10 days at 1 hour: 10 x 5240 / 155 = 338.06; transport 10 x 500 / 30 = 166.67.
     drive::click(find(QStringLiteral("Option1(5)")));
-    QTest::qWait(100);
+    QTRY_VERIFY(!window()->Timer1->isActive());
     QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("Combo8(0)")), QStringLiteral("10")));
     drive::click(find(QStringLiteral("Command3")));
     QCOMPARE(clipboard(), QStringLiteral("المرتبة الخامسة\t5240\t500\t338.06\t166.67\t504.73\tسلم 1432هـ"));

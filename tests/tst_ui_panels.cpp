@@ -389,6 +389,8 @@ void TestMainWindowPanels::allowancesClosedWhileSlidingInStayClosed()
     drive::click(close);
     QVERIFY(!timer2->isActive());
     QCOMPARE(panel->left(), -5800.0);
+    // A stopped slide must not move again: there is no moment to wait for,
+    // so the timer is given time to tick were it still running.
     QTest::qWait(100);
     QCOMPARE(panel->left(), -5800.0);
     QCOMPARE(panel->childAt(open->geometry().center()), open);

@@ -13,8 +13,20 @@ namespace ui {
 // "Label2(15)".
 QString designName(const char *name, int index = -1);
 
+// A column of a window's grid: its left edge and width in twips.
+struct Column {
+    double left, width;
+    constexpr double right() const { return left + width; }
+};
+
 // Places a widget at a rectangle given in twips.
 void place(QWidget *widget, double left, double top, double width, double height);
+
+// Places a widget in a column, from `top` down by `height`.
+inline void place(QWidget *widget, const Column &column, double top, double height)
+{
+    place(widget, column.left, top, column.width, height);
+}
 
 // Moves a widget placed in twips to a new top left corner, its size kept.
 void moveTo(QWidget *widget, double left, double top);

@@ -19,13 +19,49 @@ namespace colours = ui::colours;
 
 namespace {
 
-// Window size in twips. Under the note on the base edition of the scales,
-// the note on the others takes EditionsHeight; everything under it moves
-// down by as much.
+// The window in twips: three framed areas, one above the other. Under the
+// note on the base edition of the scales the note on the others takes
+// EditionsHeight; everything under it moves down by as much.
 constexpr double Width = 7200;
 constexpr double EditionsTop = 3075, EditionsHeight = 900;
-constexpr double Height = 7020 + EditionsHeight;
 constexpr double Below = EditionsHeight;
+constexpr double Height = 7020 + Below;
+constexpr ui::Column Frames{120, 6960};
+constexpr double TextAreaTop = 120, TextAreaHeight = 4935 + Below;
+constexpr double LinksRowTop = 5175 + Below, LinksRowHeight = 690;
+constexpr double BottomRowTop = 5985 + Below, BottomRowHeight = 915;
+
+// The text area: the logo and its caption at the top right, the version and
+// the remarks beside them; under a line the notes on the editions across
+// the area; under another the thanks and the credit.
+constexpr ui::Column Logo{5985, 960}, LogoCaption{5805, 1320};
+constexpr double LogoTop = 255, LogoSize = 960, LogoCaptionTop = 1245, LogoCaptionHeight = 300;
+constexpr ui::Column BesideLogo{300, 5520}, Across{300, 6600};
+constexpr double VersionTop = 300, VersionHeight = 360, RemarksTop = 690, RemarksHeight = 840;
+constexpr double LineHeight = 60, FirstLineTop = 1620, SecondLineTop = 3120 + Below;
+constexpr double BaseEditionTop = 1740, BaseEditionHeight = 1320;
+constexpr double ThanksTop = 3270 + Below, ThanksHeight = 960, CreditTop = 4380 + Below;
+
+// The row of link pictures, right to left from the first; the bottom row:
+// the download link over the date of the data, both ending at LinksRight,
+// and the back picture at the left.
+constexpr double PictureSize = 450, FirstPictureLeft = 4950, PicturePitch = 1050, PicturesTop = 5295 + Below;
+constexpr double LinksRight = 6855, DownloadTop = 6075 + Below, DateTop = 6480 + Below, LinkHeight = 330;
+constexpr ui::Column Back{345, PictureSize};
+constexpr double BackTop = 6210 + Below;
+
+static_assert(Frames.right() < Width && LogoCaption.right() < Width && BesideLogo.right() < Logo.left);
+static_assert(VersionTop + VersionHeight < RemarksTop && RemarksTop + RemarksHeight < FirstLineTop);
+static_assert(LogoTop + LogoSize < LogoCaptionTop && LogoCaptionTop + LogoCaptionHeight < FirstLineTop);
+static_assert(FirstLineTop + LineHeight < BaseEditionTop && BaseEditionTop + BaseEditionHeight < EditionsTop);
+static_assert(EditionsTop + EditionsHeight < SecondLineTop && SecondLineTop + LineHeight < ThanksTop);
+static_assert(ThanksTop + ThanksHeight < CreditTop && CreditTop + LinkHeight < TextAreaTop + TextAreaHeight);
+static_assert(TextAreaTop + TextAreaHeight < LinksRowTop && LinksRowTop < PicturesTop
+              && PicturesTop + PictureSize < LinksRowTop + LinksRowHeight);
+static_assert(FirstPictureLeft - 3 * PicturePitch > Frames.left && FirstPictureLeft + PictureSize < Frames.right());
+static_assert(LinksRowTop + LinksRowHeight < BottomRowTop && BottomRowTop < DownloadTop
+              && DateTop + LinkHeight < BottomRowTop + BottomRowHeight && BottomRowTop + BottomRowHeight < Height);
+static_assert(BackTop + PictureSize < BottomRowTop + BottomRowHeight && LinksRight < Frames.right());
 
 // The program's own texts of the window.
 const QString VersionLine = QStringLiteral("هذا هو الإصدار ") + version::Number + QStringLiteral(" لبرنامج Tarvelo");
@@ -59,15 +95,16 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-// A thin frame drawn around a group of controls; it takes no pointer events.
-QFrame *groupFrame(QWidget *parent, const char *name, double left, double top, double width, double height)
+// A thin frame drawn around one of the window's areas, across the window;
+// it takes no pointer events.
+QFrame *groupFrame(QWidget *parent, const char *name, double top, double height)
 {
     auto *frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid %2; }").arg(frame->objectName(),
                                                                                    colours::LineBlue.name()));
-    place(frame, left, top, width, height);
+    place(frame, Frames, top, height);
     return frame;
 }
 
@@ -117,43 +154,43 @@ Form2::Form2(QWidget *parent)
 void Form2::createControls()
 {
     // Frames first, so that every control stands in front of them.
-    groupFrame(this, "Shape1", 120, 120, 6960, 4935 + Below);
-    groupFrame(this, "Shape2", 120, 5175 + Below, 6960, 690);
-    groupFrame(this, "Shape3", 120, 5985 + Below, 6960, 915);
+    groupFrame(this, "Shape1", TextAreaTop, TextAreaHeight);
+    groupFrame(this, "Shape2", LinksRowTop, LinksRowHeight);
+    groupFrame(this, "Shape3", BottomRowTop, BottomRowHeight);
 
     Image1 = new ui::Picture(this, QStringLiteral("Image1"), QStringLiteral(":/icons/logo.svg"), ForumTip);
-    place(Image1, 5985, 255, 960, 960);
+    place(Image1, Logo, LogoTop, LogoSize);
     Label7 = new ui::Label(this, QStringLiteral("Label7"), ProgramName);
     Label7->setAlignment(Qt::AlignCenter);
-    place(Label7, 5805, 1245, 1320, 300);
+    place(Label7, LogoCaption, LogoCaptionTop, LogoCaptionHeight);
 
     QFont bold = font();
     bold.setBold(true);
     Label9 = new ui::Label(this, QStringLiteral("Label9"));
     Label9->setFont(bold);
-    place(Label9, 300, 300, 5520, 360);
+    place(Label9, BesideLogo, VersionTop, VersionHeight);
 
     Label2 = new ui::Label(this, QStringLiteral("Label2"),
                            ui::shownText(RemarksLine + QStringLiteral("\r\n") + ProgramCredit));
     Label2->setWordWrap(true);
-    place(Label2, 300, 690, 5520, 840);
+    place(Label2, BesideLogo, RemarksTop, RemarksHeight);
 
-    place(new DashedLine(this, "Line1"), 300, 1620, 6600, 60);
+    place(new DashedLine(this, "Line1"), Across, FirstLineTop, LineHeight);
 
     Label4 = new ui::Label(this, QStringLiteral("Label4"), editions::base().about.toString());
     Label4->setWordWrap(true);
-    place(Label4, 300, 1740, 6600, 1320);
+    place(Label4, Across, BaseEditionTop, BaseEditionHeight);
 
     Label12 = new ui::Label(this, QStringLiteral("Label12"), otherEditions());
     Label12->setWordWrap(true);
-    place(Label12, 300, EditionsTop, 6600, EditionsHeight);
+    place(Label12, Across, EditionsTop, EditionsHeight);
 
-    place(new DashedLine(this, "Line2"), 300, 3120 + Below, 6600, 60);
+    place(new DashedLine(this, "Line2"), Across, SecondLineTop, LineHeight);
 
     Label38 = new ui::Label(this, QStringLiteral("Label38"), ui::shownText(Thanks));
     Label38->setAlignment(Qt::AlignCenter);
     setTextColour(Label38, colours::DarkBlue);
-    place(Label38, 300, 3270 + Below, 6600, 960);
+    place(Label38, Across, ThanksTop, ThanksHeight);
 
     Label11 = new ui::Label(this, QStringLiteral("Label11"), TeamCredit);
     Label11->setToolTip(TeamCredit);
@@ -174,12 +211,12 @@ void Form2::createControls()
         {&Image2, "Image2", ":/icons/forum.svg", ForumTip},
         {&Image4, "Image4", ":/icons/website.svg", HomeSiteTip},
     };
-    double left = 4950;
+    double left = FirstPictureLeft;
     for (const Link &link : pictures) {
         *link.member = new ui::Picture(this, QString::fromLatin1(link.name), QString::fromLatin1(link.resource),
                                        link.tooltip);
-        place(*link.member, left, 5295 + Below, 450, 450);
-        left -= 1050;
+        place(*link.member, left, PicturesTop, PictureSize, PictureSize);
+        left -= PicturePitch;
     }
 
     Label8 = new ui::Label(this, QStringLiteral("Label8"), LatestVersionLink);
@@ -197,7 +234,7 @@ void Form2::createControls()
     placeSizedToText();
 
     Image3 = new ui::Picture(this, QStringLiteral("Image3"), QStringLiteral(":/icons/back.svg"), BackTip);
-    place(Image3, 345, 6210 + Below, 450, 450);
+    place(Image3, Back, BackTop, PictureSize);
 
     for (ui::Label *blue : {Label9, Label2, Label7, Label4, Label12})
         setTextColour(blue, colours::Blue);
@@ -224,11 +261,11 @@ void Form2::createControls()
 void Form2::placeSizedToText()
 {
     const int creditWidth = Label11->sizeHint().width() + 8;
-    Label11->setGeometry((width() - creditWidth) / 2, ui::px(4380 + Below), creditWidth, ui::px(330));
+    Label11->setGeometry((width() - creditWidth) / 2, ui::px(CreditTop), creditWidth, ui::px(LinkHeight));
     const int linkWidth = Label8->sizeHint().width();
-    Label8->setGeometry(ui::px(6855) - linkWidth, ui::px(6075 + Below), linkWidth, ui::px(330));
+    Label8->setGeometry(ui::px(LinksRight) - linkWidth, ui::px(DownloadTop), linkWidth, ui::px(LinkHeight));
     const int dateWidth = Label5->sizeHint().width() + 24;
-    Label5->setGeometry(ui::px(6855) - dateWidth, ui::px(6480 + Below), dateWidth, ui::px(330));
+    Label5->setGeometry(ui::px(LinksRight) - dateWidth, ui::px(DateTop), dateWidth, ui::px(LinkHeight));
 }
 
 void Form2::connectHandlers()

@@ -12,11 +12,7 @@ namespace build {
 
 using OnClick = ui::Field::OnClick;
 
-// A column of a panel's grid: its left edge and width in twips.
-struct Column {
-    double left, width;
-    constexpr double right() const { return left + width; }
-};
+using ui::Column;
 
 inline constexpr Qt::Alignment Right = Qt::AlignRight | Qt::AlignVCenter;
 inline constexpr Qt::Alignment Centre = Qt::AlignCenter;

@@ -123,13 +123,18 @@ void PercentagePanel::draw()
 }
 
 // The two percentage values and the absence deduction, then the result from
-// them as the panel shows them.
+// them as the panel shows them: each figure as its text reads, rounded as
+// shown, not as it was worked out.
 void PercentagePanel::compute()
 {
     const model::StepModel &m = model();
-    showFigure(Text7, calc::percentValue(m.firstStepBasic, numberOf(Text8)));
-    showFigure(Text15, calc::percentValue(m.basic, numberOf(Text9)));
-    showFigure(Text12, calc::absenceDeduction(m.transport, m.basic, num::read(Combo11->currentText())));
-    showFigure(Text16, calc::percentageNet(numberOf(Text15), m.netWithCostOfLiving, numberOf(Text7),
-                                               numberOf(Text11[0]), numberOf(Text12), numberOf(Text11[1])));
+    const calc::Figure firstStepValue = calc::percentValue(m.firstStepBasic, numberOf(Text8));
+    const calc::Figure basicValue = calc::percentValue(m.basic, numberOf(Text9));
+    const calc::Figure absence = calc::absenceDeduction(m.transport, m.basic, num::read(Combo11->currentText()));
+    showFigure(Text7, firstStepValue);
+    showFigure(Text15, basicValue);
+    showFigure(Text12, absence);
+    showFigure(Text16, calc::percentageNet(num::read(basicValue.text), m.netWithCostOfLiving,
+                                           num::read(firstStepValue.text), numberOf(Text11[0]),
+                                           num::read(absence.text), numberOf(Text11[1])));
 }
