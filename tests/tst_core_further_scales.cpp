@@ -2,9 +2,11 @@
 // the number of steps the published scales give; the health scale's
 // full-time allowances; the reward list entries; and the additions and
 // deductions calculator, computed from its texts with the allowance on its
-// own basic salary.
+// own basic salary; the window's selection, one change at a time, and what
+// it shows for it.
 
 #include "core/calc/additions.h"
+#include "core/further_scales/selection.h"
 #include "core/further_scales/tables.h"
 #include "core/numbers/numbers.h"
 
@@ -14,7 +16,11 @@
 
 #include <map>
 
+using further::Change;
 using further::MiscScaleParameters;
+
+using Changes = QList<std::pair<Change, int>>;
+Q_DECLARE_METATYPE(Changes)
 
 namespace {
 
@@ -38,6 +44,22 @@ QList<int> figures(const MiscScaleParameters &r)
             r.InternalPerDiemTransport, r.ExternalPerDiem, r.ExternalPerDiemTransport, r.FullTimeAllowance};
 }
 
+further::Selection chosen(const Changes &changes)
+{
+    further::Selection selection;
+    for (const auto &[change, value] : changes)
+        selection = further::next(selection, change, value);
+    return selection;
+}
+
+// What a selection holds, in the order the lists show it: body code and
+// row, category code, grade row and code, step, and the step the details
+// panel shows by its grade's row.
+QList<int> held(const further::Selection &s)
+{
+    return {s.bodyCode, s.bodyRow, s.categoryCode, s.gradeRow, s.gradeCode, s.step, s.detailsGradeRow, s.detailsStep};
+}
+
 } // namespace
 
 class TestFurtherScales : public QObject
@@ -53,6 +75,10 @@ private slots:
     void rewardEntries();
     void calculator_data();
     void calculator();
+    void nextSelection_data();
+    void nextSelection();
+    void modelOfSelection_data();
+    void modelOfSelection();
 };
 
 // Every body lists its categories, every category its grades, and every
@@ -288,6 +314,99 @@ void TestFurtherScales::calculator()
                                                .fixedDeduction = num::read(entered[5])});
     QCOMPARE((QStringList{r.basicAddition, r.firstStepAddition, r.firstStepDeduction, r.basicDeduction}), amounts);
     QCOMPARE(r.net, result);
+}
+
+void TestFurtherScales::nextSelection_data()
+{
+    QTest::addColumn<Changes>("changes");
+    QTest::addColumn<QList<int>>("expected");
+
+    using enum further::Change;
+    const int post = further::body::Post, rewards = further::body::Rewards, health = further::body::Health;
+    QTest::newRow("a new body starts at its first category, first grade, step 1")
+        << Changes{{Body, post}} << QList<int>{post, 1, 1, 0, 37, 1, 0, 1};
+    QTest::newRow("a reward without steps leaves the emptied details panel")
+        << Changes{{Body, rewards}} << QList<int>{rewards, 0, 1, 0, 3970, 0, -1, 0};
+    QTest::newRow("the health body by its code, wherever it stands in the list")
+        << Changes{{Body, health}} << QList<int>{health, 6, 1, 0, 1, 1, 0, 1};
+    QTest::newRow("a new body forgets the step of the body before")
+        << Changes{{Body, post}, {Grade, 3}, {Step, 5}, {Body, health}} << QList<int>{health, 6, 1, 0, 1, 1, 0, 1};
+    QTest::newRow("a new category starts at its first grade")
+        << Changes{{Body, rewards}, {Grade, 4}, {Category, 2}} << QList<int>{rewards, 0, 2, 0, 14085, 0, -1, 0};
+    QTest::newRow("a new category replaces the details of a step chosen before")
+        << Changes{{Body, health}, {Grade, 3}, {Step, 4}, {Category, 11}} << QList<int>{health, 6, 11, 0, 1, 1, 0, 1};
+    QTest::newRow("a new grade starts at step 1")
+        << Changes{{Body, post}, {Step, 5}, {Grade, 3}} << QList<int>{post, 1, 1, 3, 40, 1, 3, 1};
+    QTest::newRow("a new step fills the details")
+        << Changes{{Body, post}, {Grade, 3}, {Step, 4}} << QList<int>{post, 1, 1, 3, 40, 4, 3, 4};
+    QTest::newRow("a grade goes by position: two rewards pay 1210")
+        << Changes{{Body, rewards}, {Grade, 6}, {Grade, 7}} << QList<int>{rewards, 0, 1, 7, 1210, 0, -1, 0};
+    QTest::newRow("the body already chosen changes nothing")
+        << Changes{{Body, post}, {Grade, 3}, {Step, 4}, {Body, post}} << QList<int>{post, 1, 1, 3, 40, 4, 3, 4};
+    QTest::newRow("the category already chosen changes nothing")
+        << Changes{{Body, post}, {Step, 4}, {Category, 1}} << QList<int>{post, 1, 1, 0, 37, 4, 0, 4};
+    QTest::newRow("the grade already chosen changes nothing")
+        << Changes{{Body, post}, {Step, 4}, {Grade, 0}} << QList<int>{post, 1, 1, 0, 37, 4, 0, 4};
+    QTest::newRow("an unknown body changes nothing")
+        << Changes{{Body, post}, {Step, 4}, {Body, 42}} << QList<int>{post, 1, 1, 0, 37, 4, 0, 4};
+    QTest::newRow("a category past the body's last changes nothing")
+        << Changes{{Body, post}, {Step, 4}, {Category, 4}} << QList<int>{post, 1, 1, 0, 37, 4, 0, 4};
+    QTest::newRow("a grade past the category's last changes nothing")
+        << Changes{{Body, post}, {Step, 4}, {Grade, 15}} << QList<int>{post, 1, 1, 0, 37, 4, 0, 4};
+    QTest::newRow("a step past the grade's last changes nothing")
+        << Changes{{Body, post}, {Step, 4}, {Step, 18}} << QList<int>{post, 1, 1, 0, 37, 4, 0, 4};
+    QTest::newRow("a reward without steps takes no step")
+        << Changes{{Body, rewards}, {Step, 1}} << QList<int>{rewards, 0, 1, 0, 3970, 0, -1, 0};
+}
+
+void TestFurtherScales::nextSelection()
+{
+    QFETCH(Changes, changes);
+    QFETCH(QList<int>, expected);
+    QCOMPARE(held(chosen(changes)), expected);
+}
+
+void TestFurtherScales::modelOfSelection_data()
+{
+    QTest::addColumn<Changes>("changes");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("firstStep");
+    QTest::addColumn<QString>("firstSalaryBase");
+    QTest::addColumn<QString>("basic");
+    QTest::addColumn<QString>("detailsBasic");
+
+    using enum further::Change;
+    const QString postEmployees = QStringLiteral("البريد السعودي والتامينات الاجتماعية  موظفين");
+    QTest::newRow("a reward's amount is both the base and the basic salary")
+        << Changes{{Body, further::body::Rewards}, {Grade, 6}} << QStringLiteral("متفرقات  الأئمة والمؤذنين") << 0
+        << QString() << "1210" << "1210" << QString();
+    QTest::newRow("a step pays the first salary and an increment for each step before it")
+        << Changes{{Body, further::body::Post}, {Grade, 3}, {Step, 4}} << postEmployees << 17
+        << QStringLiteral("01\t3585") << "3585" << "4230" << "4230";
+    QTest::newRow("the next grade's first salary is the step's basic salary")
+        << Changes{{Body, further::body::Post}, {Grade, 3}, {Step, 4}, {Grade, 4}} << postEmployees << 17
+        << QStringLiteral("01\t4230") << "4230" << "4230" << "4230";
+}
+
+void TestFurtherScales::modelOfSelection()
+{
+    QFETCH(Changes, changes);
+    QFETCH(QString, title);
+    QFETCH(int, steps);
+    QFETCH(QString, firstStep);
+    QFETCH(QString, firstSalaryBase);
+    QFETCH(QString, basic);
+    QFETCH(QString, detailsBasic);
+
+    const further::ScaleModel model = further::scaleModel(chosen(changes), 0.15);
+    QCOMPARE(model.title, title);
+    QCOMPARE(int(model.steps.size()), steps);
+    if (steps > 0)
+        QCOMPARE(model.steps.front().text, firstStep);
+    QCOMPARE(model.firstSalaryBase, firstSalaryBase);
+    QCOMPARE(model.basic, basic);
+    QCOMPARE(model.details ? model.details->basic.text : QString(), detailsBasic);
 }
 
 QTEST_APPLESS_MAIN(TestFurtherScales)

@@ -16,6 +16,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QScopedValueRollback>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QValidator>
@@ -49,7 +50,8 @@ Field::Field(QWidget *parent, const QString &name, const QString &text)
     setValidator(new TypedLengthValidator(this));
     connect(this, &QLineEdit::textChanged, this, [this](const QString &now) {
         m_lengthBeforeEdit = now.size();
-        emit changed();
+        if (!m_quiet)
+            emit changed();
     });
 }
 
@@ -57,6 +59,12 @@ void Field::setValue(const QString &text)
 {
     if (text != this->text())
         setText(text);
+}
+
+void Field::showValue(const QString &text)
+{
+    const QScopedValueRollback quiet(m_quiet, true);
+    setValue(text);
 }
 
 void Field::setExplanation(const QString &how)

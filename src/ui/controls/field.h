@@ -40,6 +40,9 @@ public:
     explicit Field(QWidget *parent, const QString &name, const QString &text = {});
 
     void setValue(const QString &text);
+    // Shows a value without running the field's handler: drawing a figure
+    // the program has already worked out.
+    void showValue(const QString &text);
     QString value() const { return text(); }
 
     // How the figure shown was reached; empty for none.
@@ -76,6 +79,7 @@ private:
     QStringView m_keySet;
     OnClick m_onClick = OnClick::Nothing;
     int m_lengthBeforeEdit = 0;
+    bool m_quiet = false;
     friend class TypedLengthValidator;
 };
 

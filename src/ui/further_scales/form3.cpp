@@ -1,23 +1,41 @@
-// Start-up, the four-list cascade, the calculator and closing of the
-// further-scales window.
+// Start-up, the selection of body, category, grade and step drawn from
+// its model, the calculator and closing of the further-scales window.
 
 #include "ui/further_scales/form3.h"
 
 #include "ui/controls/controls.h"
+#include "ui/controls/entry_lists.h"
 #include "ui/controls/figures.h"
 #include "core/calc/additions.h"
 #include "core/numbers/numbers.h"
-#include "core/further_scales/calculator.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QScreen>
 
 namespace {
 
-// The details values a new category or step starts from "0".
-constexpr std::array<int, 10> DetailValues{0, 1, 2, 3, 4, 7, 14, 15, 19, 23};
+// The details values, each shown with the step figure of that name.
+constexpr std::array<int, 10> DetailValues{0, 1, 2, 15, 3, 4, 7, 14, 23, 19};
+
+// The core's entries as the lists take them; the views live as long as
+// the entries.
+std::vector<cat::Entry> listEntries(const std::vector<further::Entry> &entries)
+{
+    std::vector<cat::Entry> shown;
+    shown.reserve(entries.size());
+    for (const further::Entry &entry : entries)
+        shown.push_back({entry.text, qint16(entry.code)});
+    return shown;
+}
+
+// A figure the calculator writes into its own field: shown, starting
+// nothing.
+void showResult(ui::Field *field, const QString &text, const QString &how)
+{
+    field->setExplanation(text.isEmpty() ? QString() : how);
+    field->showValue(text);
+}
 
 } // namespace
 
@@ -38,15 +56,15 @@ Form3::~Form3() = default;
 
 void Form3::connectHandlers()
 {
-    connect(listR1, &ui::ListBox::selected, this, &Form3::listR1Click);
-    connect(listR2, &ui::ListBox::selected, this, &Form3::listR2Click);
-    connect(listR3, &ui::ListBox::selected, this, &Form3::listR3Click);
-    connect(listR4, &ui::ListBox::selected, this, &Form3::listR4Click);
+    using further::Change;
+    connect(listR1, &ui::ListBox::selected, this, [this](int row) { choose(Change::Body, listR1->code(row)); });
+    connect(listR2, &ui::ListBox::selected, this, [this](int row) { choose(Change::Category, listR2->code(row)); });
+    // A grade goes by its position: two rewards may pay the same amount,
+    // which is their code.
+    connect(listR3, &ui::ListBox::selected, this, [this](int row) { choose(Change::Grade, row); });
+    connect(listR4, &ui::ListBox::selected, this, [this](int row) { choose(Change::Step, listR4->code(row)); });
     for (ui::Field *field : TextHsab)
-        connect(field, &ui::Field::changed, this, &Form3::textHsabChange);
-    // A new grade's first salary renews the amounts based on it even when
-    // its step pays the same basic salary as the step before.
-    connect(Label3, &ui::Label::changed, this, &Form3::textHsabChange);
+        connect(field, &ui::Field::changed, this, &Form3::computeCalculator);
     connect(Image3, &ui::Picture::clicked, this, &QWidget::close);
 }
 
@@ -54,7 +72,7 @@ void Form3::startUp()
 {
     for (const further::Body &body : further::bodies())
         listR1->addEntry(body.text.toString(), body.code);
-    listR1->selectRow(0);
+    choose(further::Change::Body, further::bodies().front().code);
 
     Label6[25]->setCaption(QStringLiteral("نسبة ") + m_rateText + QStringLiteral("بدل غلاء"));
     Label6[24]->setCaption(QStringLiteral("الصافي+ ") + m_rateText);
@@ -62,106 +80,63 @@ void Form3::startUp()
 
 void Form3::selectHealthScale()
 {
-    listR1->selectRow(HealthScalePosition);
+    choose(further::Change::Body, further::body::Health);
 }
 
-// The zeros of a category or grade with no step chosen are no computed
-// figures: they explain nothing.
-void Form3::zeroDetails()
+// One change of the user's: the model follows the new selection and is
+// drawn; a change that leaves the selection as it was draws nothing, so a
+// basic salary the user typed stays.
+void Form3::choose(further::Change change, int value)
 {
-    for (int value : DetailValues)
-        ui::showFigure(Label2[value], QStringLiteral("0"), QString());
-}
-
-// A body was chosen.
-void Form3::listR1Click()
-{
-    listR2->clearEntries();
-    for (const further::Entry &category : further::categoriesOf(listR1->selectedCode()))
-        listR2->addEntry(category.text, category.code);
-    if (listR2->count() > 0)
-        listR2->selectRow(0);
-}
-
-// A category was chosen.
-void Form3::listR2Click()
-{
-    zeroDetails();
-    setWindowTitle(listR1->selectedText() + QStringLiteral("  ") + listR2->selectedText());
-    listR3->clearEntries();
-    for (const further::Entry &grade : further::gradesOf(listR1->selectedCode(), listR2->selectedCode()))
-        listR3->addEntry(grade.text, grade.code);
-    if (listR3->count() > 0)
-        listR3->selectRow(0);
-}
-
-// A grade was chosen: its figures, its steps, and step 1. A reward without
-// steps has its amount as grade code, which becomes both the first-salary
-// base and the basic salary of the calculator.
-void Form3::listR3Click()
-{
-    MiscScaleParameters = {};
-    listR4->clearEntries();
-    const int bodyCode = listR1->selectedCode();
-    const int gradeCode = listR3->selectedCode();
-    if (const further::ScaleLookup lookup = further::lookupOf(bodyCode))
-        lookup(further::lookupKey(bodyCode, listR2->selectedCode(), gradeCode), MiscScaleParameters);
-
-    double salary = num::read(MiscScaleParameters.FirstSalary);
-    for (int step = 1; step <= MiscScaleParameters.StepCount; ++step) {
-        listR4->addEntry(num::format00(step) + QLatin1Char('\t') + num::plain(salary), step);
-        salary += MiscScaleParameters.Increment;
-    }
-    if (listR4->count() > 0)
-        listR4->selectRow(0);
-
-    if (MiscScaleParameters.StepCount == 0) {
-        const QString amount = QString::number(gradeCode);
-        Label3->setCaption(amount);
-        TextHsab[0]->setValue(amount);
-    }
-}
-
-// A step was chosen: the details panel, and the step's basic salary into
-// the calculator.
-void Form3::listR4Click()
-{
-    zeroDetails();
-    const further::MiscScaleParameters &scale = MiscScaleParameters;
-    Label3->setCaption(scale.FirstSalary);
-
-    const int chosen = listR4->selectedCode();
-    if (chosen < 1 || chosen > scale.StepCount)
+    const further::Selection chosen = further::next(m_selection, change, value);
+    if (chosen == m_selection)
         return;
-    const further::StepDetails d = further::stepDetails(scale, chosen, CostOfLivingRate);
-    ui::showFigure(Label2[0], d.step);
-    ui::showFigure(Label2[1], d.basic);
-    ui::showFigure(Label2[2], d.increment);
-    ui::showFigure(Label2[15], d.transport);
-    ui::showFigure(Label2[3], d.domesticPerDiem);
-    ui::showFigure(Label2[4], d.domesticPerDiemTransport);
-    ui::showFigure(Label2[7], d.abroadPerDiem);
-    ui::showFigure(Label2[14], d.abroadPerDiemTransport);
-    ui::showFigure(Label2[23], d.fullTimeAllowance);
-    ui::showFigure(Label2[19], d.net);
-    TextHsab[0]->setValue(d.basic.text);
+    m_selection = chosen;
+    m_model = further::scaleModel(m_selection, CostOfLivingRate);
+    draw();
 }
 
-// Any field of the calculator, or the first-salary base, changed: the
-// allowance on the panel's basic salary and the additions and deductions,
-// computed as the main window computes its panel. The figures written here
-// change fields too, and start nothing.
-void Form3::textHsabChange()
+void Form3::draw()
 {
-    if (m_recomputing)
-        return;
-    const QScopedValueRollback running(m_recomputing, true);
+    listR1->showRow(m_selection.bodyRow);
+    ui::showEntries(listR2, listEntries(m_model.categories), m_selection.categoryRow);
+    ui::showEntries(listR3, listEntries(m_model.grades), m_selection.gradeRow);
+    ui::showEntries(listR4, listEntries(m_model.steps), m_selection.step - 1);
+    setWindowTitle(m_model.title);
+    showDetails();
+    Label3->setCaption(m_model.firstSalaryBase);
+    TextHsab[further::field::Basic]->showValue(m_model.basic);
+    computeCalculator();
+}
 
+// The zeros of a category with no step chosen are no computed figures:
+// they explain nothing.
+void Form3::showDetails()
+{
+    if (!m_model.details) {
+        for (int value : DetailValues)
+            ui::showFigure(Label2[value], QStringLiteral("0"), QString());
+        return;
+    }
+    const further::StepDetails &d = *m_model.details;
+    const std::array<const calc::Figure *, DetailValues.size()> figures{
+        &d.step,          &d.basic,         &d.increment,              &d.transport,         &d.domesticPerDiem,
+        &d.domesticPerDiemTransport, &d.abroadPerDiem, &d.abroadPerDiemTransport, &d.fullTimeAllowance, &d.net,
+    };
+    for (std::size_t i = 0; i < DetailValues.size(); ++i)
+        ui::showFigure(Label2[DetailValues[i]], *figures[i]);
+}
+
+// The allowance on the panel's basic salary and the additions and
+// deductions, computed as the main window computes its panel, from the
+// calculator's fields and the grade's first-salary base.
+void Form3::computeCalculator()
+{
     using namespace further::field;
     const auto number = [this](int index) { return num::read(TextHsab[index]->value()); };
     const calc::Figure allowance = calc::costOfLivingOn(number(Basic), CostOfLivingRate);
     calc::AdditionsInput input;
-    input.firstStepBasic = num::read(Label3->caption());
+    input.firstStepBasic = num::read(m_model.firstSalaryBase);
     input.basic = number(Basic);
     input.costOfLiving = num::read(allowance.text);
     input.firstStepAddPercent = number(FirstSalaryAddPercent);
@@ -173,11 +148,11 @@ void Form3::textHsabChange()
     const calc::Additions result = calc::additions(input);
 
     ui::showFigure(Label2[20], allowance);
-    ui::showFigure(TextHsab[Result], result.net, result.how.net);
-    ui::showFigure(TextHsab[FirstSalaryDeduction], result.firstStepDeduction, result.how.firstStepDeduction);
-    ui::showFigure(TextHsab[BasicDeduction], result.basicDeduction, result.how.basicDeduction);
-    ui::showFigure(TextHsab[FirstSalaryAddition], result.firstStepAddition, result.how.firstStepAddition);
-    ui::showFigure(TextHsab[BasicAddition], result.basicAddition, result.how.basicAddition);
+    showResult(TextHsab[Result], result.net, result.how.net);
+    showResult(TextHsab[FirstSalaryDeduction], result.firstStepDeduction, result.how.firstStepDeduction);
+    showResult(TextHsab[BasicDeduction], result.basicDeduction, result.how.basicDeduction);
+    showResult(TextHsab[FirstSalaryAddition], result.firstStepAddition, result.how.firstStepAddition);
+    showResult(TextHsab[BasicAddition], result.basicAddition, result.how.basicAddition);
 }
 
 void Form3::closeEvent(QCloseEvent *event)

@@ -1,27 +1,24 @@
 #pragma once
 // The further-scales window: pay scales the main catalogue does not hold.
 //
-// Four lists cascade as in the main window, each selection running the
-// next list's handler before control returns to the user:
+// The window keeps what the user chose as a further::Selection. Each of the
+// four lists, listR1 (body), listR2 (category), listR3 (grade) and listR4
+// (step), hands its one change to further::next(), which returns the
+// selection normalised (a new body at its first category, a new category
+// at its first grade, a new grade at step 1 when it has steps);
+// further::scaleModel() then works out, once, everything shown, and draw()
+// shows it: the lists filled and their rows chosen without running their
+// handlers, the title, the details panel Frame5, and the calculator Frame10
+// with its basic salary and the first-salary base of the grade.
 //
-//   listR1 (body)     -> listR1Click: lists the body's categories, selects
-//                        the first
-//   listR2 (category) -> listR2Click: zeroes the details, titles the window,
-//                        lists the grades and selects the first
-//   listR3 (grade)    -> listR3Click: looks the grade's figures up, lists its
-//                        steps and selects step 1; a reward without steps
-//                        goes straight to the calculator
-//   listR4 (step)     -> listR4Click: fills the details panel Frame5 and
-//                        writes the basic salary into the calculator
-//
-// The calculator Frame10 recomputes on every change of its fields and of
-// the first-salary base Label3.
+// The calculator also recomputes when the user changes one of its fields;
+// the figures it writes into its own fields run nothing.
 //
 // The main window hides itself and creates the window afresh at each
 // opening; closing it (the back picture Image3 or the close box) emits
 // closed() and destroys it.
 
-#include "core/further_scales/tables.h"
+#include "core/further_scales/selection.h"
 
 #include <QWidget>
 
@@ -52,12 +49,8 @@ public:
 
     // The cost-of-living allowance as a fraction, as the main window gave it.
     const double CostOfLivingRate;
-    // The figures of the selected grade: reset and looked up at every grade
-    // selection, read at every step selection.
-    further::MiscScaleParameters MiscScaleParameters;
-
-    // Position of the new health scale in the body list.
-    static constexpr int HealthScalePosition = 6;
+    // The row of the new health scale in the body list.
+    static inline const int HealthScalePosition = further::bodyRow(further::body::Health);
     // The window's size in twips.
     static constexpr int Width = 11670;
     static constexpr int Height = 7140;
@@ -82,12 +75,10 @@ private:
     // form3.cpp
     void connectHandlers();
     void startUp();
-    void listR1Click();
-    void listR2Click();
-    void listR3Click();
-    void listR4Click();
-    void textHsabChange();
-    void zeroDetails();
+    void choose(further::Change change, int value);
+    void draw();
+    void showDetails();
+    void computeCalculator();
 
 public:
     // Controls, by their design names. A control group is an array whose
@@ -104,6 +95,8 @@ public:
     std::array<ui::Label *, 26> Label6{};
     std::array<ui::Label *, 25> Label1{};
     std::array<ui::Field *, 12> TextHsab{};
+    // The first-salary base of the calculator, as the model has it; never
+    // seen, and read by nothing in the window.
     ui::Label *Label3 = nullptr;
     ui::Label *Label54 = nullptr;
     ui::Picture *Image3 = nullptr;
@@ -112,5 +105,6 @@ public:
 
 private:
     const QString m_rateText;
-    bool m_recomputing = false;
+    further::Selection m_selection;
+    further::ScaleModel m_model;
 };

@@ -228,7 +228,8 @@ void Form3::createLists()
                   stepsHeight);
     listR4->setItemDelegate(new ColumnsDelegate(listR4));
 
-    // The first-salary base of the calculator is never seen.
+    // The first-salary base of the calculator, as the model has it, is never
+    // seen.
     Label3 = new ui::Label(this, QStringLiteral("Label3"));
     Label3->hide();
 }

@@ -1,0 +1,146 @@
+#include "core/further_scales/selection.h"
+
+#include "core/numbers/numbers.h"
+
+namespace further {
+namespace {
+
+int rowOf(const std::vector<Entry> &entries, int code)
+{
+    for (std::size_t row = 0; row < entries.size(); ++row)
+        if (entries[row].code == code)
+            return int(row);
+    return -1;
+}
+
+// A grade starts at step 1, which fills the details panel; a reward
+// without steps leaves the panel as the grade before it left it.
+Selection withGrade(Selection selection, int row)
+{
+    const std::vector<Entry> grades = gradesOf(selection.bodyCode, selection.categoryCode);
+    if (row < 0 || row >= int(grades.size())) {
+        selection.gradeRow = -1;
+        selection.gradeCode = 0;
+        selection.step = 0;
+        return selection;
+    }
+    selection.gradeRow = row;
+    selection.gradeCode = grades[std::size_t(row)].code;
+    selection.step = 0;
+    if (gradeFigures(selection.bodyCode, selection.categoryCode, row).StepCount > 0) {
+        selection.step = 1;
+        selection.detailsGradeRow = row;
+        selection.detailsStep = 1;
+    }
+    return selection;
+}
+
+// A category starts with the details panel empty, at its first grade.
+Selection withCategory(Selection selection, int row)
+{
+    const std::vector<Entry> categories = categoriesOf(selection.bodyCode);
+    selection.detailsGradeRow = -1;
+    selection.detailsStep = 0;
+    if (row < 0 || row >= int(categories.size())) {
+        selection.categoryRow = -1;
+        selection.categoryCode = 0;
+        return withGrade(selection, -1);
+    }
+    selection.categoryRow = row;
+    selection.categoryCode = categories[std::size_t(row)].code;
+    return withGrade(selection, 0);
+}
+
+} // namespace
+
+int bodyRow(int bodyCode)
+{
+    const std::span<const Body> all = bodies();
+    for (std::size_t row = 0; row < all.size(); ++row)
+        if (all[row].code == bodyCode)
+            return int(row);
+    return -1;
+}
+
+Selection next(Selection selection, Change change, int value)
+{
+    switch (change) {
+    case Change::Body: {
+        const int row = bodyRow(value);
+        if (row < 0 || value == selection.bodyCode)
+            return selection;
+        selection.bodyCode = value;
+        selection.bodyRow = row;
+        return withCategory(selection, 0);
+    }
+    case Change::Category: {
+        const int row = rowOf(categoriesOf(selection.bodyCode), value);
+        if (row < 0 || value == selection.categoryCode)
+            return selection;
+        return withCategory(selection, row);
+    }
+    case Change::Grade: {
+        const int count = int(gradesOf(selection.bodyCode, selection.categoryCode).size());
+        if (value < 0 || value >= count || value == selection.gradeRow)
+            return selection;
+        return withGrade(selection, value);
+    }
+    case Change::Step: {
+        const int count = gradeFigures(selection.bodyCode, selection.categoryCode, selection.gradeRow).StepCount;
+        if (value < 1 || value > count || value == selection.step)
+            return selection;
+        selection.step = value;
+        selection.detailsGradeRow = selection.gradeRow;
+        selection.detailsStep = value;
+        return selection;
+    }
+    }
+    return selection;
+}
+
+MiscScaleParameters gradeFigures(int bodyCode, int categoryCode, int gradeRow)
+{
+    MiscScaleParameters figures;
+    const std::vector<Entry> grades = gradesOf(bodyCode, categoryCode);
+    if (gradeRow < 0 || gradeRow >= int(grades.size()))
+        return figures;
+    if (const ScaleLookup lookup = lookupOf(bodyCode))
+        lookup(lookupKey(bodyCode, categoryCode, grades[std::size_t(gradeRow)].code), figures);
+    return figures;
+}
+
+ScaleModel scaleModel(const Selection &selection, double costOfLivingRate)
+{
+    ScaleModel model;
+    model.selection = selection;
+    model.categories = categoriesOf(selection.bodyCode);
+    model.grades = gradesOf(selection.bodyCode, selection.categoryCode);
+    model.grade = gradeFigures(selection.bodyCode, selection.categoryCode, selection.gradeRow);
+
+    const MiscScaleParameters &grade = model.grade;
+    double salary = num::read(grade.FirstSalary);
+    for (int step = 1; step <= grade.StepCount; ++step) {
+        model.steps.push_back({num::format00(step) + QLatin1Char('\t') + num::plain(salary), step});
+        salary += grade.Increment;
+    }
+
+    if (selection.bodyRow >= 0 && selection.categoryRow >= 0)
+        model.title = bodies()[std::size_t(selection.bodyRow)].text.toString() + QStringLiteral("  ")
+                      + model.categories[std::size_t(selection.categoryRow)].text;
+
+    // A reward without steps has its amount as its code.
+    const QString amount = QString::number(selection.gradeCode);
+    model.firstSalaryBase = grade.StepCount == 0 ? amount : grade.FirstSalary;
+    model.basic = selection.step > 0 ? stepDetails(grade, selection.step, costOfLivingRate).basic.text : amount;
+
+    if (selection.detailsStep > 0) {
+        const MiscScaleParameters shown =
+            selection.detailsGradeRow == selection.gradeRow
+                ? grade
+                : gradeFigures(selection.bodyCode, selection.categoryCode, selection.detailsGradeRow);
+        model.details = stepDetails(shown, selection.detailsStep, costOfLivingRate);
+    }
+    return model;
+}
+
+} // namespace further

@@ -1,0 +1,81 @@
+#pragma once
+// The choice of the further-scales window, worked out once: body, category,
+// grade and step.
+//
+// The window hands the selection and the one change the user made to
+// next(), which returns the next selection, normalised: a new body starts
+// at its first category, a new category at its first grade, a new grade at
+// step 1 when it has steps. scaleModel() then works out everything the
+// window shows for it: the lists, the title, the grade's figures, the
+// first-salary base and basic salary of the calculator, and the details
+// panel. Rules go by codes; only a grade is chosen by its position, since
+// two rewards may pay the same amount, which is their code.
+
+#include "core/further_scales/calculator.h"
+#include "core/further_scales/tables.h"
+
+#include <optional>
+#include <vector>
+
+namespace further {
+
+struct Selection {
+    int bodyCode = 0;
+    int bodyRow = -1;
+    int categoryCode = 0;
+    int categoryRow = -1;
+    int gradeCode = 0;
+    int gradeRow = -1;
+    int step = 0; // 1 to the grade's step count; 0 for a grade without steps
+
+    // The step whose figures the details panel shows, by its grade's
+    // position in the category: a new category empties the panel (step 0),
+    // a new step fills it, and a grade without steps leaves it as it was.
+    int detailsGradeRow = -1;
+    int detailsStep = 0;
+
+    friend bool operator==(const Selection &, const Selection &) = default;
+};
+
+enum class Change {
+    Body,     // value: the body's code
+    Category, // value: the category's code
+    Grade,    // value: the grade's position in its category
+    Step,     // value: the step, from 1
+};
+
+// The position of a body in the body list; -1 for an unknown code.
+int bodyRow(int bodyCode);
+
+// What a list already holds chosen, and a value the lists do not hold,
+// change nothing, as a list runs nothing for the row it is on.
+Selection next(Selection selection, Change change, int value);
+
+// The figures of a body's category's grade at that position; all zero for
+// the rewards and for a grade not listed.
+MiscScaleParameters gradeFigures(int bodyCode, int categoryCode, int gradeRow);
+
+struct ScaleModel {
+    Selection selection;
+
+    std::vector<Entry> categories;
+    std::vector<Entry> grades;
+    // "01<TAB>2195": each step and its basic salary, coded by the step.
+    std::vector<Entry> steps;
+
+    // The body and the category, as the window's title.
+    QString title;
+    MiscScaleParameters grade;
+
+    // The calculator's first-salary base and basic salary: step 1's and the
+    // chosen step's basic salary, or a reward's amount for both.
+    QString firstSalaryBase;
+    QString basic;
+
+    // The details panel; none where it shows zeros.
+    std::optional<StepDetails> details;
+};
+
+ScaleModel scaleModel(const Selection &selection, double costOfLivingRate);
+
+} // namespace further
