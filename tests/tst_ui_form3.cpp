@@ -246,12 +246,10 @@ void TestFurtherScalesWindow::sameRewardAmountRecomputesNothing()
     QCOMPARE(field(11)->value(), QStringLiteral("1270.5"));
 
     QSignalSpy basicChanges(field(0), &ui::Field::changed);
-    QSignalSpy baseChanges(m_form3->Label3, &ui::Label::changed);
     QSignalSpy resultChanges(field(11), &ui::Field::changed);
     QVERIFY(drive::clickRowAt(m_form3->listR3, 7));
     QCOMPARE(drive::chosenText(m_form3->listR3), QStringLiteral("خادم جامع            1210"));
     QCOMPARE(basicChanges.count(), 0);
-    QCOMPARE(baseChanges.count(), 0);
     QCOMPARE(resultChanges.count(), 0);
     QCOMPARE(field(0)->value(), QStringLiteral("1210"));
     QCOMPARE(field(3)->value(), QStringLiteral("10"));
@@ -274,7 +272,6 @@ void TestFurtherScalesWindow::newFirstSalaryRenewsItsAmountsAtTheSameBasic()
     QSignalSpy basicChanges(field(0), &ui::Field::changed);
     QVERIFY(drive::clickRow(m_form3->listR3, QStringLiteral("41")));
     QCOMPARE(basicChanges.count(), 0);
-    QCOMPARE(m_form3->Label3->caption(), QStringLiteral("4230"));
     QCOMPARE(field(8)->value(), QStringLiteral("423"));
     QCOMPARE(text(QStringLiteral("Label2(20)")), QStringLiteral("634.5"));
     QCOMPARE(field(11)->value(), QStringLiteral("5287.5"));
@@ -420,13 +417,12 @@ void TestFurtherScalesWindow::walkShowsEveryGradeWithItsSteps()
             QVERIFY2(m_form3->listR4->count() == stated.steps[row], what);
             if (stated.steps[row] == 0) {
                 const QString amount = QString::number(m_form3->listR3->selectedCode());
-                QVERIFY2(m_form3->Label3->caption() == amount && field(0)->value() == amount, what);
+                QVERIFY2(field(0)->value() == amount, what);
                 QVERIFY2(text(QStringLiteral("Label2(19)")) == QStringLiteral("0"), what);
             } else {
                 const QString first = m_form3->listR4->entryText(0).section(QLatin1Char('\t'), 1);
                 QVERIFY2(m_form3->listR4->selectedRow() == 0 && text(QStringLiteral("Label2(0)")) == "1", what);
                 QVERIFY2(text(QStringLiteral("Label2(1)")) == first && field(0)->value() == first, what);
-                QVERIFY2(m_form3->Label3->caption() == first, what);
             }
             ++walked;
         }

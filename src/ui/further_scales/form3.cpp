@@ -104,7 +104,6 @@ void Form3::draw()
     ui::showEntries(listR4, listEntries(m_model.steps), m_selection.step - 1);
     setWindowTitle(m_model.title);
     showDetails();
-    Label3->setCaption(m_model.firstSalaryBase);
     TextHsab[further::field::Basic]->showValue(m_model.basic);
     computeCalculator();
 }

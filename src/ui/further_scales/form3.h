@@ -97,7 +97,6 @@ public:
     std::array<ui::Field *, 12> TextHsab{};
     // The first-salary base of the calculator, as the model has it; never
     // seen, and read by nothing in the window.
-    ui::Label *Label3 = nullptr;
     ui::Label *Label54 = nullptr;
     ui::Picture *Image3 = nullptr;
     QWidget *Shape6 = nullptr;

@@ -227,11 +227,6 @@ void Form3::createLists()
     listR4 = list(this, "listR4", QStringLiteral("الدرجات"), MiddleLeft, Bottom - stepsHeight, MiddleWidth,
                   stepsHeight);
     listR4->setItemDelegate(new ColumnsDelegate(listR4));
-
-    // The first-salary base of the calculator, as the model has it, is never
-    // seen.
-    Label3 = new ui::Label(this, QStringLiteral("Label3"));
-    Label3->hide();
 }
 
 // The details of the selected step: a caption cell and, left of it, the
