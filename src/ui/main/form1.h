@@ -157,6 +157,14 @@ private:
     void placeTeacher(int targetPosition);
 
     model::Selection m_selection;
+    // What the cost-of-living controls were last drawn with.
+    struct CostOfLivingShown {
+        bool applies = true;
+        QString why;
+        QString rate;
+        bool operator==(const CostOfLivingShown &) const = default;
+    };
+    CostOfLivingShown m_costOfLivingShown{false, QStringLiteral("-"), QString()};
     model::StepModel m_model;
     ActionState m_state;
 

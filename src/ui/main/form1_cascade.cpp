@@ -125,15 +125,21 @@ void Form1::showChoice()
     Option1[EndOfServicePanelIndex]->setEnabled(view.endOfServiceApplies);
 
     const QString rate = m_selection.rateText();
-    m_details->showRate(rate);
-    for (QWidget *control : std::initializer_list<QWidget *>{m_details->Combo12, m_details->Label53,
-                                                             m_details->Frame12, m_details->Label2[19],
-                                                             m_details->Label2[18], m_scale->Check1}) {
-        control->setEnabled(view.costOfLivingApplies);
-        control->setToolTip(view.noCostOfLiving);
+    // Only what changed is drawn again: a tooltip set anew costs an event
+    // to each control even when it reads the same.
+    const CostOfLivingShown shown{view.costOfLivingApplies, view.noCostOfLiving, rate};
+    if (shown != m_costOfLivingShown) {
+        m_costOfLivingShown = shown;
+        m_details->showRate(rate);
+        for (QWidget *control : std::initializer_list<QWidget *>{m_details->Combo12, m_details->Label53,
+                                                                 m_details->Frame12, m_details->Label2[19],
+                                                                 m_details->Label2[18], m_scale->Check1}) {
+            control->setEnabled(view.costOfLivingApplies);
+            control->setToolTip(view.noCostOfLiving);
+        }
+        if (view.costOfLivingApplies)
+            m_scale->showRate(rate);
     }
-    if (view.costOfLivingApplies)
-        m_scale->showRate(rate);
 
     // The net toggle: its caption names what the next click does.
     ui::PushOption *toggle = m_scale->Check1;
