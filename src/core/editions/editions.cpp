@@ -133,15 +133,4 @@ double netAddition(const PayTable &table, int groupCode)
     return 0;
 }
 
-std::vector<const PayTable *> tablesBeyondBase()
-{
-    std::vector<const PayTable *> tables;
-    for (const Edition *edition : known())
-        if (edition != &base())
-            for (const PayTable *table : edition->tables)
-                if (std::find(tables.begin(), tables.end(), table) == tables.end())
-                    tables.push_back(table);
-    return tables;
-}
-
 } // namespace editions

@@ -50,8 +50,4 @@ std::optional<GradeFigures> gradeFigures(const PayTable &table, qint16 categoryC
 // What a group adds to its net every month under a table.
 double netAddition(const PayTable &table, int groupCode);
 
-// The tables of every edition after the base, as the About window lists
-// them: each table's order and dates.
-std::vector<const PayTable *> tablesBeyondBase();
-
 } // namespace editions

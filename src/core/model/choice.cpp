@@ -124,20 +124,4 @@ View view(const model::Selection &s)
     return v;
 }
 
-std::vector<QString> editionNames()
-{
-    std::vector<QString> names;
-    for (const editions::Edition *edition : editions::all())
-        names.push_back(edition->name.toString());
-    return names;
-}
-
-std::vector<QString> editionTips()
-{
-    std::vector<QString> tips;
-    for (const editions::Edition *edition : editions::all())
-        tips.push_back(edition->source.toString());
-    return tips;
-}
-
 } // namespace choice

@@ -67,8 +67,4 @@ struct View {
 
 View view(const model::Selection &selection);
 
-// The edition list's entries, in order.
-std::vector<QString> editionNames();
-std::vector<QString> editionTips();
-
 } // namespace choice

@@ -142,8 +142,3 @@ QString DetailsPanel::rateInUse() const
 {
     return Combo12->itemText(Combo12->selectedRow());
 }
-
-int DetailsPanel::percentInUse() const
-{
-    return Combo12->code(Combo12->selectedRow());
-}

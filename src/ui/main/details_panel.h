@@ -26,7 +26,6 @@ public:
     // percent; what is typed into the box counts for nothing until a choice
     // is made.
     QString rateInUse() const;
-    int percentInUse() const;
 
     // Controls, by their design names: Label2(0) to (8) the figures, (9) to
     // (17) their headings, (19) the allowance, (18) the net with it.

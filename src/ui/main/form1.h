@@ -137,8 +137,8 @@ private:
     void rememberEdition() const;
     void choose(choice::Change change, int value);
     void showChoice();
-    void groupDrawn();
-    void categoryDrawn();
+    void groupDrawn(const choice::View &view);
+    void categoryDrawn(const choice::View &view);
     void showTitle();
 
     // form1_panels.cpp

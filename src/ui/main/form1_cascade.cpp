@@ -53,8 +53,9 @@ void Form1::startUp(const QDateTime &now)
     m_selection.netWithCostOfLiving = true;
     m_selection = choice::normalised(m_selection);
     m_details->Combo12->showRow(m_details->Combo12->findData(m_selection.costOfLivingPercent));
-    categoryDrawn();
-    groupDrawn();
+    const choice::View view = choice::view(m_selection);
+    categoryDrawn(view);
+    groupDrawn(view);
 
     m_perDiem->Combo4->selectText(QStringLiteral("1"));
     for (ui::DropList *months : {m_settlement->months, m_pension->months})
@@ -148,16 +149,13 @@ void Form1::showChoice()
         toggle->setChecked(m_selection.netWithCostOfLiving);
     }
     toggle->setText((m_selection.netWithCostOfLiving ? QLatin1Char('-') : QLatin1Char('+')) + rate);
-    const bool withAllowance = m_selection.netWithCostOfLiving && view.costOfLivingApplies;
-    m_scale->Label1[18]->setCaption(withAllowance ? QStringLiteral("الصافي ") + QLatin1Char('+') + rate
-                                                  : QStringLiteral("الصافي "));
+    m_scale->Label1[18]->setCaption(model::netColumnHeading(m_selection));
 }
 
 // The service years of the group: the pension and settlement lists hold
 // them, each from its first year.
-void Form1::groupDrawn()
+void Form1::groupDrawn(const choice::View &view)
 {
-    const choice::View view = choice::view(m_selection);
     const auto yearsFrom = [](ui::DropList *years, calc::YearRange range) {
         if (!years->holdsRange(range.first, range.last)) {
             years->clearEntries();
@@ -173,9 +171,8 @@ void Form1::groupDrawn()
 // button is enabled, else the percentage panel. The overtime button is
 // enabled for the new group only after the switch, as it always was: a
 // new group is switched as the group before allowed.
-void Form1::categoryDrawn()
+void Form1::categoryDrawn(const choice::View &view)
 {
-    const choice::View view = choice::view(m_selection);
     Option1[EndOfServicePanelIndex]->setEnabled(view.endOfServiceApplies);
     const int panel = Option1[CurrentPanel]->isEnabled() ? CurrentPanel : PercentagePanelIndex;
     option1Click(panel);
@@ -192,15 +189,16 @@ void Form1::groupChosen()
 {
     const Action action(this);
     choose(choice::Change::Group, m_scale->Combo3->selectedCode());
-    categoryDrawn();
-    groupDrawn();
+    const choice::View view = choice::view(m_selection);
+    categoryDrawn(view);
+    groupDrawn(view);
 }
 
 void Form1::categoryChosen()
 {
     const Action action(this);
     choose(choice::Change::Category, m_scale->Combo1->selectedCode());
-    categoryDrawn();
+    categoryDrawn(choice::view(m_selection));
 }
 
 // A grade was chosen: its step table comes with step 1 selected.

@@ -201,11 +201,10 @@ ScalePanel::ScalePanel(QWidget *window, QObject *marks)
 
     // Edition strip.
     ComboEdition = new ui::DropList(this, QStringLiteral("ComboEdition"));
-    const std::vector<QString> editionTips = choice::editionTips();
-    for (const QString &edition : choice::editionNames()) {
+    for (const editions::Edition *edition : editions::all()) {
         const int row = ComboEdition->count();
-        ComboEdition->addEntry(edition, row);
-        ComboEdition->setItemData(row, editionTips[std::size_t(row)], Qt::ToolTipRole);
+        ComboEdition->addEntry(edition->name.toString(), row);
+        ComboEdition->setItemData(row, edition->source.toString(), Qt::ToolTipRole);
     }
     ui::nameAfter(ComboEdition, {text(u"إصدار سلم الرواتب")});
     place(ComboEdition, EditionList.left, EditionTop, EditionList.width, EditionHeight);
