@@ -70,6 +70,9 @@ inline std::optional<editions::GradeFigures> officersGrade(qint16, qint16)
 inline constexpr editions::PayTable GeneralTable{
     .name = u"جدول تجريبي عام",
     .date = u"1447/01/01هـ",
+    .inForce = u"1447/01/01هـ",
+    .title = u"جدول تجريبي عام",
+    .decree = u"قرار تجريبي",
     .namedInFigures = true,
     .order = u"جدول تجريبي للاختبار",
     .covers = GeneralCovered,
@@ -79,11 +82,16 @@ inline constexpr editions::PayTable GeneralTable{
     .noCostOfLiving = u"لا غلاء في الجدول التجريبي",
     .retirementShare = 0.1,
     .netAdditions = {},
+    .noLevelImprovement = {},
+    .levelsFollowOn = false,
 };
 
 inline constexpr editions::PayTable OfficersTable{
     .name = u"جدول تجريبي للضباط",
     .date = u"1447/02/01هـ",
+    .inForce = u"1447/02/01هـ",
+    .title = u"جدول تجريبي للضباط",
+    .decree = u"قرار تجريبي",
     .namedInFigures = true,
     .order = u"جدول تجريبي للضباط للاختبار",
     .covers = OfficersCovered,
@@ -93,6 +101,8 @@ inline constexpr editions::PayTable OfficersTable{
     .noCostOfLiving = u"لا غلاء في الجدول التجريبي",
     .retirementShare = 0.1,
     .netAdditions = {},
+    .noLevelImprovement = {},
+    .levelsFollowOn = false,
 };
 
 inline constexpr std::array<const editions::PayTable *, 2> Tables{&GeneralTable, &OfficersTable};
@@ -105,6 +115,7 @@ inline constexpr editions::Edition Edition{
     .tables = Tables,
     .uncoveredNote = u"أرقام هذه الفئة من الإصدار الأساسي",
     .uncoveredWhy = u"الإصدار التجريبي لا يشمل هذه الفئة",
+    .uncovered = {},
 };
 
 } // namespace fixture

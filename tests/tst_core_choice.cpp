@@ -117,11 +117,26 @@ void TestChoice::viewSaysWhatAppliesByCode()
     QVERIFY(general.note.isEmpty());
     QVERIFY(general.costOfLivingApplies);
 
-    model::Selection staff = choice::next(rank5Step7(), choice::Change::Edition, 1);
-    staff = choice::next(staff, choice::Change::Category, 2);
-    const choice::View fallsBack = choice::view(staff);
+    model::Selection dailyWage = choice::next(rank5Step7(), choice::Change::Edition, 1);
+    dailyWage = choice::next(dailyWage, choice::Change::Category, 8);
+    const choice::View fallsBack = choice::view(dailyWage);
     QCOMPARE(fallsBack.note, QStringLiteral("أرقام هذه الفئة من سلم 1426هـ"));
+    QCOMPARE(fallsBack.noteWhy, QStringLiteral("لم نجد سلماً معمولاً به اليوم لبند 105، فأرقامه من سلالم 1426هـ"));
     QVERIFY(fallsBack.costOfLivingApplies);
+    // A rank the officers' table of today lacks keeps its 1426 figures, with
+    // its own reason; the rank below it is covered.
+    model::Selection officers = choice::next(rank5Step7(), choice::Change::Edition, 1);
+    officers = choice::next(officers, choice::Change::Group, cat::code::MilitaryGroup);
+    officers = choice::next(officers, choice::Change::Grade, 109);
+    QCOMPARE(choice::view(officers).noteWhy, QStringLiteral("لم نجد في جداول 1432هـ المنشورة رتبة فريق، فأرقامها من سلالم 1426هـ"));
+    QVERIFY(choice::view(choice::next(officers, choice::Change::Grade, 108)).note.isEmpty());
+    // The teachers' ranks of 1441 stand in for the teachers: end of service
+    // applies to them as to the teachers of 1426.
+    model::Selection teacher = choice::next(rank5Step7(), choice::Change::Edition, 1);
+    teacher = choice::next(teacher, choice::Change::Group, cat::code::EducationGroup);
+    QCOMPARE(teacher.categoryCode, qint16(11));
+    QVERIFY(choice::view(teacher).endOfServiceApplies);
+    QVERIFY(!choice::view(choice::next(teacher, choice::Change::Category, cat::code::UniversityFaculty)).endOfServiceApplies);
     const choice::View today = choice::view(choice::next(rank5Step7(), choice::Change::Edition, 1));
     QVERIFY(today.note.isEmpty());
     QVERIFY(!today.costOfLivingApplies);

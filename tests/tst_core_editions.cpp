@@ -20,7 +20,7 @@ const editions::Edition &today()
 // A civil servant's rank under today's general scale.
 std::optional<editions::GradeFigures> rankOf1432(int rank)
 {
-    return editions::gradeFigures(editions::tableOf(today(), 1, 1), 1, qint16(rank));
+    return editions::gradeFigures(editions::tableOf(today(), 1, 1, 1), 1, qint16(rank));
 }
 
 } // namespace
@@ -170,26 +170,38 @@ void TestEditions::coverage_data()
 {
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("category");
-    QTest::addColumn<bool>("covered");
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<QString>("table"); // empty: the base edition's, with the note
 
-    QTest::newRow("civil servants are covered") << 1 << 1 << true;
-    QTest::newRow("another category of the general group, employees") << 1 << 2 << false;
-    QTest::newRow("another category of the general group, item 105") << 1 << 8 << false;
-    QTest::newRow("another group, teachers") << 5 << 7 << false;
-    QTest::newRow("another group, officers") << 3 << 100 << false;
+    const QString scale1432 = QStringLiteral("سلم 1432هـ");
+    QTest::newRow("civil servants") << 1 << 1 << 1 << scale1432;
+    QTest::newRow("staff") << 1 << 2 << 31 << scale1432;
+    QTest::newRow("workers") << 1 << 3 << 44 << scale1432;
+    QTest::newRow("item 105: none today") << 1 << 8 << 0 << QString();
+    QTest::newRow("teachers' rank of 1441") << 5 << 11 << 1101 << QStringLiteral("لائحة الوظائف التعليمية 1441هـ");
+    QTest::newRow("university teaching staff") << 5 << 6 << 61 << scale1432;
+    QTest::newRow("old health scale: superseded") << 2 << 91 << 1 << QString();
+    QTest::newRow("officers, major general") << 3 << 100 << 108 << scale1432;
+    QTest::newRow("officers, lieutenant general: none today") << 3 << 100 << 109 << QString();
+    QTest::newRow("officers, general: none today") << 3 << 100 << 1010 << QString();
+    QTest::newRow("enlisted") << 3 << 101 << 117 << scale1432;
+    QTest::newRow("judges, renamed top grade") << 4 << 102 << 1310 << scale1432;
+    QTest::newRow("public prosecution") << 4 << 103 << 1501 << QStringLiteral("سلم النيابة العامة 1436هـ");
 }
 
 void TestEditions::coverage()
 {
     QFETCH(int, group);
     QFETCH(int, category);
-    QFETCH(bool, covered);
+    QFETCH(int, grade);
+    QFETCH(QString, table);
 
-    QCOMPARE(editions::fallsBack(today(), group, qint16(category)), !covered);
-    QCOMPARE(editions::tableOf(today(), group, qint16(category)).name.toString(),
-             covered ? QStringLiteral("سلم 1432هـ") : QStringLiteral("سلم 1426هـ"));
+    const bool covered = !table.isEmpty();
+    QCOMPARE(editions::fallsBack(today(), group, qint16(category), qint16(grade)), !covered);
+    QCOMPARE(editions::tableOf(today(), group, qint16(category), qint16(grade)).name.toString(),
+             covered ? table : QStringLiteral("سلم 1426هـ"));
     // The base edition never falls back.
-    QVERIFY(!editions::fallsBack(editions::base(), group, qint16(category)));
+    QVERIFY(!editions::fallsBack(editions::base(), group, qint16(category), qint16(grade)));
 }
 
 void TestEditions::editionNamesInListOrder()
@@ -198,7 +210,8 @@ void TestEditions::editionNamesInListOrder()
     QCOMPARE(known.size(), std::size_t(2));
     QVERIFY(known[0] == &editions::base());
     QCOMPARE(known[0]->name.toString(), QStringLiteral("سلم 1426هـ"));
-    QCOMPARE(known[1]->name.toString(), QStringLiteral("سلم 1432هـ (المعمول به حالياً)"));
+    QCOMPARE(known[1]->name.toString(), QStringLiteral("السلالم المعمول بها حالياً"));
+    QVERIFY(&editions::inForce() == &today());
     QVERIFY(known[1] == &today());
     // Remembered by key; an unknown key is the base edition.
     QVERIFY(&editions::bySettingsKey(u"1426") == &editions::base());
@@ -207,8 +220,8 @@ void TestEditions::editionNamesInListOrder()
     const editions::PayTable &base = *editions::base().tables.front();
     QCOMPARE(base.name.toString(), QStringLiteral("سلم 1426هـ"));
     QVERIFY(!base.namedInFigures);
-    QCOMPARE(editions::tableOf(today(), 1, 1).name.toString(), QStringLiteral("سلم 1432هـ"));
-    QVERIFY(editions::tableOf(today(), 1, 1).namedInFigures);
+    QCOMPARE(editions::tableOf(today(), 1, 1, 1).name.toString(), QStringLiteral("سلم 1432هـ"));
+    QVERIFY(editions::tableOf(today(), 1, 1, 1).namedInFigures);
 }
 
 QTEST_APPLESS_MAIN(TestEditions)

@@ -264,9 +264,9 @@ void TestStepModel::otherCategoriesKeepTheirFiguresUnderEitherEdition()
     };
     for (const cat::Entry &group : cat::scaleGroups())
         for (const cat::Entry &category : cat::categoriesOf(group.code)) {
-            if (!editions::fallsBack(today(), group.code, category.code))
-                continue;
             const auto grades = cat::gradesOf(category.code);
+            if (!editions::fallsBack(today(), group.code, category.code, grades.front().code))
+                continue;
             model::Selection s;
             s.groupCode = group.code;
             s.categoryCode = category.code;

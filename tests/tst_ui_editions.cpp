@@ -19,7 +19,7 @@ using drive::clickRowAt;
 namespace {
 
 const QString Of1426 = QStringLiteral("سلم 1426هـ");
-const QString Of1432 = QStringLiteral("سلم 1432هـ (المعمول به حالياً)");
+const QString Of1432 = QStringLiteral("السلالم المعمول بها حالياً");
 const QString NoCostOfLiving = QStringLiteral("لا يوجد بدل غلاء معيشة في سلم 1432هـ: ضُمّ إلى الراتب الأساسي");
 
 // Everything the main window shows: the title and, for every control by
@@ -85,14 +85,14 @@ private:
 
 void TestEditions::init()
 {
-    QSettings().clear();
+    forgetAllButTheEdition();
     m_window = drive::openMainWindow(drive::in1448());
 }
 
 void TestEditions::cleanup()
 {
     m_window.reset();
-    QSettings().clear();
+    forgetAllButTheEdition();
 }
 
 // At the first start the list shows the scales of 1426. Today's edition
@@ -197,12 +197,12 @@ void TestEditions::choiceSurvivesARestart()
     QCOMPARE(caption(QStringLiteral("Label2(1)")), QStringLiteral("1725"));
 }
 
-// A category the scale of 1432 does not cover shows under today's edition
+// A category no table of today covers shows under today's edition
 // exactly what it shows under the scales of 1426, with the note beside the
 // edition list and the cost-of-living controls at work.
 void TestEditions::otherCategoriesKeepTheirFiguresWithANote()
 {
-    QVERIFY(clickRow(find<ui::ListBox>(QStringLiteral("Combo1")), QStringLiteral("مستخدم")));
+    QVERIFY(clickRow(find<ui::ListBox>(QStringLiteral("Combo1")), QStringLiteral("بند 105")));
     QStringList described = everythingShown(m_window.get());
 
     QVERIFY(chooseEdition(Of1432));

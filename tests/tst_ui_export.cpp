@@ -126,7 +126,7 @@ void TestExport::cleanup()
 {
     m_window.reset();
     m_messages.reset();
-    QSettings().clear(); // the edition a test chose
+    forgetAllButTheEdition(); // the edition a test chose
 }
 
 void TestExport::savedStepTableReadsBack_data()
@@ -180,7 +180,7 @@ void TestExport::savedStepTableReadsBack()
 
     if (today)
         QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("ComboEdition")),
-                                   QStringLiteral("سلم 1432هـ (المعمول به حالياً)")));
+                                   QStringLiteral("السلالم المعمول بها حالياً")));
     QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo2")), QStringLiteral("المرتبة الخامسة")));
 
     QTemporaryDir dir;

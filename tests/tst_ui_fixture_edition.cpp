@@ -77,7 +77,7 @@ void TestFixtureEdition::initTestCase()
 
 void TestFixtureEdition::init()
 {
-    QSettings().clear();
+    forgetAllButTheEdition();
     m_window = drive::openMainWindow(drive::in1448());
     QVERIFY(chooseEntry(find<QComboBox>(QStringLiteral("ComboEdition")), FixtureEdition));
 }
@@ -85,7 +85,7 @@ void TestFixtureEdition::init()
 void TestFixtureEdition::cleanup()
 {
     m_window.reset();
-    QSettings().clear();
+    forgetAllButTheEdition();
 }
 
 // Its own category stands in the list in place of the one it replaces and

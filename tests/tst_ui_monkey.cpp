@@ -916,14 +916,17 @@ QString Monkey::checkStepTable() const
             .arg(row)
             .arg(c.List3[1]->entryText(row));
     const QString title = m_main->windowTitle();
-    // The title names today's scale after the step when a civil servant's
-    // figures come from it.
-    const bool today = c.ComboEdition->currentIndex() == 1 && c.Combo3->selectedRow() == 0
-                       && c.Combo1->selectedText() == QStringLiteral("موظف رسمي");
-    const QString step = QStringLiteral("الدرجة ") + QString::number(row + 1)
-                         + (today ? QStringLiteral(" - سلم 1432هـ") : QString());
-    if (!title.contains(c.Combo1->selectedText()) || !title.contains(c.Combo2->selectedText())
-        || !title.endsWith(step))
+    // The title names the table of today after the step when the figures
+    // come from one: on today's edition, where no note says the category
+    // keeps the figures of 1426.
+    const auto *note = m_main->findChild<QWidget *>(QStringLiteral("LabelEdition"));
+    const bool today = c.ComboEdition->currentIndex() == 1 && note && !note->isVisibleTo(m_main.get());
+    const QString step = QStringLiteral("الدرجة ") + QString::number(row + 1);
+    const QString tableNamed = title.section(QStringLiteral(" - "), -1);
+    const bool stepEnds = today ? title.contains(step + QStringLiteral(" - "))
+                                      && (tableNamed.startsWith(QStringLiteral("سلم ")) || tableNamed.startsWith(QStringLiteral("لائحة ")))
+                                : title.endsWith(step);
+    if (!title.contains(c.Combo1->selectedText()) || !title.contains(c.Combo2->selectedText()) || !stepEnds)
         return QStringLiteral("the title \"%1\" does not name %2, %3, %4")
             .arg(title, c.Combo1->selectedText(), c.Combo2->selectedText(), step);
     return {};

@@ -118,7 +118,7 @@ void TestMainWindowOutput::cleanup()
 {
     m_window.reset();
     m_messages.reset();
-    QSettings().clear(); // the edition a test chose
+    forgetAllButTheEdition(); // the edition a test chose
 }
 
 // A message of the program: Qt's buttons speak Arabic and every line of the
@@ -384,7 +384,7 @@ void TestMainWindowOutput::overtimeLineCopiesWithoutMessage()
 void TestMainWindowOutput::todaysScaleIsNamedOnWhatLeavesTheWindow()
 {
     QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("ComboEdition")),
-                               QStringLiteral("سلم 1432هـ (المعمول به حالياً)")));
+                               QStringLiteral("السلالم المعمول بها حالياً")));
     QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo2")), QStringLiteral("المرتبة الخامسة")));
     drive::click(find(QStringLiteral("Image5")));
     QCOMPARE(m_messages->shown.size(), 1);

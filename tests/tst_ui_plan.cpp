@@ -80,7 +80,7 @@ private:
 
 void TestPlanner::init()
 {
-    QSettings().clear();
+    forgetAllButTheEdition();
     m_window = drive::openMainWindow(drive::in1448());
     QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("Combo2")), 4)); // rank 5
     QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("List3(0)")), 2)); // step 3
@@ -89,7 +89,7 @@ void TestPlanner::init()
 void TestPlanner::cleanup()
 {
     m_window.reset();
-    QSettings().clear();
+    forgetAllButTheEdition();
 }
 
 FormPlan *TestPlanner::openPlanner() const

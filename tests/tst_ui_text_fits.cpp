@@ -232,7 +232,7 @@ void TestTextFits::cleanup()
         if (top != m_main.get() && top->isWindow() && top->isVisible())
             top->close();
     m_main.reset();
-    QSettings().clear(); // the edition the walk chose
+    forgetAllButTheEdition(); // the edition the walk chose
 }
 
 void TestTextFits::walkMainWindow(Overflows &overflows)
@@ -267,21 +267,26 @@ void TestTextFits::walkMainWindow(Overflows &overflows)
         net->click();
     }
 
-    // Today's edition: the civil servants' ranks with the per diem's country
-    // row, and the note of every other category of the general group.
+    // Today's edition: every group, category and grade, its own names
+    // included (the teachers' ranks, the prosecution's titles); the
+    // civil servants' ranks with the per diem's country row, and the note
+    // of a category it does not cover ("بند 105").
     control<ui::DropList>(window, QStringLiteral("ComboEdition"))->selectRow(1);
-    QVERIFY(clickRowAt(groups, 0));
-    for (int category = 0; category < categories->count(); ++category) {
-        QVERIFY(clickRowAt(categories, category));
-        for (int grade = 0; grade < grades->count(); ++grade) {
-            grades->selectRow(grade);
-            check(window, overflows);
+    for (int group = 0; group < groups->count(); ++group) {
+        QVERIFY(clickRowAt(groups, group));
+        for (int category = 0; category < categories->count(); ++category) {
+            QVERIFY(clickRowAt(categories, category));
+            for (int grade = 0; grade < grades->count(); ++grade) {
+                grades->selectRow(grade);
+                check(window, overflows);
+            }
         }
     }
+    QVERIFY(clickRowAt(groups, 0));
     QVERIFY(clickRowAt(categories, 0));
     QVERIFY(drive::seenOrOnItsPanel(control<ui::DropList>(window, QStringLiteral("ComboCountry")), window));
     QVERIFY(!control<ui::Label>(window, QStringLiteral("LabelEdition"))->isVisibleTo(window));
-    QVERIFY(clickRowAt(categories, 1));
+    QVERIFY(clickRowAt(categories, 3));
     QVERIFY(control<ui::Label>(window, QStringLiteral("LabelEdition"))->isVisibleTo(window));
     check(window, overflows);
 }

@@ -10,17 +10,27 @@
 #include <QTest>
 #include <QWidget>
 
+// What the program remembers forgotten, as at a first start, but for the
+// edition of the scales: the tests see the scales of 1426 unless they
+// choose another edition (a first start shows the tables in force).
+inline void forgetAllButTheEdition()
+{
+    QSettings settings;
+    settings.clear();
+    settings.setValue(QStringLiteral("scales/edition"), QStringLiteral("1426"));
+}
+
 // Like QTEST_MAIN, with the program's own look (right to left, fonts,
 // pictures) in place before the first window is built; what the program
 // remembers between runs is kept apart from the user's, and every test
-// program starts from it forgotten, as at a first start.
+// program starts from it forgotten, on the scales of 1426.
 #define TARVELO_UI_TEST_MAIN(TestClass)                                                            \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
         QStandardPaths::setTestModeEnabled(true);                                                  \
         QApplication app(argc, argv);                                                              \
         ui::setUpApplication(app);                                                                 \
-        QSettings().clear();                                                                       \
+        forgetAllButTheEdition();                                                                  \
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                   \
         TestClass test;                                                                            \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \

@@ -34,7 +34,9 @@ qint16 gradeKey(qint16 categoryCode, qint16 gradeCode);
 namespace code {
 inline constexpr int GeneralGroup = 1;      // "عام"
 inline constexpr qint16 CivilServants = 1;  // "موظف رسمي"
+inline constexpr qint16 Staff = 2;          // "مستخدم"
 inline constexpr qint16 Workers = 3;
+inline constexpr qint16 UniversityFaculty = 6;
 inline constexpr qint16 Teachers = 7;
 inline constexpr qint16 Officers = 100;
 inline constexpr qint16 Enlisted = 101;
@@ -42,6 +44,9 @@ inline constexpr qint16 Judges = 102;
 inline constexpr qint16 Investigation = 103;
 inline constexpr int OldHealthGroup = 2;
 inline constexpr int MilitaryGroup = 3;
+inline constexpr int JudiciaryGroup = 4;    // "القضاة والتحقيق"
+inline constexpr int EducationGroup = 5;    // "تعليم"
+inline constexpr qint16 DailyWage = 8;      // "بند 105"
 } // namespace code
 
 } // namespace cat

@@ -50,6 +50,22 @@ struct GradeFigures {
     // Riyals a day by CountryCategory; none where the table has no rates
     // abroad by country (the regulations' own rates then apply).
     std::optional<std::array<double, 4>> abroadPerDiem;
+    // Where the table gives the grade no transport or per diem of its own,
+    // the grade keeps the base edition's, and its explanation says so.
+    bool transportAsBefore = false;
+    bool perDiemAsBefore = false;
+    // The rank of the general scale whose transport and per diem the grade
+    // takes (the teachers' ranks, by their equivalent rank); 0 for none.
+    qint16 equivalentRank = 0;
+};
+
+// A group, category or grade an edition's tables do not cover, and why; a
+// category or grade of 0 stands for all of them.
+struct Uncovered {
+    int groupCode;
+    qint16 categoryCode;
+    qint16 gradeCode;
+    QStringView why;
 };
 
 // A group and category a table covers.
@@ -71,6 +87,11 @@ struct OwnCategory {
 struct PayTable {
     QStringView name;     // as its figures name it: "سلم 1432هـ"
     QStringView date;     // the date of its figures
+    QStringView inForce;  // the date its figures were paid from
+    // What it is and the order it comes from with its date, as the About
+    // window lists it.
+    QStringView title;    // "سلم رواتب القضاة"
+    QStringView decree;   // "الأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ"
     // Whether the windows name the table beside its figures (the title,
     // each figure's explanation, the printed page); the base edition's
     // figures were always left unnamed there.
@@ -94,8 +115,14 @@ struct PayTable {
     // What a group adds to its net every month (the military's food
     // allowance); a group not listed adds nothing.
     std::span<const std::pair<int, double>> netAdditions;
-
-    bool covers_(int groupCode, qint16 categoryCode) const;
+    // Why the teachers' level improvement does not apply to the table's
+    // grades; empty where it may.
+    QStringView noLevelImprovement;
+    // Whether an employee who has spent a year on the last step of a grade
+    // moves on to the first step of the next grade of his category (the
+    // teachers' levels of 1441), and his own categories are ranks one
+    // above the other, a promotion leading to the next.
+    bool levelsFollowOn = false;
 };
 
 struct Edition {
@@ -107,9 +134,11 @@ struct Edition {
     // figures. The base edition has one table covering everything.
     std::span<const PayTable *const> tables;
     // The note beside the edition list where a category keeps the base
-    // edition's figures, and its tooltip; unused by the base edition.
+    // edition's figures, and its tooltip; unused by the base edition. A
+    // group, category or grade listed in `uncovered` has its own tooltip.
     QStringView uncoveredNote;
     QStringView uncoveredWhy;
+    std::span<const Uncovered> uncovered;
 };
 
 } // namespace editions

@@ -1,7 +1,7 @@
 #include "core/editions/editions.h"
 
-#include "core/editions/general_scale_1432.h"
 #include "core/editions/scales_1426.h"
+#include "core/editions/scales_in_force.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ constexpr auto CountryCategories = std::to_array<CountryCategoryEntry>({
 // The program's own editions come first, the base edition at their head.
 std::vector<const Edition *> &known()
 {
-    static std::vector<const Edition *> list{&scales1426(), &generalScale1432()};
+    static std::vector<const Edition *> list{&scales1426(), &scalesInForce()};
     return list;
 }
 
@@ -66,6 +66,11 @@ const Edition &base()
     return *known().front();
 }
 
+const Edition &inForce()
+{
+    return scalesInForce();
+}
+
 const Edition &bySettingsKey(QStringView key)
 {
     for (const Edition *edition : known())
@@ -80,17 +85,33 @@ int positionOf(const Edition &edition)
     return found == known().end() ? 0 : int(found - known().begin());
 }
 
-const PayTable &tableOf(const Edition &edition, int groupCode, qint16 categoryCode)
+const PayTable &tableOf(const Edition &edition, int groupCode, qint16 categoryCode, qint16 gradeCode)
 {
     for (const PayTable *table : edition.tables)
-        if (covers(*table, groupCode, categoryCode))
+        if (covers(*table, groupCode, categoryCode)
+            && (gradeCode == 0 || gradeFigures(*table, categoryCode, gradeCode).has_value()))
             return *table;
     return *base().tables.front();
 }
 
-bool fallsBack(const Edition &edition, int groupCode, qint16 categoryCode)
+bool fallsBack(const Edition &edition, int groupCode, qint16 categoryCode, qint16 gradeCode)
 {
-    return &edition != &base() && &tableOf(edition, groupCode, categoryCode) == base().tables.front();
+    return &edition != &base() && &tableOf(edition, groupCode, categoryCode, gradeCode) == base().tables.front();
+}
+
+QString whyUncovered(const Edition &edition, int groupCode, qint16 categoryCode, qint16 gradeCode)
+{
+    for (const Uncovered &u : edition.uncovered)
+        if (u.groupCode == groupCode && (u.categoryCode == 0 || u.categoryCode == categoryCode)
+            && (u.gradeCode == 0 || u.gradeCode == gradeCode))
+            return u.why.toString();
+    return edition.uncoveredWhy.toString();
+}
+
+qint16 catalogueCategory(const Edition &edition, int groupCode, qint16 categoryCode)
+{
+    const OwnCategory *own = ownCategory(edition, groupCode, categoryCode);
+    return own && own->replaces != 0 ? own->replaces : categoryCode;
 }
 
 std::vector<cat::Entry> categoriesOf(const Edition &edition, int groupCode)

@@ -23,6 +23,9 @@ void install(const Edition &edition);
 
 const Edition &base();
 
+// The edition of the tables in force today, which a first start shows.
+const Edition &inForce();
+
 // The edition remembered under a settings key; the base edition for an
 // unknown or missing key.
 const Edition &bySettingsKey(QStringView key);
@@ -30,13 +33,19 @@ const Edition &bySettingsKey(QStringView key);
 // Where an edition stands in the list.
 int positionOf(const Edition &edition);
 
-// The table a group and category take their figures from under an edition:
-// the first of its tables covering them, else the base edition's.
-const PayTable &tableOf(const Edition &edition, int groupCode, qint16 categoryCode);
+// The table a grade takes its figures from under an edition: the first of
+// its tables covering its group and category with a row for the grade (any
+// grade for a grade code of 0), else the base edition's.
+const PayTable &tableOf(const Edition &edition, int groupCode, qint16 categoryCode, qint16 gradeCode);
 
-// Whether a group and category keep the base edition's figures under
-// another edition, which does not cover them.
-bool fallsBack(const Edition &edition, int groupCode, qint16 categoryCode);
+// Whether a grade keeps the base edition's figures under another edition,
+// which does not cover it, and why.
+bool fallsBack(const Edition &edition, int groupCode, qint16 categoryCode, qint16 gradeCode);
+QString whyUncovered(const Edition &edition, int groupCode, qint16 categoryCode, qint16 gradeCode);
+
+// The catalogue's category a category of an edition stands in for: the one
+// it replaces, or itself.
+qint16 catalogueCategory(const Edition &edition, int groupCode, qint16 categoryCode);
 
 // The categories of a group and the grades of a category as the lists show
 // them under an edition: the catalogue's, with the categories its tables

@@ -1,7 +1,9 @@
-// Today's edition: the civil servants' general scale of 1432H, with the
-// per diem of its ranks inside the country and abroad.
+// The civil servants' general scale of 1432H, with the transport and per
+// diem of its ranks inside the country and abroad.
 
 #include "core/editions/general_scale_1432.h"
+
+#include "core/editions/published.h"
 
 #include "core/calc/pay_rules.h"
 
@@ -119,18 +121,12 @@ std::optional<GradeFigures> grade1432(qint16 categoryCode, qint16 gradeCode)
     const Rank *r = rankOf(cat::gradeKey(categoryCode, gradeCode));
     if (!r)
         return std::nullopt;
-    const PerDiemBand &band = bandOf(r->key);
     GradeFigures g;
     g.stepCount = r->steps;
     g.steps.firstBasic = r->firstStep;
     g.steps.increment = r->increment;
-    if (r->transport)
-        g.transport = double(*r->transport);
-    g.domesticPerDiem = band.domestic;
-    std::array<double, 4> abroad{};
-    for (std::size_t c = 0; c < abroad.size(); ++c)
-        abroad[c] = band.abroad[c];
-    g.abroadPerDiem = abroad;
+    takeRankAllowances(g, r->key);
+    g.equivalentRank = 0; // the rank's own
     return g;
 }
 
@@ -141,6 +137,9 @@ constexpr auto Covered1432 = std::to_array<Coverage>({
 constexpr PayTable GeneralScale1432{
     .name = u"سلم 1432هـ",
     .date = u"1432/06/25هـ",
+    .inForce = u"1432/06/25هـ",
+    .title = u"سلم رواتب الموظفين العام",
+    .decree = u"الأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ",
     .namedInFigures = true,
     .order = u"سلم رواتب الموظفين العام الصادر بالأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ، "
              u"المعمول به من 28 مايو 2011م، وفيه ضُمّ بدل غلاء المعيشة إلى الراتب الأساسي",
@@ -151,27 +150,33 @@ constexpr PayTable GeneralScale1432{
     .noCostOfLiving = u"لا يوجد بدل غلاء معيشة في سلم 1432هـ: ضُمّ إلى الراتب الأساسي",
     .retirementShare = rules::RetirementShare,
     .netAdditions = {},
-};
-
-constexpr std::array<const PayTable *, 1> Tables1432{&GeneralScale1432};
-
-constexpr Edition Edition1432{
-    .name = u"سلم 1432هـ (المعمول به حالياً)",
-    .settingsKey = u"1432",
-    .source = GeneralScale1432.order,
-    .about = u"ومعها سلم رواتب الموظفين العام الصادر بالأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ، "
-             u"المعمول به من 28 مايو 2011م، وفيه ضُمّ بدل غلاء المعيشة إلى الراتب الأساسي"
-             u"، ويُختار من قائمة السلم في النافذة الرئيسية.",
-    .tables = Tables1432,
-    .uncoveredNote = u"أرقام هذه الفئة من سلم 1426هـ",
-    .uncoveredWhy = u"سلم 1432هـ يشمل فئة «موظف رسمي» من السلم العام وحدها، فرواتب هذه الفئة وبدلاتها من سلالم 1426هـ",
+    .noLevelImprovement = {},
+    .levelsFollowOn = false,
 };
 
 } // namespace
 
-const Edition &generalScale1432()
+void takeRankAllowances(GradeFigures &figures, qint16 rank)
 {
-    return Edition1432;
+    const Rank *r = rankOf(rank);
+    Q_ASSERT(r);
+    const PerDiemBand &band = bandOf(r->key);
+    figures.transport.reset();
+    if (r->transport)
+        figures.transport = double(*r->transport);
+    figures.domesticPerDiem = band.domestic;
+    std::array<double, 4> abroad{};
+    for (std::size_t c = 0; c < abroad.size(); ++c)
+        abroad[c] = band.abroad[c];
+    figures.abroadPerDiem = abroad;
+    figures.transportAsBefore = false;
+    figures.perDiemAsBefore = false;
+    figures.equivalentRank = rank;
+}
+
+const PayTable &generalScale1432()
+{
+    return GeneralScale1432;
 }
 
 } // namespace editions

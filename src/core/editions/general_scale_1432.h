@@ -1,11 +1,10 @@
 #pragma once
-// Today's edition: the civil servants' general scale of 1432H. It covers
-// only "موظف رسمي" of "عام"; every other category keeps the scales of 1426.
+// The civil servants' general scale of 1432H: "موظف رسمي" of "عام".
 
 #include "core/editions/edition.h"
 
 namespace editions {
 
-const Edition &generalScale1432();
+const PayTable &generalScale1432();
 
 } // namespace editions

@@ -68,6 +68,9 @@ constexpr auto NetAdditions1426 = std::to_array<std::pair<int, double>>({
 constexpr PayTable Scales1426{
     .name = u"سلم 1426هـ",
     .date = u"1431/01/24هـ",
+    .inForce = u"1/9/1426هـ",
+    .title = u"سلالم 1426هـ",
+    .decree = u"الأمر الملكي رقم (أ/227) وتاريخ 16/7/1426هـ",
     .namedInFigures = false,
     .order = u"سلالم الرواتب بعد الأمر الملكي رقم (أ/227) وتاريخ 16/7/1426هـ، المعمول بها من 1/9/1426هـ، "
              u"وآخر تحديث لها في 1431/01/24هـ",
@@ -78,6 +81,8 @@ constexpr PayTable Scales1426{
     .noCostOfLiving = {},
     .retirementShare = rules::RetirementShare,
     .netAdditions = NetAdditions1426,
+    .noLevelImprovement = {},
+    .levelsFollowOn = false,
 };
 
 constexpr std::array<const PayTable *, 1> Tables1426{&Scales1426};
@@ -88,10 +93,11 @@ constexpr Edition Edition1426{
     .source = Scales1426.order,
     .about = u"السلالم الواردة في هذا البرنامج هي سلالم الرواتب المعمول بها بعد المكرمة الملكية القاضية "
              u"بزيادة رواتب موظفي الدولة بنسبة 15%، الصادرة بالأمر الملكي رقم (أ/227) وتاريخ 16/7/1426هـ، "
-             u"والتي بدأ العمل بها اعتباراً من 1/9/1426هـ، وعليها تقوم حسابات البرنامج.",
+             u"والتي بدأ العمل بها اعتباراً من 1/9/1426هـ، بآخر تحديث لها في 1431/01/24هـ، وعليها تقوم حسابات البرنامج.",
     .tables = Tables1426,
     .uncoveredNote = {},
     .uncoveredWhy = {},
+    .uncovered = {},
 };
 
 } // namespace

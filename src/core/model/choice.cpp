@@ -107,7 +107,7 @@ View view(const model::Selection &s)
     v.editionRow = editions::positionOf(*s.edition);
 
     v.military = s.groupCode == cat::code::MilitaryGroup;
-    v.endOfServiceApplies = s.categoryCode == cat::code::Teachers || s.groupCode == cat::code::GeneralGroup;
+    v.endOfServiceApplies = s.catalogueCategory() == cat::code::Teachers || s.groupCode == cat::code::GeneralGroup;
     v.pensionYears = calc::pensionYears(v.military);
     v.settlementYears = calc::settlementYears(v.military);
 
@@ -119,7 +119,7 @@ View view(const model::Selection &s)
     v.editionTip = s.edition->source.toString();
     if (s.fallsBack()) {
         v.note = s.edition->uncoveredNote.toString();
-        v.noteWhy = s.edition->uncoveredWhy.toString();
+        v.noteWhy = editions::whyUncovered(*s.edition, s.groupCode, s.categoryCode, s.gradeCode);
     }
     return v;
 }

@@ -41,6 +41,19 @@ void name(const editions::PayTable &table, Details &d)
         name(table, *figure);
 }
 
+// Where a grade's allowance comes from: its table, the general scale's rank
+// it is equivalent to, or the base edition where no table of today gives
+// one.
+QString allowanceSource(QStringView what, const editions::GradeFigures &g, bool asBefore)
+{
+    if (asBefore)
+        return what % QStringLiteral(": كما في سلم 1426هـ، ولم نجد ما يغيّره");
+    if (g.equivalentRank > 0)
+        return what % QStringLiteral(" (من السلم العام للمرتبة المعادلة: ") % QString::number(g.equivalentRank)
+               % u')';
+    return what % QStringLiteral(" (من جدول السلم)");
+}
+
 void fillDetails(StepModel &m)
 {
     const Selection &s = m.selection;
@@ -70,13 +83,14 @@ void fillDetails(StepModel &m)
     d.thirdRow = computed.thirdRow;
     // A grade the table gives no transport shows nothing rather than a 0
     // the table does not give.
-    d.transport = g.transport
-                      ? calc::tableValue(u"بدل النقل الشهري للمرتبة (من جدول السلم)", tableText(*g.transport))
-                      : calc::Figure{QString(), QStringLiteral("لا يوجد بدل نقل لهذه المرتبة في جدول السلم")};
+    d.transport = g.transport ? calc::tableValue(allowanceSource(u"بدل النقل الشهري للمرتبة", g, g.transportAsBefore),
+                                                 tableText(*g.transport))
+                              : calc::Figure{QString(), QStringLiteral("لا يوجد بدل نقل لهذه المرتبة في جدول السلم")};
     d.increment = calc::tableValue(u"العلاوة السنوية للمرتبة (من جدول السلم)",
                                    tableText(g.steps.incrementTo(m.stepNumber())));
-    d.domesticPerDiem = calc::tableValue(u"بدل الانتداب الداخلي لليوم (من جدول السلم)",
-                                         g.domesticPerDiem ? tableText(*g.domesticPerDiem) : QString());
+    d.domesticPerDiem =
+        calc::tableValue(allowanceSource(u"بدل الانتداب الداخلي لليوم", g, g.perDiemAsBefore),
+                         g.domesticPerDiem ? tableText(*g.domesticPerDiem) : QString());
     d.retirement = computed.retirement;
     d.net = computed.net;
     d.costOfLiving = computed.costOfLiving;
@@ -144,7 +158,11 @@ steps::Grade gradeOf(const Selection &selection)
 std::optional<cat::AllowanceRates> perDiemRates(const StepModel &m, editions::CountryCategory abroad)
 {
     const Selection &s = m.selection;
-    std::optional<cat::AllowanceRates> rates = cat::allowanceRates(s.categoryCode, s.gradeCode, m.stepNumber());
+    // A grade paid as a rank of the general scale takes that rank's rules.
+    const qint16 equivalent = m.figures ? m.figures->equivalentRank : 0;
+    std::optional<cat::AllowanceRates> rates =
+        equivalent > 0 ? cat::allowanceRates(cat::code::CivilServants, equivalent, 1)
+                       : cat::allowanceRates(s.categoryCode, s.gradeCode, m.stepNumber());
     if (rates && m.perDiemByCountry()) {
         rates->domesticPerDiem = tableText(m.figures->domesticPerDiem.value_or(0));
         rates->externalPerDiem = tableText((*m.figures->abroadPerDiem)[std::size_t(abroad)]);
@@ -178,6 +196,7 @@ StepModel stepModel(const Selection &selection, const StepModel *before)
     m.gradeKey = cat::gradeKey(selection.categoryCode, selection.gradeCode);
     m.figures = figuresOf(selection);
     m.teacherImprovement = cat::teacherButtonEnabled(selection.categoryCode, selection.gradePosition);
+    m.noTeacherImprovement = selection.table().noLevelImprovement.toString();
     if (!m.figures)
         return m;
 

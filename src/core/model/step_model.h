@@ -35,12 +35,19 @@ struct Selection {
     const editions::Edition *edition = &editions::base();
 
     // The pay table the figures come from: the chosen edition's table of
-    // the group and category, or the base edition's where it has none.
-    const editions::PayTable &table() const { return editions::tableOf(*edition, groupCode, categoryCode); }
+    // the grade, or the base edition's where it has none.
+    const editions::PayTable &table() const
+    {
+        return editions::tableOf(*edition, groupCode, categoryCode, gradeCode);
+    }
 
-    // Whether the category keeps the base edition's figures under another
+    // Whether the grade keeps the base edition's figures under another
     // edition chosen.
-    bool fallsBack() const { return editions::fallsBack(*edition, groupCode, categoryCode); }
+    bool fallsBack() const { return editions::fallsBack(*edition, groupCode, categoryCode, gradeCode); }
+
+    // The catalogue's category the chosen one stands in for ("سلم الوظائف
+    // التعليمية(المعلمين)" for a teachers' rank of 1441).
+    qint16 catalogueCategory() const { return editions::catalogueCategory(*edition, groupCode, categoryCode); }
 
     // Whether the cost-of-living allowance is paid beside the basic salary
     // on the selection's table.
@@ -113,8 +120,10 @@ struct StepModel {
     double costOfLiving = 0;        // as shown
     double netWithCostOfLiving = 0; // as shown
 
-    // Whether the teachers' level improvement applies to the grade.
+    // Whether the teachers' level improvement applies to the grade, and
+    // why not where its table has none.
     bool teacherImprovement = false;
+    QString noTeacherImprovement;
 
     // Whether the table gives the grade a per diem abroad by the country's
     // category.

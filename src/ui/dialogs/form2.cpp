@@ -14,6 +14,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+#include <vector>
+
 using ui::place;
 namespace colours = ui::colours;
 
@@ -23,7 +26,7 @@ namespace {
 // note on the base edition of the scales the note on the others takes
 // EditionsHeight; everything under it moves down by as much.
 constexpr double Width = 7200;
-constexpr double EditionsTop = 3075, EditionsHeight = 900;
+constexpr double EditionsTop = 3075, EditionsHeight = 3300;
 constexpr double Below = EditionsHeight;
 constexpr double Height = 7020 + Below;
 constexpr ui::Column Frames{120, 6960};
@@ -70,14 +73,28 @@ const QString TeamCredit = QStringLiteral("فريق تطوير برنامج Tarv
 const QString ProgramCredit = QStringLiteral("إعداد وبرمجة: فريق تطوير برنامج Tarvelo");
 const QString ProgramName = texts::programName();
 
-// What the window says of the editions after the base one.
+// What the window says of the editions after the base one: each, and under
+// it its tables with their order and the date they were paid from, the
+// tables of one order and date on one line.
 QString otherEditions()
 {
     QStringList about;
-    for (const editions::Edition *edition : editions::all())
-        if (edition != &editions::base())
-            about << edition->about.toString();
-    return about.join(u' ');
+    for (const editions::Edition *edition : editions::all()) {
+        if (edition == &editions::base())
+            continue;
+        about << edition->about.toString();
+        std::vector<std::pair<QString, QStringList>> byOrder; // order and date, the tables' titles
+        for (const editions::PayTable *table : edition->tables) {
+            const QString order = table->decree.toString() + QStringLiteral("، المعمول به من ") + table->inForce.toString();
+            auto line = std::find_if(byOrder.begin(), byOrder.end(), [&](const auto &l) { return l.first == order; });
+            if (line == byOrder.end())
+                line = byOrder.insert(byOrder.end(), {order, {}});
+            line->second << table->title.toString();
+        }
+        for (const auto &[order, titles] : byOrder)
+            about << QStringLiteral("• ") + titles.join(QStringLiteral("، ")) + QStringLiteral(": ") + order;
+    }
+    return about.join(u'\n');
 }
 const QString Thanks = QStringLiteral("الشكر والتقدير\r\nلكل من ساهم في هذا العمل برأي أو اقتراح أو تعديل\r\nليظهر البرنامج بهذه الدقة ويتحقق هذا التميز والنجاح");
 const QString LastUpdate = QStringLiteral("آخر تحديث لهذه النسخة في :  1431/01/24هـ ");

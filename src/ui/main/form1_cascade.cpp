@@ -46,9 +46,11 @@ void Form1::startUp(const QDateTime &now)
     for (ui::DropList *days : m_overtime->Combo8)
         days->selectRow(0);
 
-    // The edition last chosen; the base edition at the first start. The
+    // The edition last chosen; the tables in force at the first start. The
     // rate is the one of the current Hijri year.
-    m_selection.edition = &editions::bySettingsKey(QSettings().value(EditionSetting).toString());
+    const QVariant remembered = QSettings().value(EditionSetting);
+    m_selection.edition =
+        remembered.isValid() ? &editions::bySettingsKey(remembered.toString()) : &editions::inForce();
     m_selection.costOfLivingPercent = col::startPercentForHijriYear(hijri::fromGregorian(now.date()).year);
     m_selection.netWithCostOfLiving = true;
     m_selection = choice::normalised(m_selection);
@@ -95,6 +97,7 @@ void Form1::draw()
     if (m_model.hasStep()) {
         showTitle();
         m_scale->Command2->setEnabled(m_model.teacherImprovement);
+        m_scale->Command2->setToolTip(m_model.noTeacherImprovement);
     }
     for (CalculatorPanel *panel : m_panels)
         panel->draw();
