@@ -66,6 +66,9 @@ private slots:
     void civilServantsFiguresOnTodaysScale_data();
     void civilServantsFiguresOnTodaysScale();
     void choiceSurvivesARestart();
+    void firstStartShowsTheTablesInForce();
+    void everyGroupOnTodaysTables_data();
+    void everyGroupOnTodaysTables();
     void otherCategoriesKeepTheirFiguresWithANote();
 
 private:
@@ -195,6 +198,102 @@ void TestEditions::choiceSurvivesARestart()
     m_window = drive::openMainWindow(drive::in1448());
     QCOMPARE(find<QComboBox>(QStringLiteral("ComboEdition"))->currentText(), Of1426);
     QCOMPARE(caption(QStringLiteral("Label2(1)")), QStringLiteral("1725"));
+}
+
+// A first start, with nothing remembered, shows the tables in force.
+void TestEditions::firstStartShowsTheTablesInForce()
+{
+    m_window.reset();
+    QSettings().clear();
+    m_window = drive::openMainWindow(drive::in1448());
+    QCOMPARE(find<QComboBox>(QStringLiteral("ComboEdition"))->currentIndex(), 1);
+    QCOMPARE(find<QComboBox>(QStringLiteral("ComboEdition"))->currentText(), Of1432);
+    QCOMPARE(caption(QStringLiteral("Label2(1)")), QStringLiteral("3000"));
+    QVERIFY(m_window->windowTitle().endsWith(QStringLiteral("الدرجة 1 - سلم 1432هـ")));
+}
+
+// Each category of today's tables once: the basic salary of a step, the
+// transport with where it comes from, the per diem, the table the title
+// names; where no table of today gives a grade, its 1426 figures, exactly as
+// the scales of 1426 show them, with the note and no table named.
+void TestEditions::everyGroupOnTodaysTables_data()
+{
+    QTest::addColumn<QStringList>("position"); // group, category, grade
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("basic");      // empty: the 1426 figure, with the note
+    QTest::addColumn<QString>("transport");
+    QTest::addColumn<QString>("transportFrom"); // in its explanation
+    QTest::addColumn<QString>("perDiem");
+    QTest::addColumn<QString>("table");      // named in the title
+
+    const QString kept = QStringLiteral("كما في سلم 1426هـ، ولم نجد ما يغيّره");
+    const QString of1432 = QStringLiteral("سلم 1432هـ");
+    QTest::newRow("staff") << QStringList{"عام", "مستخدم", "المرتبة 32"} << 3 << "3800" << "400" << kept << "113" << of1432;
+    QTest::newRow("workers") << QStringList{"عام", "عمـال", "عمال مرتبة د"} << 15 << "8580" << "400" << kept << "113"
+                             << of1432;
+    QTest::newRow("item 105: none today") << QStringList{"عام", "بند 105", "أجر يومي"} << 1 << QString() << QString()
+                                          << QString() << QString() << QString();
+    QTest::newRow("a teacher's rank of 1441")
+        << QStringList{"تعليم", "معلم ممارس", "المستوى الثاني"} << 6 << "13170" << "700"
+        << QStringLiteral("للمرتبة المعادلة في السلم العام (المرتبة 8)") << "400" << QStringLiteral("لائحة الوظائف التعليمية 1441هـ");
+    QTest::newRow("the expert's last level")
+        << QStringList{"تعليم", "معلم خبير", "المستوى الثالث"} << 6 << "23170" << "900"
+        << QStringLiteral("للمرتبة المعادلة في السلم العام (المرتبة 12)") << "700" << QStringLiteral("لائحة الوظائف التعليمية 1441هـ");
+    QTest::newRow("university staff") << QStringList{"تعليم", "سلم أعضاء هيئة تدريس", "استاذ"} << 15 << "28710" << "650"
+                                      << kept << "600" << of1432;
+    QTest::newRow("old health scale: superseded")
+        << QStringList{"السلم الصحي القديم", "طبيب استشاري", "المستوى الاول"} << 1 << QString() << QString() << QString()
+        << QString() << QString();
+    QTest::newRow("captain from step 8") << QStringList{"العسكري", "الضباط", "نقيب"} << 8 << "13835" << "600" << kept
+                                         << "300" << of1432;
+    QTest::newRow("lieutenant general: none today") << QStringList{"العسكري", "الضباط", "فريق"} << 1 << QString()
+                                                    << QString() << QString() << QString() << QString();
+    QTest::newRow("enlisted") << QStringList{"العسكري", "الأفراد", "رئيس رقباء"} << 15 << "12255" << "500"
+                              << QStringLiteral("(من جدول السلم)") << "150" << of1432;
+    QTest::newRow("judges, renamed") << QStringList{"القضاة والتحقيق", "القضاة", "قاضي استئناف"} << 1 << "39675" << "0"
+                                     << kept << "1125" << of1432;
+    QTest::newRow("public prosecution") << QStringList{"القضاة والتحقيق", "النيابة العامة", "محقق (أ)"} << 2 << "16295"
+                                        << "600" << kept << "0" << QStringLiteral("سلم النيابة العامة 1436هـ");
+}
+
+void TestEditions::everyGroupOnTodaysTables()
+{
+    QFETCH(QStringList, position);
+    QFETCH(int, step);
+    QFETCH(QString, basic);
+    QFETCH(QString, transport);
+    QFETCH(QString, transportFrom);
+    QFETCH(QString, perDiem);
+    QFETCH(QString, table);
+
+    QVERIFY(chooseEdition(Of1432));
+    QVERIFY(clickRow(find<ui::ListBox>(QStringLiteral("Combo3")), position[0]));
+    QVERIFY(clickRow(find<ui::ListBox>(QStringLiteral("Combo1")), position[1]));
+    QVERIFY(clickRow(find<ui::ListBox>(QStringLiteral("Combo2")), position[2]));
+    QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("List3(0)")), step - 1));
+    const bool today = !basic.isEmpty();
+    QCOMPARE(find(QStringLiteral("LabelEdition"))->isVisible(), !today);
+    if (!today) {
+        // The figures of 1426, as the scales of 1426 show them.
+        const QString shown = caption(QStringLiteral("Label2(1)"));
+        QVERIFY(m_window->windowTitle().endsWith(QStringLiteral("الدرجة %1").arg(step)));
+        QVERIFY(chooseEdition(Of1426));
+        QCOMPARE(caption(QStringLiteral("Label2(1)")), shown);
+        return;
+    }
+    QCOMPARE(caption(QStringLiteral("Label2(1)")), basic);
+    QCOMPARE(caption(QStringLiteral("Label2(3)")), transport);
+    const QString transportHow = find<ui::Label>(QStringLiteral("Label2(3)"))->explanation();
+    QVERIFY2(transportHow.contains(transportFrom), qPrintable(transportHow));
+    QCOMPARE(caption(QStringLiteral("Label2(5)")), perDiem);
+    QVERIFY2(m_window->windowTitle().endsWith(QStringLiteral("الدرجة %1 - ").arg(step) + table),
+             qPrintable(m_window->windowTitle()));
+    // No table of today carries the cost-of-living allowance.
+    QVERIFY(!find(QStringLiteral("Check1"))->isEnabled());
+    // The teachers' level improvement has no place on the ranks of 1441.
+    auto *improvement = find(QStringLiteral("Command2"));
+    QVERIFY(!improvement->isEnabled());
+    QCOMPARE(improvement->toolTip().isEmpty(), !table.startsWith(QStringLiteral("لائحة")));
 }
 
 // A category no table of today covers shows under today's edition

@@ -44,14 +44,14 @@ void name(const editions::PayTable &table, Details &d)
 // Where a grade's allowance comes from: its table, the general scale's rank
 // it is equivalent to, or the base edition where no table of today gives
 // one.
-QString allowanceSource(QStringView what, const editions::GradeFigures &g, bool asBefore)
+QString allowanceSource(QStringView fromTable, QStringView what, const editions::GradeFigures &g, bool asBefore)
 {
     if (asBefore)
         return what % QStringLiteral(": كما في سلم 1426هـ، ولم نجد ما يغيّره");
     if (g.equivalentRank > 0)
-        return what % QStringLiteral(" (من السلم العام للمرتبة المعادلة: ") % QString::number(g.equivalentRank)
+        return what % QStringLiteral(" للمرتبة المعادلة في السلم العام (المرتبة ") % QString::number(g.equivalentRank)
                % u')';
-    return what % QStringLiteral(" (من جدول السلم)");
+    return fromTable.toString();
 }
 
 void fillDetails(StepModel &m)
@@ -83,13 +83,15 @@ void fillDetails(StepModel &m)
     d.thirdRow = computed.thirdRow;
     // A grade the table gives no transport shows nothing rather than a 0
     // the table does not give.
-    d.transport = g.transport ? calc::tableValue(allowanceSource(u"بدل النقل الشهري للمرتبة", g, g.transportAsBefore),
+    d.transport = g.transport ? calc::tableValue(allowanceSource(u"بدل النقل الشهري للمرتبة (من جدول السلم)", u"بدل النقل الشهري", g,
+                                                                 g.transportAsBefore),
                                                  tableText(*g.transport))
                               : calc::Figure{QString(), QStringLiteral("لا يوجد بدل نقل لهذه المرتبة في جدول السلم")};
     d.increment = calc::tableValue(u"العلاوة السنوية للمرتبة (من جدول السلم)",
                                    tableText(g.steps.incrementTo(m.stepNumber())));
     d.domesticPerDiem =
-        calc::tableValue(allowanceSource(u"بدل الانتداب الداخلي لليوم", g, g.perDiemAsBefore),
+        calc::tableValue(allowanceSource(u"بدل الانتداب الداخلي لليوم (من جدول السلم)", u"بدل الانتداب الداخلي لليوم", g,
+                                         g.perDiemAsBefore),
                          g.domesticPerDiem ? tableText(*g.domesticPerDiem) : QString());
     d.retirement = computed.retirement;
     d.net = computed.net;
