@@ -178,6 +178,16 @@ int main(int argc, char *argv[])
         return 1;
     save(window, folder, QStringLiteral("main-window.png"));
 
+    // A teacher's rank of 1441 on today's tables: "معلم ممارس", its second
+    // level, step 4.
+    window.findChild<QListWidget *>(QStringLiteral("Combo3"))->setCurrentRow(1);
+    window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setCurrentRow(1);
+    window.findChild<QListWidget *>(QStringLiteral("Combo2"))->setCurrentRow(1);
+    window.findChild<QListWidget *>(QStringLiteral("List3(0)"))->setCurrentRow(3);
+    QTest::qWait(200);
+    save(window, folder, QStringLiteral("main-window-teacher.png"));
+    window.findChild<QListWidget *>(QStringLiteral("Combo3"))->setCurrentRow(0);
+
     for (int panel = 0; panel < 8; ++panel) {
         auto *button = window.findChild<QPushButton *>(QStringLiteral("Option1(%1)").arg(panel));
         button->click();
@@ -202,7 +212,10 @@ int main(int argc, char *argv[])
     save(window, folder, QStringLiteral("main-window-compact.png"));
     window.findChild<QPushButton *>(QStringLiteral("Command4"))->click();
 
-    // The teachers' target-level dialog, from the second level.
+    // The teachers' target-level dialog, from the second level of the
+    // scales of 1426, which have it.
+    auto *editions = window.findChild<ui::DropList *>(QStringLiteral("ComboEdition"));
+    editions->selectRow(0);
     window.findChild<QListWidget *>(QStringLiteral("Combo3"))->setCurrentRow(1);
     window.findChild<QListWidget *>(QStringLiteral("Combo2"))->setCurrentRow(1);
     window.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
@@ -218,6 +231,7 @@ int main(int argc, char *argv[])
     window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setCurrentRow(1);
     save(window, folder, QStringLiteral("lists-keyboard.png"));
     window.findChild<QListWidget *>(QStringLiteral("Combo3"))->setCurrentRow(0);
+    editions->selectRow(1);
 
     // The further-scales window, opened by the "more" link and by the
     // health scale picture.
@@ -286,17 +300,18 @@ int main(int argc, char *argv[])
         save(window, folder, QStringLiteral("focus-%1.png").arg(QString::fromLatin1(focused)));
     }
 
-    // Today's general scale: a civil servant's table, his per diem with the
-    // country category, and a category the scale does not cover.
-    auto *editions = window.findChild<ui::DropList *>(QStringLiteral("ComboEdition"));
+    // The scales of 1426, and today's tables again: a civil servant's per
+    // diem with the country category, and a category no table of today
+    // covers.
+    editions->selectRow(0);
+    save(window, folder, QStringLiteral("main-window-1426.png"));
     editions->selectRow(1);
     window.findChild<QPushButton *>(QStringLiteral("Option1(0)"))->click();
     QTest::qWait(300);
     save(window, folder, QStringLiteral("main-window-1432.png"));
-    window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setCurrentRow(1);
+    window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setCurrentRow(3);
     save(window, folder, QStringLiteral("main-window-1432-other.png"));
     window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setCurrentRow(0);
-    editions->selectRow(0);
 
     // The career planner of rank 5 step 3 with 12 years of service, a
     // promotion planned in the third year; the comparison opened from it.
