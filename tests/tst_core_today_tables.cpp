@@ -149,6 +149,7 @@ private slots:
     void everyRowAsItsSourceGivesIt_data();
     void everyRowAsItsSourceGivesIt();
     void everyGradeListedComesFromASource();
+    void teachersTakeTheirEquivalentRanksPerDiem();
 };
 
 void TestTodayTables::everyRowAsItsSourceGivesIt_data()
@@ -209,6 +210,28 @@ void TestTodayTables::everyGradeListedComesFromASource()
         }
     }
     QCOMPARE(checked, 3 + 4 + 6 + 5 + 4 + 3 + 5 + 10 + 7 + 10 + 10);
+}
+
+// A teacher's level is paid the per diem of its equivalent rank of the
+// general scale (article 30): inside the country and abroad by the
+// country's category, with that rank's daily transport.
+void TestTodayTables::teachersTakeTheirEquivalentRanksPerDiem()
+{
+    const std::optional<model::Selection> level =
+        chosen(cat::code::EducationGroup, QStringLiteral("معلم متقدم"), QStringLiteral("المستوى الرابع")); // rank 11
+    const std::optional<model::Selection> rank11 =
+        chosen(cat::code::GeneralGroup, QStringLiteral("موظف رسمي"), QStringLiteral("المرتبة الحادية عشر"));
+    QVERIFY(level && rank11);
+    for (const auto abroad : {editions::CountryCategory::C, editions::CountryCategory::Highest}) {
+        const auto teacher = model::perDiemRates(model::stepModel(*level), abroad);
+        const auto civil = model::perDiemRates(model::stepModel(*rank11), abroad);
+        QVERIFY(teacher && civil);
+        QCOMPARE(teacher->domesticPerDiem, QStringLiteral("600"));
+        QCOMPARE(teacher->externalPerDiem, civil->externalPerDiem);
+        QCOMPARE(teacher->domesticTransport, civil->domesticTransport);
+        QCOMPARE(teacher->externalTransport, civil->externalTransport);
+    }
+    QCOMPARE(model::stepModel(*level).figures->transport, 900.0);
 }
 
 QTEST_APPLESS_MAIN(TestTodayTables)

@@ -20,7 +20,7 @@ QString entryText(std::span<const cat::Entry> entries, qint16 code)
 // What the category calls its grades.
 QString gradeHeading(const model::Selection &s)
 {
-    if (s.categoryCode == cat::code::Teachers || s.groupCode == cat::code::OldHealthGroup)
+    if (s.catalogueCategory() == cat::code::Teachers || s.groupCode == cat::code::OldHealthGroup)
         return QStringLiteral("المستوى");
     if (s.groupCode == cat::code::MilitaryGroup)
         return QStringLiteral("الرتبة");

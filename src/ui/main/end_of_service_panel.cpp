@@ -190,7 +190,7 @@ void EndOfServicePanel::workerGratuity()
 
 void EndOfServicePanel::teacherGratuity()
 {
-    if (model().selection.categoryCode != cat::code::Teachers)
+    if (model().selection.catalogueCategory() != cat::code::Teachers)
         return;
     const calc::TeacherGratuity gratuity = calc::teacherGratuity(num::read(Combo7->currentText()));
     showFigure(Label8, gratuity.gratuity, gratuity.how.gratuity);
