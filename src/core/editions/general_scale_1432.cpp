@@ -3,8 +3,6 @@
 
 #include "core/editions/general_scale_1432.h"
 
-#include "core/editions/published.h"
-
 #include "core/calc/pay_rules.h"
 
 #include <array>

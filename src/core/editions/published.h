@@ -43,8 +43,4 @@ constexpr bool wellFormed(std::span<const PublishedGrade> rows)
     return true;
 }
 
-// The general scale's transport and per diem of a rank of 1432 (1 to 15),
-// as a grade of another table takes them by its equivalent rank.
-void takeRankAllowances(GradeFigures &figures, qint16 rank);
-
 } // namespace editions

@@ -10,7 +10,7 @@
 #include "core/editions/tables_1432.h"
 
 #include "core/calc/pay_rules.h"
-#include "core/editions/published.h"
+#include "core/editions/general_scale_1432.h"
 
 #include <array>
 
