@@ -9,6 +9,11 @@
 // "3112"). Every body with steps has its own lookup; the imams' and the
 // khuwaya's rewards have no steps, and their grade code is the amount.
 // All amounts are whole riyals a month, per diems whole riyals a day.
+//
+// The window shows one of two editions. The base edition is the further
+// scales of 1426 the window has always shown. Today's edition shows, for a
+// body whose table in force today is known, that table's figures
+// (scales_1432.h), and for every other body its 1426 figures.
 
 #include <QString>
 #include <QStringView>
