@@ -313,6 +313,25 @@ int main(int argc, char *argv[])
     save(window, folder, QStringLiteral("main-window-1432-other.png"));
     window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setCurrentRow(0);
 
+    // The further-scales window on today's edition: the health jobs' table
+    // of 1432 with its note's tooltip, the khuwaya's rewards of 1432, and
+    // the Saudi Post, which keeps its figures of 1426.
+    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Image8")), Qt::LeftButton);
+    QWidget *further1432 = openedWindow(QStringLiteral("Form3"));
+    if (!further1432)
+        return 1;
+    save(*further1432, folder, QStringLiteral("further-scales-1432-health.png"));
+    saveToolTip(further1432->findChild<ui::Label *>(QStringLiteral("LabelEdition")), folder,
+                QStringLiteral("tooltip-further-1432-note.png"));
+    saveToolTip(further1432->findChild<ui::Label *>(QStringLiteral("Label2(23)")), folder,
+                QStringLiteral("tooltip-further-1432-kept.png"));
+    further1432->findChild<ui::ListBox *>(QStringLiteral("listR1"))->selectRow(0);
+    further1432->findChild<ui::ListBox *>(QStringLiteral("listR2"))->selectRow(1);
+    save(*further1432, folder, QStringLiteral("further-scales-1432-khuwaya.png"));
+    further1432->findChild<ui::ListBox *>(QStringLiteral("listR1"))->selectRow(1);
+    save(*further1432, folder, QStringLiteral("further-scales-1432-post.png"));
+    further1432->close();
+
     // The career planner of rank 5 step 3 with 12 years of service, a
     // promotion planned in the third year; the comparison opened from it.
     window.findChild<QListWidget *>(QStringLiteral("Combo2"))->setCurrentRow(4);

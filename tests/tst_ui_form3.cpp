@@ -2,14 +2,18 @@
 // in, the cascade and the details, the calculator as the user types, the
 // recomputations a new grade does and does not start, closing back to the
 // main window as it was left, a fresh start at every opening, one window
-// however many clicks, and none left when the main window goes.
+// however many clicks, and none left when the main window goes; and under
+// the main window's today's edition, the tables in force today with their
+// note and no cost-of-living allowance, and 1426's where none is known.
 
 #include "form1_driver.h"
 #include "further_scales_steps.h"
 
 #include "ui/further_scales/form3.h"
 
+#include <QComboBox>
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -53,6 +57,9 @@ private slots:
     void goesWithTheMainWindow();
     void backPictureMarkFollowsThePointer();
     void walkShowsEveryGradeWithItsSteps();
+    void todaysEditionShowsTheTablesInForceToday_data();
+    void todaysEditionShowsTheTablesInForceToday();
+    void followsTheMainWindowsEditionAtEachOpening();
 
 private:
     // Starts the main window at this moment and opens the further-scales
@@ -60,6 +67,12 @@ private:
     Form3 *open(const QDateTime &now, const QString &opener);
     // Opens again from the main window as it stands.
     Form3 *openAgain(const QString &opener);
+    // Chooses an edition in the main window's edition list, by its name.
+    [[nodiscard]] bool chooseEdition(const editions::Edition &edition) const
+    {
+        return drive::chooseEntry(control<QComboBox>(m_main.get(), QStringLiteral("ComboEdition")),
+                                  edition.name.toString());
+    }
 
     QString text(const QString &name) const { return control<ui::Label>(m_form3, name)->caption(); }
     ui::Field *field(int index) const { return control<ui::Field>(m_form3, ui::designName("TextHsab", index)); }
@@ -79,6 +92,8 @@ void TestFurtherScalesWindow::cleanup()
             delete window;
     m_form3 = nullptr;
     m_main.reset();
+    // The main window remembers its edition; the next test starts afresh.
+    QSettings().clear();
 }
 
 Form3 *TestFurtherScalesWindow::open(const QDateTime &now, const QString &opener)
@@ -428,6 +443,123 @@ void TestFurtherScalesWindow::walkShowsEveryGradeWithItsSteps()
         }
     }
     QCOMPARE(walked, 9 + 22 + 15 + 4 + 5 + 17 + 10 + 7 + 12 + 11 * 7);
+}
+
+namespace {
+
+// Today's edition, remembered under the key of its general scale of 1432.
+const editions::Edition &todaysEdition()
+{
+    return editions::bySettingsKey(u"1432");
+}
+
+const QString NoCostOfLiving = QStringLiteral("لا يوجد بدل غلاء معيشة في سلم 1432هـ: ضُمّ إلى الراتب الأساسي");
+
+} // namespace
+
+void TestFurtherScalesWindow::todaysEditionShowsTheTablesInForceToday_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<int>("body");
+    QTest::addColumn<QList<int>>("rows"); // category, grade, step; -1 to leave as opened
+    QTest::addColumn<QString>("grade");   // the grade as its list shows it
+    QTest::addColumn<QString>("basic");   // of the details and the calculator
+    QTest::addColumn<QString>("net");     // of the details; empty for a reward
+    QTest::addColumn<QString>("note");    // its first line
+    QTest::addColumn<QString>("costOfLiving");
+    QTest::addColumn<QString>("result");
+
+    const QString of1432 = QStringLiteral("أرقام هذه الجهة من سلم 1432هـ");
+    // 16330 + 600 transport + 9100 full-time allowance of 1426 - 9%.
+    QTest::newRow("the health picture: consultant physician level 1, step 3 of 1432")
+        << "Image8" << further::body::Health << QList<int>{-1, -1, 2} << QStringLiteral("المستوى الأول") << "16330"
+        << "24560.3" << of1432 << "0" << "16330";
+    QTest::newRow("Kiswa factory: fifth rank, step 1 of 1432")
+        << "Label30" << further::body::KiswaFactory << QList<int>{-1, 4, -1} << QStringLiteral("المرتبة الخامسة")
+        << "5460" << "5368.6" << of1432 << "0" << "5460";
+    QTest::newRow("review board: chairman (أ), step 10 of 1432")
+        << "Label30" << further::body::ReviewBoard << QList<int>{-1, 0, 9} << QStringLiteral("رئيس (أ)") << "7640"
+        << "7352.4" << of1432 << "0" << "7640";
+    QTest::newRow("imams: imam of a mosque (أ), the reward of 1432")
+        << "Label30" << further::body::Rewards << QList<int>{0, 2, -1}
+        << QStringLiteral("إمام مسجد (أ)       2980") << "2980" << QString() << of1432 << "0" << "2980";
+    QTest::newRow("khuwaya: the second assistant chief, the reward of 1432")
+        << "Label30" << further::body::Rewards << QList<int>{1, 3, -1}
+        << QStringLiteral(" مساعد رئيس الخويا                 10430") << "10430" << QString() << of1432 << "0"
+        << "10430";
+    QTest::newRow("Saudi Post: no table of today, grade 37 as in 1426 with its cost of living")
+        << "Label30" << further::body::Post << QList<int>{-1, -1, -1} << QStringLiteral("37") << "2195" << "2726.7"
+        << QStringLiteral("أرقام هذه الجهة من سلم 1426هـ") << "329.25" << "2524.25";
+}
+
+// What the user sees of a body under today's edition: the grade and its
+// step's basic salary, the net of the details, the note naming the table
+// the figures come from, and the cost-of-living allowance paid on 1426's
+// figures alone; the window's title names the table of 1432.
+void TestFurtherScalesWindow::todaysEditionShowsTheTablesInForceToday()
+{
+    QFETCH(QString, opener);
+    QFETCH(int, body);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, grade);
+    QFETCH(QString, basic);
+    QFETCH(QString, net);
+    QFETCH(QString, note);
+    QFETCH(QString, costOfLiving);
+    QFETCH(QString, result);
+
+    m_main = drive::openMainWindow(drive::in1448());
+    QVERIFY(chooseEdition(todaysEdition()));
+    QVERIFY(openAgain(opener));
+    QVERIFY(drive::clickRowAt(m_form3->listR1, further::bodyRow(body)));
+    const std::pair<QListWidget *, int> clicks[] = {
+        {m_form3->listR2, rows[0]}, {m_form3->listR3, rows[1]}, {m_form3->listR4, rows[2]}};
+    for (const auto &[list, row] : clicks)
+        QVERIFY(row < 0 || drive::clickRowAt(list, row));
+
+    QCOMPARE(drive::chosenText(m_form3->listR3), grade);
+    QCOMPARE(field(0)->value(), basic);
+    if (!net.isEmpty()) {
+        QCOMPARE(text(QStringLiteral("Label2(1)")), basic);
+        QCOMPARE(drive::chosenText(m_form3->listR4).section(QLatin1Char('\t'), 1), basic);
+        QCOMPARE(text(QStringLiteral("Label2(19)")), net);
+    }
+    auto *shownNote = control<ui::Label>(m_form3, QStringLiteral("LabelEdition"));
+    QVERIFY(shownNote->isVisible());
+    QCOMPARE(shownNote->caption().section(QLatin1Char('\n'), 0, 0), note);
+    QVERIFY(!shownNote->toolTip().isEmpty());
+
+    const bool paid = costOfLiving != QStringLiteral("0");
+    QCOMPARE(m_form3->windowTitle().endsWith(QStringLiteral(" - سلم 1432هـ")), !paid);
+    QCOMPARE(text(QStringLiteral("Label2(20)")), costOfLiving);
+    for (const char *allowance : {"Label2(20)", "Label6(25)"}) {
+        QWidget *shown = control(m_form3, QString::fromLatin1(allowance));
+        QVERIFY2(shown->isEnabled() == paid, allowance);
+        QVERIFY2(shown->toolTip() == (paid ? QString() : NoCostOfLiving), allowance);
+    }
+    QCOMPARE(text(QStringLiteral("Label6(24)")), paid ? QStringLiteral("الصافي+ 15%") : QStringLiteral("الصافي"));
+    QCOMPARE(field(11)->value(), result);
+}
+
+// The window takes the main window's edition as it opens: today's, then
+// the base edition again, the health picture opening on each's figures.
+void TestFurtherScalesWindow::followsTheMainWindowsEditionAtEachOpening()
+{
+    m_main = drive::openMainWindow(drive::in1448());
+    QVERIFY(chooseEdition(todaysEdition()));
+    QPointer<Form3> today = openAgain(QStringLiteral("Image8"));
+    QVERIFY(today);
+    QCOMPARE(field(0)->value(), QStringLiteral("14950"));
+    QVERIFY(control(m_form3, QStringLiteral("LabelEdition"))->isVisible());
+    drive::click(today->Image3);
+    QTRY_VERIFY(today.isNull());
+
+    QVERIFY(chooseEdition(editions::base()));
+    QVERIFY(openAgain(QStringLiteral("Image8")));
+    QCOMPARE(field(0)->value(), QStringLiteral("13000"));
+    QCOMPARE(m_form3->windowTitle(), QStringLiteral("سلم رواتب الوظائف الصحية الجديد   طبيب استشاري"));
+    QVERIFY(!control(m_form3, QStringLiteral("LabelEdition"))->isVisible());
+    QCOMPARE(text(QStringLiteral("Label2(20)")), QStringLiteral("1950"));
 }
 
 TARVELO_UI_TEST_MAIN(TestFurtherScalesWindow)

@@ -311,7 +311,7 @@ void TestTextFits::walkFurtherScales(Overflows &overflows)
 void TestTextFits::everyTextFitsItsBox_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *window : {"Form1", "Form3", "Form2", "Form4", "Form5"})
+    for (const char *window : {"Form1", "Form3", "Form3 on today's edition", "Form2", "Form4", "Form5"})
         QTest::newRow(window) << QString::fromLatin1(window);
 }
 
@@ -325,7 +325,10 @@ void TestTextFits::everyTextFitsItsBox()
 
     if (window == QStringLiteral("Form1")) {
         walkMainWindow(overflows);
-    } else if (window == QStringLiteral("Form3")) {
+    } else if (window.startsWith(QStringLiteral("Form3"))) {
+        // Today's edition brings notes and captions of its own.
+        if (window != QStringLiteral("Form3"))
+            control<ui::DropList>(m_main.get(), QStringLiteral("ComboEdition"))->selectRow(1);
         walkFurtherScales(overflows);
     } else if (window == QStringLiteral("Form2")) {
         drive::click(control(m_main.get(), QStringLiteral("Image4")));

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace further {
 
 // The fields of the additions-and-deductions panel, indexed as the window's
@@ -29,8 +31,9 @@ inline constexpr int Result = 11;                   // basic + cost of living + 
 
 // Net pay of a step in the details panel: transport, full-time and
 // cost-of-living allowances on the basic salary, less the 9% retirement
-// share; plain number text, unrounded.
-calc::Figure stepNet(int transport, int fullTimeAllowance, double salary, double costOfLivingRate);
+// share; plain number text, unrounded. No rate: the table pays no
+// cost-of-living allowance, and the net names none.
+calc::Figure stepNet(int transport, int fullTimeAllowance, double salary, std::optional<double> costOfLivingRate);
 
 // The details panel of a step (1 to the grade's step count), each figure
 // with how it was reached: the step, its basic salary (the first salary
@@ -49,5 +52,12 @@ struct StepDetails {
     calc::Figure net;
 };
 StepDetails stepDetails(const MiscScaleParameters &scale, int step, double costOfLivingRate);
+
+// The same under a table of today, which gives the step count, first salary
+// and increment: those figures, the basic salary and the net are named by
+// the table; the others are the 1426 table's and say so; and the net has
+// no cost-of-living allowance, which the tables of today folded into the
+// basic salary.
+StepDetails stepDetails(const MiscScaleParameters &scale, int step, const TodaysTable &today);
 
 } // namespace further

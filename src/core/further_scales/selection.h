@@ -9,7 +9,12 @@
 // window shows for it: the lists, the title, the grade's figures, the
 // first-salary base and basic salary of the calculator, and the details
 // panel. Rules go by codes; only a grade is chosen by its position, since
-// two rewards may pay the same amount, which is their code.
+// two rewards may pay the same amount, which is their code, and today's
+// edition codes the rewards by amounts of its own.
+//
+// The selection carries the edition shown, which the window takes from the
+// main window as it opens; a change of body, category, grade or step keeps
+// it.
 
 #include "core/further_scales/calculator.h"
 #include "core/further_scales/tables.h"
@@ -20,6 +25,7 @@
 namespace further {
 
 struct Selection {
+    Edition edition = Edition::Base;
     int bodyCode = 0;
     int bodyRow = -1;
     int categoryCode = 0;
@@ -51,9 +57,9 @@ int bodyRow(int bodyCode);
 // change nothing, as a list runs nothing for the row it is on.
 Selection next(Selection selection, Change change, int value);
 
-// The figures of a body's category's grade at that position; all zero for
-// the rewards and for a grade not listed.
-MiscScaleParameters gradeFigures(int bodyCode, int categoryCode, int gradeRow);
+// The figures of a body's category's grade at that position under an
+// edition; all zero for the rewards and for a grade not listed.
+MiscScaleParameters gradeFigures(int bodyCode, int categoryCode, int gradeRow, Edition edition = Edition::Base);
 
 struct ScaleModel {
     Selection selection;
@@ -63,9 +69,21 @@ struct ScaleModel {
     // "01<TAB>2195": each step and its basic salary, coded by the step.
     std::vector<Entry> steps;
 
-    // The body and the category, as the window's title.
+    // The body and the category, as the window's title; under a table of
+    // today, followed by the table's name.
     QString title;
     MiscScaleParameters grade;
+
+    // Whether the cost-of-living allowance is paid beside the basic salary,
+    // and why not where it is not: the tables of today folded it into the
+    // basic salary.
+    bool costOfLiving = true;
+    QString noCostOfLiving;
+
+    // The note of today's edition, and its tooltip: the table of today the
+    // figures come from, or that they are 1426's. Empty on the base edition.
+    QString note;
+    QString noteWhy;
 
     // The calculator's first-salary base and basic salary: step 1's and the
     // chosen step's basic salary, or a reward's amount for both.
@@ -76,6 +94,8 @@ struct ScaleModel {
     std::optional<StepDetails> details;
 };
 
+// costOfLivingRate: the main window's rate chosen, paid wherever the
+// figures are 1426's.
 ScaleModel scaleModel(const Selection &selection, double costOfLivingRate);
 
 } // namespace further

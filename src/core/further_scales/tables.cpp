@@ -6,8 +6,10 @@
 #include "core/further_scales/tables.h"
 
 #include "core/further_scales/scales.h"
+#include "core/further_scales/scales_1432.h"
 
 #include <array>
+#include <string_view>
 
 namespace further {
 namespace {
@@ -127,15 +129,30 @@ constexpr auto kKhuwayaRewards = std::to_array<Reward>({
     {u" مجاهد عادي ",                27,  1080},
 });
 
+// Today's rewards are the same titles in the same order as those of 1426.
 template <std::size_t N>
-std::vector<Entry> rewardEntries(const std::array<Reward, N> &rewards)
+constexpr bool sameTitles(const std::array<Reward, N> &rewards, const std::array<Reward1432, N> &today)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (std::u16string_view(rewards[i].title) != std::u16string_view(today[i].title))
+            return false;
+    return true;
+}
+static_assert(sameTitles(kImamRewards, ImamRewards1432));
+static_assert(sameTitles(kKhuwayaRewards, KhuwayaRewards1432));
+
+// The entries of a reward list, with today's amounts where given.
+template <std::size_t N>
+std::vector<Entry> rewardEntries(const std::array<Reward, N> &rewards, const std::array<Reward1432, N> *today)
 {
     std::vector<Entry> entries;
     entries.reserve(N);
-    for (const Reward &reward : rewards)
-        entries.push_back({QString::fromUtf16(reward.title) + QString(reward.blanks, QLatin1Char(' '))
-                               + QString::number(reward.amount),
-                           reward.amount});
+    for (std::size_t i = 0; i < N; ++i) {
+        const int amount = today ? (*today)[i].amount : rewards[i].amount;
+        entries.push_back({QString::fromUtf16(rewards[i].title) + QString(rewards[i].blanks, QLatin1Char(' '))
+                               + QString::number(amount),
+                           amount});
+    }
     return entries;
 }
 
@@ -159,15 +176,17 @@ std::vector<Entry> categoriesOf(int bodyCode)
     return entries;
 }
 
-std::vector<Entry> gradesOf(int bodyCode, int categoryCode)
+std::vector<Entry> gradesOf(int bodyCode, int categoryCode, Edition edition)
 {
     if (bodyCode == body::Rewards) {
+        const bool today = edition == Edition::Today && todaysTable(bodyCode, categoryCode);
         if (categoryCode == 1)
-            return rewardEntries(kImamRewards);
+            return rewardEntries(kImamRewards, today ? &ImamRewards1432 : nullptr);
         if (categoryCode == 2)
-            return rewardEntries(kKhuwayaRewards);
+            return rewardEntries(kKhuwayaRewards, today ? &KhuwayaRewards1432 : nullptr);
         return {};
     }
+    // The bodies with steps list the same grades on either edition.
     return scaleGradesOf(bodyCode, categoryCode);
 }
 

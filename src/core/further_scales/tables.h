@@ -9,6 +9,11 @@
 // "3112"). Every body with steps has its own lookup; the imams' and the
 // khuwaya's rewards have no steps, and their grade code is the amount.
 // All amounts are whole riyals a month, per diems whole riyals a day.
+//
+// The window shows one of two editions. The base edition is the further
+// scales of 1426 the window has always shown. Today's edition shows, for a
+// body whose table in force today is known, that table's figures
+// (scales_1432.h), and for every other body its 1426 figures.
 
 #include <QString>
 #include <QStringView>
@@ -49,6 +54,13 @@ void LoadHealthScale(QStringView key, MiscScaleParameters &record);
 
 using ScaleLookup = void (*)(QStringView key, MiscScaleParameters &record);
 
+// The edition whose figures the window shows, as the main window's edition
+// list has it chosen.
+enum class Edition {
+    Base,  // the further scales of 1426
+    Today, // the tables in force today where one is known, else 1426's
+};
+
 // A body of the first list.
 struct Body {
     QStringView text;
@@ -81,13 +93,33 @@ std::span<const Body> bodies();
 std::vector<Entry> categoriesOf(int bodyCode);
 
 // The grades of a body's category in list order, each with its grade code;
-// empty for an unknown pair. A reward entry reads title, blanks, amount.
-std::vector<Entry> gradesOf(int bodyCode, int categoryCode);
+// empty for an unknown pair. A reward entry reads title, blanks, amount:
+// under today's edition the amount of today's table, the title and blanks
+// as on the base edition.
+std::vector<Entry> gradesOf(int bodyCode, int categoryCode, Edition edition = Edition::Base);
 
 // The lookup key of a grade.
 QString lookupKey(int bodyCode, int categoryCode, int gradeCode);
 
 // The lookup of a body; null for the rewards and for an unknown body.
 ScaleLookup lookupOf(int bodyCode);
+
+// A table in force today, for every category of a body or for one.
+struct TodaysTable {
+    int body;
+    int category;       // 0 for every category of the body
+    QStringView name;   // as its figures are named: "سلم 1432هـ"
+    QStringView title;  // the table as it was published
+    QStringView order;  // the order it comes from, with its date
+    ScaleLookup lookup; // null for the rewards
+};
+
+// The table in force today of a body's category; null where none is known,
+// and the category keeps its 1426 figures under today's edition.
+const TodaysTable *todaysTable(int bodyCode, int categoryCode);
+
+// The lookup of a body's category under an edition: today's table's where
+// today's edition has one, else the body's own.
+ScaleLookup lookupOf(int bodyCode, int categoryCode, Edition edition);
 
 } // namespace further

@@ -39,11 +39,12 @@ void showResult(ui::Field *field, const QString &text, const QString &how)
 
 } // namespace
 
-Form3::Form3(const QString &rateText, double costOfLivingRate, QWidget *parent)
+Form3::Form3(const QString &rateText, double costOfLivingRate, further::Edition edition, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       CostOfLivingRate(costOfLivingRate), m_rateText(rateText)
 {
+    m_selection.edition = edition;
     setAttribute(Qt::WA_DeleteOnClose);
     ui::centreOnFirstShow(this);
     setWindowTitle(QStringLiteral("مكافأة الأئمة والمؤذنين وخدم المساجد "));
@@ -73,9 +74,6 @@ void Form3::startUp()
     for (const further::Body &body : further::bodies())
         listR1->addEntry(body.text.toString(), body.code);
     choose(further::Change::Body, further::bodies().front().code);
-
-    Label6[25]->setCaption(QStringLiteral("نسبة ") + m_rateText + QStringLiteral("بدل غلاء"));
-    Label6[24]->setCaption(QStringLiteral("الصافي+ ") + m_rateText);
 }
 
 void Form3::selectHealthScale()
@@ -103,9 +101,44 @@ void Form3::draw()
     ui::showEntries(listR3, listEntries(m_model.grades), m_selection.gradeRow);
     ui::showEntries(listR4, listEntries(m_model.steps), m_selection.step - 1);
     setWindowTitle(m_model.title);
+    showEditionNote();
+    showCostOfLiving();
     showDetails();
     TextHsab[further::field::Basic]->showValue(m_model.basic);
     computeCalculator();
+}
+
+// The note changes with the body alone; a tooltip set anew would cost an
+// event at every click even when it reads the same.
+void Form3::showEditionNote()
+{
+    LabelEdition->setCaption(m_model.note);
+    if (LabelEdition->toolTip() != m_model.noteWhy)
+        LabelEdition->setToolTip(m_model.noteWhy);
+    LabelEdition->setVisible(!m_model.note.isEmpty());
+}
+
+// Where the figures' table folded the cost-of-living allowance into the
+// basic salary, the allowance's caption and figure are disabled and say
+// why, the result's caption names no rate, and the calculator's note says
+// that nothing is added, as the main window does on its general scale of
+// 1432. Only a change is drawn.
+void Form3::showCostOfLiving()
+{
+    const bool applies = m_model.costOfLiving;
+    if (m_costOfLivingShown == applies)
+        return;
+    m_costOfLivingShown = applies;
+    Label6[25]->setCaption(QStringLiteral("نسبة ") + m_rateText + QStringLiteral("بدل غلاء"));
+    Label6[24]->setCaption(applies ? QStringLiteral("الصافي+ ") + m_rateText : QStringLiteral("الصافي"));
+    for (ui::Label *allowance : {Label6[25], Label2[20]}) {
+        allowance->setEnabled(applies);
+        allowance->setToolTip(m_model.noCostOfLiving);
+    }
+    Label54->setCaption(applies ? QStringLiteral("ملاحظة هامة:\r\nتم فقط إضافة بدل الغلاء مع الراتب الأساسي ولم يضاف "
+                                                 "أي بدلات أخري ولم يخصم التقاعد على الصافي")
+                                : QStringLiteral("ملاحظة هامة:\nلم يضف أي بدل إلى الراتب الأساسي ولم يخصم التقاعد "
+                                                 "على الصافي، ولا بدل غلاء: ضُمّ إلى الراتب الأساسي"));
 }
 
 // The zeros of a category with no step chosen are no computed figures:
@@ -133,7 +166,9 @@ void Form3::computeCalculator()
 {
     using namespace further::field;
     const auto number = [this](int index) { return num::read(TextHsab[index]->value()); };
-    const calc::Figure allowance = calc::costOfLivingOn(number(Basic), CostOfLivingRate);
+    const calc::Figure allowance = m_model.costOfLiving
+                                       ? calc::costOfLivingOn(number(Basic), CostOfLivingRate)
+                                       : calc::Figure{QStringLiteral("0"), m_model.noCostOfLiving};
     calc::AdditionsInput input;
     input.firstStepBasic = num::read(m_model.firstSalaryBase);
     input.basic = number(Basic);

@@ -14,6 +14,11 @@
 // The calculator also recomputes when the user changes one of its fields;
 // the figures it writes into its own fields run nothing.
 //
+// The window shows the edition of the scales the main window had chosen
+// when it opened it. Under today's edition the note LabelEdition says which
+// table the figures come from; where that table pays no cost-of-living
+// allowance, the allowance's controls and the calculator's note say so.
+//
 // The main window hides itself and creates the window afresh at each
 // opening; closing it (the back picture Image3 or the close box) emits
 // closed() and destroys it.
@@ -23,6 +28,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 
 namespace ui {
@@ -38,9 +44,11 @@ class Form3 : public QWidget
     Q_OBJECT
 public:
     // rateText is the main window's cost-of-living choice as it reads
-    // ("15%"), costOfLivingRate the same as a fraction (0.15). Neither can
-    // change while this window is open, since the main window is hidden.
-    Form3(const QString &rateText, double costOfLivingRate, QWidget *parent = nullptr);
+    // ("15%"), costOfLivingRate the same as a fraction (0.15), edition its
+    // edition of the scales. None can change while this window is open,
+    // since the main window is hidden.
+    Form3(const QString &rateText, double costOfLivingRate, further::Edition edition = further::Edition::Base,
+          QWidget *parent = nullptr);
     ~Form3() override;
 
     // Moves the body selection to the new health scale, as the main
@@ -78,6 +86,8 @@ private:
     void choose(further::Change change, int value);
     void draw();
     void showDetails();
+    void showEditionNote();
+    void showCostOfLiving();
     void computeCalculator();
 
 public:
@@ -95,9 +105,11 @@ public:
     std::array<ui::Label *, 26> Label6{};
     std::array<ui::Label *, 25> Label1{};
     std::array<ui::Field *, 12> TextHsab{};
-    // The first-salary base of the calculator, as the model has it; never
-    // seen, and read by nothing in the window.
+    // The calculator's note: what its result adds to the basic salary.
     ui::Label *Label54 = nullptr;
+    // Under today's edition, the table the figures come from; hidden on the
+    // base edition.
+    ui::Label *LabelEdition = nullptr;
     ui::Picture *Image3 = nullptr;
     QWidget *Shape6 = nullptr;
     QWidget *Picture1 = nullptr;
@@ -106,4 +118,7 @@ private:
     const QString m_rateText;
     further::Selection m_selection;
     further::ScaleModel m_model;
+    // Whether the cost-of-living controls show the allowance paid; none
+    // before the first drawing.
+    std::optional<bool> m_costOfLivingShown;
 };

@@ -175,6 +175,18 @@ void Form3::createControls()
     Image3 = new ui::Picture(this, QStringLiteral("Image3"), QStringLiteral(":/icons/back.svg"),
                              QStringLiteral("رجـــوع"));
     place(Image3, CalculatorLeft, Bottom - 480, 480, 480);
+
+    // The edition's note, beside the back picture under the calculator: two
+    // lines, the table and its order, from the column's right edge as Arabic
+    // reads (the leading edge, mirrored in a right-to-left window). It takes
+    // most of the gap above the picture, two lines being a little taller.
+    constexpr double noteLeft = CalculatorLeft + 480 + Margin, noteTop = Bottom - 480 - 90;
+    LabelEdition = caption(this, name("LabelEdition"), QString(), noteLeft, noteTop,
+                           CalculatorLeft + CalculatorWidth - noteLeft, Bottom - noteTop,
+                           Qt::AlignLeading | Qt::AlignVCenter);
+    LabelEdition->setWordWrap(true);
+    LabelEdition->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(colours::DarkRed.name()));
+    LabelEdition->hide();
     Image3->setMouseTracking(true);
     Image3->installEventFilter(this);
     ui::escapeClicks(this, Image3);
@@ -272,10 +284,9 @@ void Form3::createCalculator()
     QWidget *p = Frame10;
     constexpr double inner = CalculatorWidth - 2 * Margin;
 
-    Label54 = caption(p, name("Label54"),
-                      QStringLiteral("ملاحظة هامة:\r\nتم فقط إضافة بدل الغلاء مع الراتب الأساسي ولم يضاف أي بدلات "
-                                     "أخري ولم يخصم التقاعد على الصافي"),
-                      Margin, 330, inner, 780, Centre);
+    // Its text says whether the cost-of-living allowance is added
+    // (showCostOfLiving).
+    Label54 = caption(p, name("Label54"), QString(), Margin, 330, inner, 780, Centre);
     Label54->setWordWrap(true);
     Label54->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(colours::DarkRed.name()));
 
