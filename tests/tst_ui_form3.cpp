@@ -93,7 +93,7 @@ void TestFurtherScalesWindow::cleanup()
     m_form3 = nullptr;
     m_main.reset();
     // The main window remembers its edition; the next test starts afresh.
-    QSettings().clear();
+    forgetAllButTheEdition();
 }
 
 Form3 *TestFurtherScalesWindow::open(const QDateTime &now, const QString &opener)
