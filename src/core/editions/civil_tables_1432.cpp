@@ -6,7 +6,6 @@
 
 #include "core/editions/tables_1432.h"
 
-#include "core/calc/pay_rules.h"
 #include "core/editions/published.h"
 
 #include <array>
@@ -55,64 +54,22 @@ constexpr auto StaffCovered = std::to_array<Coverage>({{cat::code::GeneralGroup,
 constexpr auto WorkersCovered = std::to_array<Coverage>({{cat::code::GeneralGroup, cat::code::Workers}});
 constexpr auto FacultyCovered = std::to_array<Coverage>({{cat::code::EducationGroup, cat::code::UniversityFaculty}});
 
-constexpr PayTable Staff1432{
-    .name = u"سلم 1432هـ",
-    .date = u"1432/06/25هـ",
-    .inForce = u"1432/06/25هـ",
-    .title = u"سلم رواتب المستخدمين",
-    .decree = Order4097,
-    .namedInFigures = true,
-    .order = u"سلم رواتب المستخدمين (المراتب 31 إلى 33) الصادر بالأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ",
-    .covers = StaffCovered,
-    .ownCategories = {},
-    .grade = gradeOf<Staff>,
-    .costOfLiving = false,
-    .noCostOfLiving = NoCostOfLiving1432,
-    .retirementShare = rules::RetirementShare,
-    .netAdditions = {},
-    .noLevelImprovement = {},
-    .levelsFollowOn = false,
-};
+constexpr PayTable Staff1432 = scale1432(
+    u"سلم رواتب المستخدمين",
+    u"سلم رواتب المستخدمين (المراتب 31 إلى 33) الصادر بالأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ",
+    StaffCovered, gradeOf<Staff>);
 
-constexpr PayTable Workers1432{
-    .name = u"سلم 1432هـ",
-    .date = u"1432/06/25هـ",
-    .inForce = u"1432/06/25هـ",
-    .title = u"سلم رواتب المعينين على بند الأجور",
-    .decree = Order4097,
-    .namedInFigures = true,
-    .order = u"سلم رواتب المعينين على بند الأجور (عمال المراتب أ إلى د) الصادر بالأمر الملكي رقم (4097/م ب) "
-             u"وتاريخ 1432/06/25هـ",
-    .covers = WorkersCovered,
-    .ownCategories = {},
-    .grade = gradeOf<Workers>,
-    .costOfLiving = false,
-    .noCostOfLiving = NoCostOfLiving1432,
-    .retirementShare = rules::RetirementShare,
-    .netAdditions = {},
-    .noLevelImprovement = {},
-    .levelsFollowOn = false,
-};
+constexpr PayTable Workers1432 = scale1432(
+    u"سلم رواتب المعينين على بند الأجور",
+    u"سلم رواتب المعينين على بند الأجور (عمال المراتب أ إلى د) الصادر بالأمر الملكي رقم (4097/م ب) "
+    u"وتاريخ 1432/06/25هـ",
+    WorkersCovered, gradeOf<Workers>);
 
-constexpr PayTable Faculty1432{
-    .name = u"سلم 1432هـ",
-    .date = u"1432/06/25هـ",
-    .inForce = u"1432/06/25هـ",
-    .title = u"سلم رواتب أعضاء هيئة التدريس بالجامعات",
-    .decree = Order4097,
-    .namedInFigures = true,
-    .order = u"سلم رواتب أعضاء هيئة التدريس والمحاضرين والمعيدين بالجامعات الصادر بالأمر الملكي رقم (4097/م ب) "
-             u"وتاريخ 1432/06/25هـ",
-    .covers = FacultyCovered,
-    .ownCategories = {},
-    .grade = gradeOf<Faculty>,
-    .costOfLiving = false,
-    .noCostOfLiving = NoCostOfLiving1432,
-    .retirementShare = rules::RetirementShare,
-    .netAdditions = {},
-    .noLevelImprovement = {},
-    .levelsFollowOn = false,
-};
+constexpr PayTable Faculty1432 = scale1432(
+    u"سلم رواتب أعضاء هيئة التدريس بالجامعات",
+    u"سلم رواتب أعضاء هيئة التدريس والمحاضرين والمعيدين بالجامعات الصادر بالأمر الملكي رقم (4097/م ب) "
+    u"وتاريخ 1432/06/25هـ",
+    FacultyCovered, gradeOf<Faculty>);
 
 } // namespace
 

@@ -3,7 +3,7 @@
 
 #include "core/editions/general_scale_1432.h"
 
-#include "core/calc/pay_rules.h"
+#include "core/editions/tables_1432.h"
 
 #include <array>
 #include <optional>
@@ -132,25 +132,11 @@ constexpr auto Covered1432 = std::to_array<Coverage>({
     {cat::code::GeneralGroup, cat::code::CivilServants},
 });
 
-constexpr PayTable GeneralScale1432{
-    .name = u"سلم 1432هـ",
-    .date = u"1432/06/25هـ",
-    .inForce = u"1432/06/25هـ",
-    .title = u"سلم رواتب الموظفين العام",
-    .decree = u"الأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ",
-    .namedInFigures = true,
-    .order = u"سلم رواتب الموظفين العام الصادر بالأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ، "
-             u"المعمول به من 28 مايو 2011م، وفيه ضُمّ بدل غلاء المعيشة إلى الراتب الأساسي",
-    .covers = Covered1432,
-    .ownCategories = {},
-    .grade = grade1432,
-    .costOfLiving = false,
-    .noCostOfLiving = u"لا يوجد بدل غلاء معيشة في سلم 1432هـ: ضُمّ إلى الراتب الأساسي",
-    .retirementShare = rules::RetirementShare,
-    .netAdditions = {},
-    .noLevelImprovement = {},
-    .levelsFollowOn = false,
-};
+constexpr PayTable GeneralScale1432 =
+    scale1432(u"سلم رواتب الموظفين العام",
+              u"سلم رواتب الموظفين العام الصادر بالأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ، "
+              u"المعمول به من 28 مايو 2011م، وفيه ضُمّ بدل غلاء المعيشة إلى الراتب الأساسي",
+              Covered1432, grade1432);
 
 } // namespace
 

@@ -7,7 +7,6 @@
 
 #include "core/editions/tables_1432.h"
 
-#include "core/calc/pay_rules.h"
 #include "core/editions/published.h"
 
 #include <array>
@@ -111,44 +110,25 @@ constexpr auto JudgesCovered = std::to_array<Coverage>({{cat::code::JudiciaryGro
 constexpr auto ProsecutionCovered =
     std::to_array<Coverage>({{cat::code::JudiciaryGroup, cat::code::Investigation}});
 
-constexpr PayTable Judges1432{
-    .name = u"سلم 1432هـ",
-    .date = u"1432/06/25هـ",
-    .inForce = u"1432/06/25هـ",
-    .title = u"سلم رواتب القضاة",
-    .decree = Order4097,
-    .namedInFigures = true,
-    .order = u"سلم رواتب القضاة الصادر بالأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ، المعمول به من تاريخه",
-    .covers = JudgesCovered,
-    .ownCategories = JudgesOwn,
-    .grade = judge,
-    .costOfLiving = false,
-    .noCostOfLiving = NoCostOfLiving1432,
-    .retirementShare = rules::RetirementShare,
-    .netAdditions = {},
-    .noLevelImprovement = {},
-    .levelsFollowOn = false,
-};
+constexpr PayTable Judges1432 = scale1432(
+    u"سلم رواتب القضاة",
+    u"سلم رواتب القضاة الصادر بالأمر الملكي رقم (4097/م ب) وتاريخ 1432/06/25هـ، المعمول به من تاريخه",
+    JudgesCovered, judge, JudgesOwn);
 
-constexpr PayTable Prosecution1436{
-    .name = u"سلم النيابة العامة 1436هـ",
-    .date = u"1436/04/13هـ",
-    .inForce = u"1436/04/13هـ",
-    .title = u"سلم رواتب أعضاء النيابة العامة",
-    .decree = u"المرسوم الملكي رقم (م/31) وتاريخ 1436/04/13هـ، بمبالغ سلم القضاة",
-    .namedInFigures = true,
-    .order = u"سلم رواتب أعضاء هيئة التحقيق والادعاء العام (النيابة العامة) بالمادة التاسعة من نظامها المعدل "
-             u"بالمرسوم الملكي رقم (م/31) وتاريخ 1436/04/13هـ، بمبالغ سلم القضاة لعام 1432هـ",
-    .covers = ProsecutionCovered,
-    .ownCategories = ProsecutionOwn,
-    .grade = prosecutor,
-    .costOfLiving = false,
-    .noCostOfLiving = NoCostOfLiving1432,
-    .retirementShare = rules::RetirementShare,
-    .netAdditions = {},
-    .noLevelImprovement = {},
-    .levelsFollowOn = false,
-};
+// The prosecution's table names itself by its own law of 1436; its amounts
+// and rules are those of the judges' table of 1432.
+constexpr PayTable Prosecution1436 = [] {
+    PayTable table = scale1432(
+        u"سلم رواتب أعضاء النيابة العامة",
+        u"سلم رواتب أعضاء هيئة التحقيق والادعاء العام (النيابة العامة) بالمادة التاسعة من نظامها المعدل "
+        u"بالمرسوم الملكي رقم (م/31) وتاريخ 1436/04/13هـ، بمبالغ سلم القضاة لعام 1432هـ",
+        ProsecutionCovered, prosecutor, ProsecutionOwn,
+        u"المرسوم الملكي رقم (م/31) وتاريخ 1436/04/13هـ، بمبالغ سلم القضاة");
+    table.name = u"سلم النيابة العامة 1436هـ";
+    table.date = u"1436/04/13هـ";
+    table.inForce = u"1436/04/13هـ";
+    return table;
+}();
 
 } // namespace
 

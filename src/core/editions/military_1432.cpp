@@ -85,44 +85,20 @@ constexpr auto MilitaryAdditions = std::to_array<std::pair<int, double>>({
 constexpr QStringView MilitaryOrder =
     u"سلم رواتب العسكريين لعام 1431هـ بعد ضم بدل غلاء المعيشة (15%) إلى الراتب الأساسي في 1432هـ؛ "
     u"لم نجد نسخة رسمية منه، وأرقامه مما اتفقت عليه الجداول المنشورة";
+constexpr QStringView MilitaryDecree = u"سلم 1431هـ بعد ضم بدل غلاء المعيشة في 1432هـ، ولم نجد نسخة رسمية منه";
 
-constexpr PayTable Officers1432{
-    .name = u"سلم 1432هـ",
-    .date = u"1432/06/25هـ",
-    .inForce = u"1432/06/25هـ",
-    .title = u"سلم رواتب الضباط",
-    .decree = u"سلم 1431هـ بعد ضم بدل غلاء المعيشة في 1432هـ، ولم نجد نسخة رسمية منه",
-    .namedInFigures = true,
-    .order = MilitaryOrder,
-    .covers = OfficersCovered,
-    .ownCategories = {},
-    .grade = officer,
-    .costOfLiving = false,
-    .noCostOfLiving = NoCostOfLiving1432,
-    .retirementShare = rules::RetirementShare,
-    .netAdditions = MilitaryAdditions,
-    .noLevelImprovement = {},
-    .levelsFollowOn = false,
-};
+// A military table of 1432, which adds the food allowance to the net.
+constexpr PayTable military1432(QStringView title, std::span<const Coverage> covers,
+                                std::optional<GradeFigures> (*grade)(qint16, qint16))
+{
+    PayTable table = scale1432(title, MilitaryOrder, covers, grade, {}, MilitaryDecree);
+    table.netAdditions = MilitaryAdditions;
+    return table;
+}
 
-constexpr PayTable Enlisted1432{
-    .name = u"سلم 1432هـ",
-    .date = u"1432/06/25هـ",
-    .inForce = u"1432/06/25هـ",
-    .title = u"سلم رواتب الأفراد",
-    .decree = u"سلم 1431هـ بعد ضم بدل غلاء المعيشة في 1432هـ، ولم نجد نسخة رسمية منه",
-    .namedInFigures = true,
-    .order = MilitaryOrder,
-    .covers = EnlistedCovered,
-    .ownCategories = {},
-    .grade = enlisted,
-    .costOfLiving = false,
-    .noCostOfLiving = NoCostOfLiving1432,
-    .retirementShare = rules::RetirementShare,
-    .netAdditions = MilitaryAdditions,
-    .noLevelImprovement = {},
-    .levelsFollowOn = false,
-};
+constexpr PayTable Officers1432 = military1432(u"سلم رواتب الضباط", OfficersCovered, officer);
+
+constexpr PayTable Enlisted1432 = military1432(u"سلم رواتب الأفراد", EnlistedCovered, enlisted);
 
 } // namespace
 

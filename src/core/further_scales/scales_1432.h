@@ -8,6 +8,7 @@
 // allowance stay as the scales of 1426 give them, no later table being
 // known to change them.
 
+#include "core/calc/pay_rules.h"
 #include "core/further_scales/tables.h"
 
 #include <QStringView>
@@ -28,9 +29,9 @@ void LoadReviewBoardScale1432(QStringView key, MiscScaleParameters &record);
 namespace today {
 // Where today's table names no cost-of-living allowance, as the main window
 // says it of the general scale of 1432.
-inline constexpr QStringView NoCostOfLiving = u"لا يوجد بدل غلاء معيشة في سلم 1432هـ: ضُمّ إلى الراتب الأساسي";
+inline constexpr QStringView NoCostOfLiving = rules::NoCostOfLivingSince1432;
 // Beside a figure today's table does not give, kept from 1426.
-inline constexpr QStringView KeptFrom1426 = u"كما في سلم 1426هـ، ولم نجد ما يغيّره";
+inline constexpr QStringView KeptFrom1426 = rules::KeptFrom1426;
 // The note of a body whose table of today is known, before the table's name.
 inline constexpr QStringView FiguresFrom = u"أرقام هذه الجهة من ";
 // The note of a body with no table of today, and its tooltip.

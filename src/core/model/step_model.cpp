@@ -1,5 +1,6 @@
 #include "core/model/step_model.h"
 
+#include "core/calc/pay_rules.h"
 #include "core/catalogue/catalogue.h"
 #include "core/numbers/numbers.h"
 
@@ -47,7 +48,7 @@ void name(const editions::PayTable &table, Details &d)
 QString allowanceSource(QStringView fromTable, QStringView what, const editions::GradeFigures &g, bool asBefore)
 {
     if (asBefore)
-        return what % QStringLiteral(": كما في سلم 1426هـ، ولم نجد ما يغيّره");
+        return what % QStringLiteral(": ") % rules::KeptFrom1426;
     if (g.equivalentRank > 0)
         return what % QStringLiteral(" للمرتبة المعادلة في السلم العام (المرتبة ") % QString::number(g.equivalentRank)
                % u')';
