@@ -17,10 +17,13 @@ QString entryText(std::span<const cat::Entry> entries, qint16 code)
     return {};
 }
 
-// What the category calls its grades.
+// What the category calls its grades; the teachers' ranks of 1441 name
+// both, a promotion leading to the next rank.
 QString gradeHeading(const model::Selection &s)
 {
-    if (s.categoryCode == cat::code::Teachers || s.groupCode == cat::code::OldHealthGroup)
+    if (s.table().levelsFollowOn)
+        return QStringLiteral("الرتبة والمستوى");
+    if (s.catalogueCategory() == cat::code::Teachers || s.groupCode == cat::code::OldHealthGroup)
         return QStringLiteral("المستوى");
     if (s.groupCode == cat::code::MilitaryGroup)
         return QStringLiteral("الرتبة");
@@ -36,11 +39,6 @@ QString positionText(const model::Selection &s)
            % categoryName(s) % QStringLiteral(" - ")
            % gradeName(s) % QStringLiteral(" - الدرجة ")
            % QString::number(s.stepIndex + 1) % QStringLiteral(" (") % scale % QLatin1Char(')');
-}
-
-QString categoryName(const model::Selection &s)
-{
-    return entryText(editions::categoriesOf(*s.edition, s.groupCode), s.categoryCode);
 }
 
 exporting::Table stepTable(const model::StepModel &m)

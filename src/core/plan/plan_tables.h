@@ -40,9 +40,6 @@ exporting::Table planTable(const model::Selection &start, const Plan &plan);
 // scale of 1432.
 exporting::Source sourceOf(const model::Selection &s, const QDateTime &exportedAt);
 
-// The names of the selection's category and grade as its lists show them.
-QString categoryName(const model::Selection &s);
-
 // The main window's step table as it leaves the program: titled as on the
 // printed page, the headings as they read, every step's number, basic
 // salary and net column; the lines that say where it comes from are the
