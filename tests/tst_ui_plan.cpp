@@ -1,10 +1,11 @@
 // The career planner and the comparison windows driven through their
 // controls: the planner starts from and follows the main window's choice,
 // a promotion tick changes the rows after it, a category without promotion
-// rules disables the ticks, the inputs survive a restart, and the
-// comparison shows two positions and their difference. Figures are worked
-// by hand from the scales of 1426 (rank 5: 3670 + 230 a step; rank 6: 4390
-// + 265 a step).
+// rules disables the ticks, the inputs survive a restart, a teacher on the
+// ranks of 1441 is promoted to the next rank and moves on to the next
+// level, and the comparison shows two positions and their difference.
+// Figures are worked by hand from the scales of 1426 (rank 5: 3670 + 230 a
+// step; rank 6: 4390 + 265 a step) and the teachers' ranks of 1441.
 
 #include "form1_driver.h"
 #include "messages_seen.h"
@@ -13,8 +14,10 @@
 #include "ui/plan/plan_model.h"
 #include "ui/plan/plan_window.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
@@ -48,6 +51,16 @@ void setTick(QTableView *table, int r, Qt::CheckState state)
     table->model()->setData(table->model()->index(r, PlanModel::Promotion), state, Qt::CheckStateRole);
 }
 
+// A click on a row's tick box, at the cell's right end in a right-to-left
+// table.
+void clickTick(QTableView *table, int r)
+{
+    const QRect box = table->visualRect(table->model()->index(r, PlanModel::Promotion));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 8, box.center().y()));
+}
+
+const QString TodaysEdition = QStringLiteral("السلالم المعمول بها حالياً");
+
 } // namespace
 
 class TestPlanner : public QObject
@@ -63,6 +76,7 @@ private slots:
     void otherGroupsCannotBePromoted();
     void inputsSurviveARestart();
     void comparisonOfTwoPositions();
+    void teacherOf1441PromotedToTheNextRank();
     void planCopiesAsCells();
     void buttonsUnderTheTablesDoWhatTheirMenusDo();
 
@@ -139,9 +153,7 @@ void TestPlanner::aTickChangesTheRowsAfterIt()
     QVERIFY(!tickable(table, 0));
     QVERIFY(tickable(table, 2));
 
-    // The tick's box, at the cell's right end in a right-to-left table.
-    const QRect box = table->visualRect(table->model()->index(2, PlanModel::Promotion));
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 8, box.center().y()));
+    clickTick(table, 2);
     QCOMPARE(cell(table, 2, PlanModel::Basic).toString(), QStringLiteral("4655"));
     QCOMPARE(column(table, PlanModel::Basic).mid(0, 4), (QStringList{"4130", "4360", "4655", "4920"}));
     QCOMPARE(cell(table, 2, PlanModel::Grade).toString(), QStringLiteral("المرتبة السادسة"));
@@ -280,6 +292,49 @@ void TestPlanner::buttonsUnderTheTablesDoWhatTheirMenusDo()
                  qPrintable(messages.shown[1].text));
     }
     compare->close();
+}
+
+// An assistant teacher of 1441 at level 3 step 3 (8920 + 2 x 340 = 9600),
+// promoted on 1 Muharram 1449: 9600 + 340 = 9940 places him on the
+// practitioner's level 1 step 6 (7570 + 5 x 500 = 10070), where he serves a
+// year before level 2's first step, 10570. Each row names his rank and
+// level in full.
+void TestPlanner::teacherOf1441PromotedToTheNextRank()
+{
+    QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("ComboEdition")), TodaysEdition));
+    QVERIFY(clickRow(find<ui::ListBox>(QStringLiteral("Combo3")), drive::Education));
+    QVERIFY(clickRow(find<ui::ListBox>(QStringLiteral("Combo1")), QStringLiteral("مساعد معلم / معلم")));
+    QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("Combo2")), 2));
+    QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("List3(0)")), 2));
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    QCOMPARE(planner->PlanPosition->caption(),
+             QStringLiteral("تعليم - مساعد معلم / معلم - المستوى الثالث - الدرجة 3 (لائحة الوظائف التعليمية 1441هـ)"));
+    QCOMPARE(planner->PlanYears->value(), QStringLiteral("22")); // to level 6's last step
+    QVERIFY(!planner->PlanNoPromotion->isVisible());
+    QTableView *table = planner->PlanTable;
+    QCOMPARE(table->model()->headerData(PlanModel::Grade, Qt::Horizontal).toString(), QStringLiteral("الرتبة والمستوى"));
+    QVERIFY(!tickable(table, 0));
+    QVERIFY(tickable(table, 1));
+
+    clickTick(table, 1);
+    QCOMPARE(cell(table, 1, PlanModel::Promotion, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(column(table, PlanModel::Basic).mid(0, 4), (QStringList{"9600", "10070", "10570", "11090"}));
+    QCOMPARE(column(table, PlanModel::Step).mid(0, 4), (QStringList{"3", "6", "1", "2"}));
+    QCOMPARE(column(table, PlanModel::Grade).mid(0, 3),
+             (QStringList{"مساعد معلم / معلم، المستوى الثالث", "معلم ممارس، المستوى الأول", "معلم ممارس، المستوى الثاني"}));
+    QCOMPARE(cell(table, 1, PlanModel::Step, Qt::ToolTipRole).toString(),
+             QStringLiteral("ترقية إلى معلم ممارس، المستوى الأول، الدرجة 6"));
+    QCOMPARE(cell(table, 2, PlanModel::Grade, Qt::ToolTipRole).toString(),
+             QStringLiteral("انتقال إلى المستوى الثاني، الدرجة 1 (بافتراض تقدير «جيد» فأعلى في آخر سنتين)"));
+    QVERIFY(tickable(table, 2));
+
+    // Every rank and level the rows may name fits its column, and the window
+    // shows the whole table without scrolling across.
+    const QFontMetrics cells(table->font());
+    for (const QString &grade : column(table, PlanModel::Grade))
+        QVERIFY2(cells.horizontalAdvance(grade) < table->columnWidth(PlanModel::Grade), qPrintable(grade));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
 }
 
 TARVELO_UI_TEST_MAIN(TestPlanner)
