@@ -7,6 +7,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/editions/tables_1432.h"
 #include "core/numbers/numbers.h"
+#include "core/numbers/texts.h"
 #include "core/plan/career_plan.h"
 #include "core/plan/comparison.h"
 #include "core/plan/plan_tables.h"
@@ -116,6 +117,8 @@ private slots:
     void fallenBackCategoriesPlanAsOn1426_data();
     void fallenBackCategoriesPlanAsOn1426();
     void everyPositionPlansAndCompares();
+    void comparisonNamesEachTable_data();
+    void comparisonNamesEachTable();
 };
 
 // 1 Muharram of three years as the Umm al-Qura calendar has it, and back.
@@ -540,6 +543,70 @@ void TestCareerPlan::everyPositionPlansAndCompares()
             }
         }
     }
+}
+
+// The comparison's headings name each position's table, the lines under
+// it say where each position's figures come from, and a note says when the
+// two come from different editions.
+void TestCareerPlan::comparisonNamesEachTable_data()
+{
+    QTest::addColumn<model::Selection>("first");
+    QTest::addColumn<model::Selection>("second");
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QStringList>("about");
+
+    const QString exported = QStringLiteral("تاريخ التصدير: 1448/07/07هـ الموافق 2026/12/16م");
+    const QString of1426 = QStringLiteral("السلم: سلم 1426هـ، بتاريخ 1431/01/24هـ");
+    const model::Selection civil1432 =
+        on(editions::inForce(), cat::code::GeneralGroup, cat::code::CivilServants, 5, 3);
+    model::Selection at10 = civilServant(6, 1);
+    at10.costOfLivingPercent = 10;
+
+    QTest::newRow("1426 against a teacher's rank of today: both tables, both rates, the editions apart")
+        << civilServant(5, 3) << teacher1441(Practitioner, 1, 1)
+        << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (لائحة الوظائف التعليمية 1441هـ)"}
+        << QStringList{"السلم (الوظيفة الأولى): سلم 1426هـ، بتاريخ 1431/01/24هـ",
+                       "السلم (الوظيفة الثانية): لائحة الوظائف التعليمية 1441هـ، بتاريخ 1440هـ", exported,
+                       "نسبة بدل غلاء المعيشة (الوظيفة الأولى): 15%",
+                       "بدل غلاء المعيشة (الوظيفة الثانية): لا يوجد في لائحة الوظائف التعليمية 1441هـ",
+                       "الوظيفتان من إصدارين مختلفين للسلالم: الأولى من «سلم 1426هـ» والثانية من «السلالم المعمول "
+                       "بها حالياً»، فالفرق بينهما يشمل فرق السلالم لا فرق الوظيفتين وحده"};
+    QTest::newRow("two tables of today's edition: both named, no note")
+        << civil1432 << teacher1441(Practitioner, 1, 1)
+        << QStringList{"الوظيفة الأولى (سلم 1432هـ)", "الوظيفة الثانية (لائحة الوظائف التعليمية 1441هـ)"}
+        << QStringList{"السلم (الوظيفة الأولى): سلم 1432هـ، بتاريخ 1432/06/25هـ",
+                       "السلم (الوظيفة الثانية): لائحة الوظائف التعليمية 1441هـ، بتاريخ 1440هـ", exported,
+                       "بدل غلاء المعيشة (الوظيفة الأولى): لا يوجد في سلم 1432هـ",
+                       "بدل غلاء المعيشة (الوظيفة الثانية): لا يوجد في لائحة الوظائف التعليمية 1441هـ"};
+    QTest::newRow("one table at two rates: the table once, each rate")
+        << civilServant(5, 3) << at10 << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (سلم 1426هـ)"}
+        << QStringList{of1426, exported, "نسبة بدل غلاء المعيشة (الوظيفة الأولى): 15%",
+                       "نسبة بدل غلاء المعيشة (الوظيفة الثانية): 10%"};
+    QTest::newRow("one table and rate: the lines of one source")
+        << civilServant(5, 3) << civilServant(6, 1)
+        << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (سلم 1426هـ)"}
+        << QStringList{of1426, exported, "نسبة بدل غلاء المعيشة: 15%"};
+    QTest::newRow("a category today's edition leaves on 1426: one table, the editions apart")
+        << on(editions::inForce(), cat::code::GeneralGroup, cat::code::DailyWage, 0, 1)
+        << on(editions::base(), cat::code::GeneralGroup, cat::code::DailyWage, 0, 1)
+        << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (سلم 1426هـ)"}
+        << QStringList{of1426, exported, "نسبة بدل غلاء المعيشة: 15%",
+                       "الوظيفتان من إصدارين مختلفين للسلالم: الأولى من «السلالم المعمول بها حالياً» والثانية من "
+                       "«سلم 1426هـ»، فالفرق بينهما يشمل فرق السلالم لا فرق الوظيفتين وحده"};
+}
+
+void TestCareerPlan::comparisonNamesEachTable()
+{
+    QFETCH(model::Selection, first);
+    QFETCH(model::Selection, second);
+    QFETCH(QStringList, headings);
+    QFETCH(QStringList, about);
+
+    const QDateTime exportedAt(QDate(2026, 12, 16), QTime(9, 41));
+    const exporting::Table table =
+        plan::comparisonTable(first, second, plan::comparison(first, second, Today, 2), exportedAt);
+    QCOMPARE(table.header.mid(1, 2), headings);
+    QCOMPARE(table.about, QStringList{texts::programTitle()} + about);
 }
 
 QTEST_APPLESS_MAIN(TestCareerPlan)

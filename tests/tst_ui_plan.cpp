@@ -3,9 +3,10 @@
 // a promotion tick changes the rows after it, a category without promotion
 // rules disables the ticks, the inputs survive a restart, a teacher on the
 // ranks of 1441 is promoted to the next rank and moves on to the next
-// level, and the comparison shows two positions and their difference.
-// Figures are worked by hand from the scales of 1426 (rank 5: 3670 + 230 a
-// step; rank 6: 4390 + 265 a step) and the teachers' ranks of 1441.
+// level, and the comparison shows two positions, their tables and their
+// difference. Figures are worked by hand from the scales of 1426 (rank 5:
+// 3670 + 230 a step; rank 6: 4390 + 265 a step), today's general scale
+// (rank 6: 6065 + 305 a step) and the teachers' ranks of 1441.
 
 #include "form1_driver.h"
 #include "messages_seen.h"
@@ -77,6 +78,7 @@ private slots:
     void inputsSurviveARestart();
     void comparisonOfTwoPositions();
     void teacherOf1441PromotedToTheNextRank();
+    void comparisonAcrossEditions();
     void planCopiesAsCells();
     void buttonsUnderTheTablesDoWhatTheirMenusDo();
 
@@ -88,6 +90,8 @@ private:
     }
     // The planner opened by its picture, as the user does.
     FormPlan *openPlanner() const;
+    // The comparison opened from the planner.
+    FormCompare *openComparison(FormPlan *planner) const;
 
     std::unique_ptr<Form1> m_window;
 };
@@ -112,6 +116,15 @@ FormPlan *TestPlanner::openPlanner() const
     for (QWidget *top : QApplication::topLevelWidgets())
         if (auto *planner = qobject_cast<FormPlan *>(top); planner && planner->isVisible())
             return QTest::qWaitForWindowExposed(planner) ? planner : nullptr;
+    return nullptr;
+}
+
+FormCompare *TestPlanner::openComparison(FormPlan *planner) const
+{
+    drive::click(planner->PlanCompare);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<FormCompare *>(top); found && found->isVisible())
+            return found;
     return nullptr;
 }
 
@@ -335,6 +348,46 @@ void TestPlanner::teacherOf1441PromotedToTheNextRank()
     for (const QString &grade : column(table, PlanModel::Grade))
         QVERIFY2(cells.horizontalAdvance(grade) < table->columnWidth(PlanModel::Grade), qPrintable(grade));
     QVERIFY(!table->horizontalScrollBar()->isVisible());
+}
+
+// A position on the scales of 1426 against the same grade of today's
+// edition: each heading names its table, a note says the editions differ,
+// and the copied table says where each position's figures come from.
+void TestPlanner::comparisonAcrossEditions()
+{
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    FormCompare *compare = openComparison(planner);
+    QVERIFY(compare);
+    QVERIFY(!compare->CompareEditions->isVisible());
+
+    QVERIFY(drive::chooseEntry(compare->sides[1].edition, TodaysEdition));
+    QCOMPARE(compare->sides[1].grade->currentText(), QStringLiteral("المرتبة السادسة"));
+    const QTableWidget *table = compare->CompareTable;
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("4130"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("6065"));
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("الوظيفة الأولى\n(سلم 1426هـ)"));
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("الوظيفة الثانية\n(سلم 1432هـ)"));
+    QVERIFY(compare->CompareEditions->isVisible());
+    QVERIFY2(compare->CompareEditions->caption().startsWith(
+                 QStringLiteral("الوظيفتان من إصدارين مختلفين للسلالم: الأولى من «سلم 1426هـ» والثانية من «السلالم المعمول بها حالياً»")),
+             qPrintable(compare->CompareEditions->caption()));
+
+    MessagesSeen messages;
+    drive::click(compare->CompareCopy);
+    const QStringList lines = reading::clipboard().split(QRegularExpression(QStringLiteral("\r?\n")));
+    QCOMPARE(lines[0].split(QLatin1Char('\t')).mid(1, 2),
+             (QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (سلم 1432هـ)"}));
+    for (const QString &line : {QStringLiteral("السلم (الوظيفة الأولى): سلم 1426هـ، بتاريخ 1431/01/24هـ"),
+                                QStringLiteral("السلم (الوظيفة الثانية): سلم 1432هـ، بتاريخ 1432/06/25هـ"),
+                                compare->CompareEditions->caption()})
+        QVERIFY2(lines.contains(line), qPrintable(line));
+
+    // Back on one edition: the note goes.
+    QVERIFY(drive::chooseEntry(compare->sides[1].edition, QStringLiteral("سلم 1426هـ")));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("4390"));
+    QVERIFY(!compare->CompareEditions->isVisible());
+    compare->close();
 }
 
 TARVELO_UI_TEST_MAIN(TestPlanner)

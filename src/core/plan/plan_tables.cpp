@@ -136,20 +136,31 @@ QStringList planSummary(const Plan &plan)
                 + serviceAtEndLine(plan) + QLatin1Char(')')};
 }
 
-QStringList comparisonHeadings()
+QString positionHeading(int side)
 {
-    return {QStringLiteral("البند"), QStringLiteral("الوظيفة الأولى"), QStringLiteral("الوظيفة الثانية"),
-            QStringLiteral("الفرق")};
+    return side == 0 ? QStringLiteral("الوظيفة الأولى") : QStringLiteral("الوظيفة الثانية");
+}
+
+QStringList comparisonHeadings(const model::Selection &first, const model::Selection &second, QChar beforeTable)
+{
+    const auto named = [beforeTable](int side, const model::Selection &s) -> QString {
+        return positionHeading(side) + beforeTable + u'(' + s.table().name.toString() + u')';
+    };
+    return {QStringLiteral("البند"), named(0, first), named(1, second), QStringLiteral("الفرق")};
 }
 
 exporting::Table comparisonTable(const model::Selection &first, const model::Selection &second,
-                                 const std::vector<ComparisonRow> &rows)
+                                 const std::vector<ComparisonRow> &rows, const QDateTime &exportedAt)
 {
     exporting::Table table;
     table.title = QStringLiteral("مقارنة: ") + positionText(first) + QStringLiteral(" / ") + positionText(second);
-    table.header = comparisonHeadings();
+    table.header = comparisonHeadings(first, second);
     for (const ComparisonRow &row : rows)
         table.rows.push_back({row.heading, row.first.text, row.second.text, row.difference.text});
+    table.about = exporting::aboutLinesOfColumns(
+        {{positionHeading(0), sourceOf(first, exportedAt)}, {positionHeading(1), sourceOf(second, exportedAt)}});
+    if (const QString apart = editionsApart(first, second); !apart.isEmpty())
+        table.about << apart;
     return table;
 }
 
