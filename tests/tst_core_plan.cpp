@@ -1,13 +1,11 @@
-// The career planner's rules and the comparison of two positions, with
-// figures worked by hand from the scales of 1426 (rank r: first step, and
-// the increment added for each step above it), the teachers' levels, and
-// the teachers' ranks of 1441 (each level: first step + (n - 1) x its
-// increment).
+// The career planner's rules, with figures worked by hand from the scales
+// of 1426 (rank r: first step, and the increment added for each step above
+// it), the teachers' levels, and the teachers' ranks of 1441 (each level:
+// first step + (n - 1) x its increment).
 
-#include "core/catalogue/catalogue.h"
-#include "core/editions/tables_1432.h"
+#include "plan_positions.h"
+
 #include "core/numbers/numbers.h"
-#include "core/numbers/texts.h"
 #include "core/plan/career_plan.h"
 #include "core/plan/comparison.h"
 #include "core/plan/plan_tables.h"
@@ -15,48 +13,6 @@
 #include <QTest>
 
 namespace {
-
-const hijri::Date Today{1448, 7, 7};
-
-model::Selection position(int group, qint16 category, int gradePosition, int step)
-{
-    model::Selection s;
-    s.groupCode = group;
-    s.categoryCode = category;
-    s.gradePosition = gradePosition;
-    s.gradeCode = cat::gradesOf(category)[std::size_t(gradePosition)].code;
-    s.stepIndex = step - 1;
-    s.costOfLivingPercent = 15;
-    return s;
-}
-
-model::Selection civilServant(int rank, int step) { return position(1, 1, rank - 1, step); }
-model::Selection teacher(int level, int step) { return position(5, cat::code::Teachers, level - 1, step); }
-
-// A position under an edition, its grade found by code in the edition's
-// list.
-model::Selection on(const editions::Edition &edition, int group, qint16 category, qint16 grade, int step)
-{
-    model::Selection s;
-    s.edition = &edition;
-    s.groupCode = group;
-    s.categoryCode = category;
-    s.gradeCode = grade;
-    const auto grades = editions::gradesOf(edition, group, category);
-    for (std::size_t i = 0; i < grades.size(); ++i)
-        if (grades[i].code == grade)
-            s.gradePosition = int(i);
-    s.stepIndex = step - 1;
-    s.costOfLivingPercent = 15;
-    return s;
-}
-
-// A teacher on the ranks of 1441 (today's edition): rank 11 to 14, level
-// and step from 1.
-model::Selection teacher1441(qint16 rank, int level, int step)
-{
-    return on(editions::inForce(), cat::code::EducationGroup, rank, qint16(rank * 100 + level), step);
-}
 
 using namespace editions::teacherRank;
 
@@ -88,8 +44,6 @@ QStringList basicsOf(const plan::Plan &p)
 
 } // namespace
 
-Q_DECLARE_METATYPE(model::Selection)
-
 class TestCareerPlan : public QObject
 {
     Q_OBJECT
@@ -107,7 +61,6 @@ private slots:
     void pensionAtTheEnd();
     void defaultYears_data();
     void defaultYears();
-    void comparisonOfTwoPositions();
     void teacherLevelsFollowOn_data();
     void teacherLevelsFollowOn();
     void teacherPromotionToTheNextRank_data();
@@ -117,8 +70,6 @@ private slots:
     void fallenBackCategoriesPlanAsOn1426_data();
     void fallenBackCategoriesPlanAsOn1426();
     void everyPositionPlansAndCompares();
-    void comparisonNamesEachTable_data();
-    void comparisonNamesEachTable();
 };
 
 // 1 Muharram of three years as the Umm al-Qura calendar has it, and back.
@@ -308,23 +259,6 @@ void TestCareerPlan::defaultYears()
     QFETCH(model::Selection, start);
     QFETCH(int, years);
     QCOMPARE(plan::defaultYears(start), years);
-}
-
-// Rank 1 step 1 (1725) against rank 2 step 1 (2100), net 1725 x 0.91 + 400
-// and 2100 x 0.91 + 400; over two years the second year's steps follow.
-void TestCareerPlan::comparisonOfTwoPositions()
-{
-    const auto rows = plan::comparison(civilServant(1, 1), civilServant(2, 1), Today, 2);
-    QCOMPARE(int(rows.size()), 7);
-    QCOMPARE(rows[0].first.text, QStringLiteral("1725"));
-    QCOMPARE(rows[0].second.text, QStringLiteral("2100"));
-    QCOMPARE(rows[0].difference.text, QStringLiteral("375"));
-    QCOMPARE(rows[3].first.text, QStringLiteral("1969.75"));
-    QCOMPARE(rows[3].difference.text, QStringLiteral("341.25"));
-    // 12 x (1969.75 + 2074.4) = 48529.8; 12 x (2311 + 2438.4) = 56992.8.
-    QCOMPARE(rows[6].first.text, QStringLiteral("48529.8"));
-    QCOMPARE(rows[6].second.text, QStringLiteral("56992.8"));
-    QCOMPARE(rows[6].difference.text, QStringLiteral("8463"));
 }
 
 // A year after reaching his level's last step a teacher of 1441 moves to
@@ -543,70 +477,6 @@ void TestCareerPlan::everyPositionPlansAndCompares()
             }
         }
     }
-}
-
-// The comparison's headings name each position's table, the lines under
-// it say where each position's figures come from, and a note says when the
-// two come from different editions.
-void TestCareerPlan::comparisonNamesEachTable_data()
-{
-    QTest::addColumn<model::Selection>("first");
-    QTest::addColumn<model::Selection>("second");
-    QTest::addColumn<QStringList>("headings");
-    QTest::addColumn<QStringList>("about");
-
-    const QString exported = QStringLiteral("تاريخ التصدير: 1448/07/07هـ الموافق 2026/12/16م");
-    const QString of1426 = QStringLiteral("السلم: سلم 1426هـ، بتاريخ 1431/01/24هـ");
-    const model::Selection civil1432 =
-        on(editions::inForce(), cat::code::GeneralGroup, cat::code::CivilServants, 5, 3);
-    model::Selection at10 = civilServant(6, 1);
-    at10.costOfLivingPercent = 10;
-
-    QTest::newRow("1426 against a teacher's rank of today: both tables, both rates, the editions apart")
-        << civilServant(5, 3) << teacher1441(Practitioner, 1, 1)
-        << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (لائحة الوظائف التعليمية 1441هـ)"}
-        << QStringList{"السلم (الوظيفة الأولى): سلم 1426هـ، بتاريخ 1431/01/24هـ",
-                       "السلم (الوظيفة الثانية): لائحة الوظائف التعليمية 1441هـ، بتاريخ 1440هـ", exported,
-                       "نسبة بدل غلاء المعيشة (الوظيفة الأولى): 15%",
-                       "بدل غلاء المعيشة (الوظيفة الثانية): لا يوجد في لائحة الوظائف التعليمية 1441هـ",
-                       "الوظيفتان من إصدارين مختلفين للسلالم: الأولى من «سلم 1426هـ» والثانية من «السلالم المعمول "
-                       "بها حالياً»، فالفرق بينهما يشمل فرق السلالم لا فرق الوظيفتين وحده"};
-    QTest::newRow("two tables of today's edition: both named, no note")
-        << civil1432 << teacher1441(Practitioner, 1, 1)
-        << QStringList{"الوظيفة الأولى (سلم 1432هـ)", "الوظيفة الثانية (لائحة الوظائف التعليمية 1441هـ)"}
-        << QStringList{"السلم (الوظيفة الأولى): سلم 1432هـ، بتاريخ 1432/06/25هـ",
-                       "السلم (الوظيفة الثانية): لائحة الوظائف التعليمية 1441هـ، بتاريخ 1440هـ", exported,
-                       "بدل غلاء المعيشة (الوظيفة الأولى): لا يوجد في سلم 1432هـ",
-                       "بدل غلاء المعيشة (الوظيفة الثانية): لا يوجد في لائحة الوظائف التعليمية 1441هـ"};
-    QTest::newRow("one table at two rates: the table once, each rate")
-        << civilServant(5, 3) << at10 << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (سلم 1426هـ)"}
-        << QStringList{of1426, exported, "نسبة بدل غلاء المعيشة (الوظيفة الأولى): 15%",
-                       "نسبة بدل غلاء المعيشة (الوظيفة الثانية): 10%"};
-    QTest::newRow("one table and rate: the lines of one source")
-        << civilServant(5, 3) << civilServant(6, 1)
-        << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (سلم 1426هـ)"}
-        << QStringList{of1426, exported, "نسبة بدل غلاء المعيشة: 15%"};
-    QTest::newRow("a category today's edition leaves on 1426: one table, the editions apart")
-        << on(editions::inForce(), cat::code::GeneralGroup, cat::code::DailyWage, 0, 1)
-        << on(editions::base(), cat::code::GeneralGroup, cat::code::DailyWage, 0, 1)
-        << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (سلم 1426هـ)"}
-        << QStringList{of1426, exported, "نسبة بدل غلاء المعيشة: 15%",
-                       "الوظيفتان من إصدارين مختلفين للسلالم: الأولى من «السلالم المعمول بها حالياً» والثانية من "
-                       "«سلم 1426هـ»، فالفرق بينهما يشمل فرق السلالم لا فرق الوظيفتين وحده"};
-}
-
-void TestCareerPlan::comparisonNamesEachTable()
-{
-    QFETCH(model::Selection, first);
-    QFETCH(model::Selection, second);
-    QFETCH(QStringList, headings);
-    QFETCH(QStringList, about);
-
-    const QDateTime exportedAt(QDate(2026, 12, 16), QTime(9, 41));
-    const exporting::Table table =
-        plan::comparisonTable(first, second, plan::comparison(first, second, Today, 2), exportedAt);
-    QCOMPARE(table.header.mid(1, 2), headings);
-    QCOMPARE(table.about, QStringList{texts::programTitle()} + about);
 }
 
 QTEST_APPLESS_MAIN(TestCareerPlan)
