@@ -1,5 +1,5 @@
 // The controls that draw in a quicker way of their own (a figure's caption,
-// a list's rows, a frame) must look as Qt draws them: each is drawn beside
+// a list's rows, a frame, a table's cell) must look as Qt draws them: each is drawn beside
 // Qt's own drawing of the same thing, set up alike, and the pictures are
 // compared pixel for pixel. What they keep from one drawing to the next (a
 // row's layout, a frame's border) must follow every change: one drawn and
@@ -7,15 +7,19 @@
 
 #include "ui_support.h"
 
+#include "ui/controls/cell_painter.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/twips.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QStyledItemDelegate>
+#include <QTableWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -84,6 +88,8 @@ private slots:
     void listRowsDrawAsTheStyleDraws();
     void framesDrawAsQtGroupBoxes_data();
     void framesDrawAsQtGroupBoxes();
+    void cellTextsRunInTheirOwnDirection_data();
+    void cellTextsRunInTheirOwnDirection();
 };
 
 void TestPainting::figureCaptionsDrawAsQtLabels_data()
@@ -293,6 +299,43 @@ void TestPainting::framesDrawAsQtGroupBoxes()
 
     for (const QRect &part : {QRect(40, 60, 60, 30), QRect(drawn->width() - 70, 0, 50, 20), QRect(0, 80, 30, 40)})
         QCOMPARE(repainted(drawn, part), repainted(drawn, drawn->rect()).copy(part));
+}
+
+// A table's cell lays its text out in the text's own direction, as a
+// figure's caption does, not the window's: in a right-to-left table a
+// figure below zero keeps its minus at the left, the cell drawn as the same
+// cell of a left-to-right table.
+void TestPainting::cellTextsRunInTheirOwnDirection_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a difference below zero") << QStringLiteral("-5735");
+    QTest::newRow("a Gregorian date") << QStringLiteral("2026-06-16");
+    QTest::newRow("Arabic") << QStringLiteral("المرتبة الخامسة");
+}
+
+void TestPainting::cellTextsRunInTheirOwnDirection()
+{
+    QFETCH(QString, text);
+    const auto window = newWindow();
+    std::array<QTableWidget *, 2> tables{};
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+        auto *table = new QTableWidget(1, 1, window.get());
+        ui::setUpFigureTable(table, QStringLiteral("جدول"));
+        table->horizontalHeader()->hide();
+        table->horizontalHeader()->setStretchLastSection(true);
+        auto *item = new QTableWidgetItem(text);
+        item->setTextAlignment(Qt::AlignCenter);
+        table->setItem(0, 0, item);
+        table->setGeometry(10, 10 + 100 * int(i), 240, 60);
+        tables[i] = table;
+    }
+    tables[1]->setLayoutDirection(Qt::LeftToRight);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto cell = [](QTableWidget *table) {
+        return table->viewport()->grab(table->visualRect(table->model()->index(0, 0))).toImage();
+    };
+    QCOMPARE(cell(tables[0]), cell(tables[1]));
 }
 
 TARVELO_UI_TEST_MAIN(TestPainting)

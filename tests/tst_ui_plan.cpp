@@ -1,10 +1,12 @@
 // The career planner and the comparison windows driven through their
 // controls: the planner starts from and follows the main window's choice,
 // a promotion tick changes the rows after it, a category without promotion
-// rules disables the ticks, the inputs survive a restart, and the
-// comparison shows two positions and their difference. Figures are worked
-// by hand from the scales of 1426 (rank 5: 3670 + 230 a step; rank 6: 4390
-// + 265 a step).
+// rules disables the ticks, the inputs survive a restart, a teacher on the
+// ranks of 1441 is promoted to the next rank and moves on to the next
+// level, and the comparison shows two positions, their tables and their
+// difference. Figures are worked by hand from the scales of 1426 (rank 5:
+// 3670 + 230 a step; rank 6: 4390 + 265 a step), today's general scale
+// (rank 6: 6065 + 305 a step) and the teachers' ranks of 1441.
 
 #include "form1_driver.h"
 #include "messages_seen.h"
@@ -13,8 +15,10 @@
 #include "ui/plan/plan_model.h"
 #include "ui/plan/plan_window.h"
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTableView>
 #include <QTableWidget>
@@ -48,6 +52,16 @@ void setTick(QTableView *table, int r, Qt::CheckState state)
     table->model()->setData(table->model()->index(r, PlanModel::Promotion), state, Qt::CheckStateRole);
 }
 
+// A click on a row's tick box, at the cell's right end in a right-to-left
+// table.
+void clickTick(QTableView *table, int r)
+{
+    const QRect box = table->visualRect(table->model()->index(r, PlanModel::Promotion));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 8, box.center().y()));
+}
+
+const QString TodaysEdition = QStringLiteral("السلالم المعمول بها حالياً");
+
 } // namespace
 
 class TestPlanner : public QObject
@@ -63,6 +77,8 @@ private slots:
     void otherGroupsCannotBePromoted();
     void inputsSurviveARestart();
     void comparisonOfTwoPositions();
+    void teacherOf1441PromotedToTheNextRank();
+    void comparisonAcrossEditions();
     void planCopiesAsCells();
     void buttonsUnderTheTablesDoWhatTheirMenusDo();
 
@@ -74,6 +90,8 @@ private:
     }
     // The planner opened by its picture, as the user does.
     FormPlan *openPlanner() const;
+    // The comparison opened from the planner.
+    FormCompare *openComparison(FormPlan *planner) const;
 
     std::unique_ptr<Form1> m_window;
 };
@@ -98,6 +116,15 @@ FormPlan *TestPlanner::openPlanner() const
     for (QWidget *top : QApplication::topLevelWidgets())
         if (auto *planner = qobject_cast<FormPlan *>(top); planner && planner->isVisible())
             return QTest::qWaitForWindowExposed(planner) ? planner : nullptr;
+    return nullptr;
+}
+
+FormCompare *TestPlanner::openComparison(FormPlan *planner) const
+{
+    drive::click(planner->PlanCompare);
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<FormCompare *>(top); found && found->isVisible())
+            return found;
     return nullptr;
 }
 
@@ -139,9 +166,7 @@ void TestPlanner::aTickChangesTheRowsAfterIt()
     QVERIFY(!tickable(table, 0));
     QVERIFY(tickable(table, 2));
 
-    // The tick's box, at the cell's right end in a right-to-left table.
-    const QRect box = table->visualRect(table->model()->index(2, PlanModel::Promotion));
-    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 8, box.center().y()));
+    clickTick(table, 2);
     QCOMPARE(cell(table, 2, PlanModel::Basic).toString(), QStringLiteral("4655"));
     QCOMPARE(column(table, PlanModel::Basic).mid(0, 4), (QStringList{"4130", "4360", "4655", "4920"}));
     QCOMPARE(cell(table, 2, PlanModel::Grade).toString(), QStringLiteral("المرتبة السادسة"));
@@ -279,6 +304,89 @@ void TestPlanner::buttonsUnderTheTablesDoWhatTheirMenusDo()
         QVERIFY2(messages.shown[1].text.startsWith(QStringLiteral("هل تريد طباعة ") + c.title),
                  qPrintable(messages.shown[1].text));
     }
+    compare->close();
+}
+
+// An assistant teacher of 1441 at level 3 step 3 (8920 + 2 x 340 = 9600),
+// promoted on 1 Muharram 1449: 9600 + 340 = 9940 places him on the
+// practitioner's level 1 step 6 (7570 + 5 x 500 = 10070), where he serves a
+// year before level 2's first step, 10570. Each row names his rank and
+// level in full.
+void TestPlanner::teacherOf1441PromotedToTheNextRank()
+{
+    QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("ComboEdition")), TodaysEdition));
+    QVERIFY(clickRow(find<ui::ListBox>(QStringLiteral("Combo3")), drive::Education));
+    QVERIFY(clickRow(find<ui::ListBox>(QStringLiteral("Combo1")), QStringLiteral("مساعد معلم / معلم")));
+    QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("Combo2")), 2));
+    QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("List3(0)")), 2));
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    QCOMPARE(planner->PlanPosition->caption(),
+             QStringLiteral("تعليم - مساعد معلم / معلم - المستوى الثالث - الدرجة 3 (لائحة الوظائف التعليمية 1441هـ)"));
+    QCOMPARE(planner->PlanYears->value(), QStringLiteral("22")); // to level 6's last step
+    QVERIFY(!planner->PlanNoPromotion->isVisible());
+    QTableView *table = planner->PlanTable;
+    QCOMPARE(table->model()->headerData(PlanModel::Grade, Qt::Horizontal).toString(), QStringLiteral("الرتبة والمستوى"));
+    QVERIFY(!tickable(table, 0));
+    QVERIFY(tickable(table, 1));
+
+    clickTick(table, 1);
+    QCOMPARE(cell(table, 1, PlanModel::Promotion, Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(column(table, PlanModel::Basic).mid(0, 4), (QStringList{"9600", "10070", "10570", "11090"}));
+    QCOMPARE(column(table, PlanModel::Step).mid(0, 4), (QStringList{"3", "6", "1", "2"}));
+    QCOMPARE(column(table, PlanModel::Grade).mid(0, 3),
+             (QStringList{"مساعد معلم / معلم، المستوى الثالث", "معلم ممارس، المستوى الأول", "معلم ممارس، المستوى الثاني"}));
+    QCOMPARE(cell(table, 1, PlanModel::Step, Qt::ToolTipRole).toString(),
+             QStringLiteral("ترقية إلى معلم ممارس، المستوى الأول، الدرجة 6"));
+    QCOMPARE(cell(table, 2, PlanModel::Grade, Qt::ToolTipRole).toString(),
+             QStringLiteral("انتقال إلى المستوى الثاني، الدرجة 1 (بافتراض تقدير «جيد» فأعلى في آخر سنتين)"));
+    QVERIFY(tickable(table, 2));
+
+    // Every rank and level the rows may name fits its column, and the window
+    // shows the whole table without scrolling across.
+    const QFontMetrics cells(table->font());
+    for (const QString &grade : column(table, PlanModel::Grade))
+        QVERIFY2(cells.horizontalAdvance(grade) < table->columnWidth(PlanModel::Grade), qPrintable(grade));
+    QVERIFY(!table->horizontalScrollBar()->isVisible());
+}
+
+// A position on the scales of 1426 against the same grade of today's
+// edition: each heading names its table, a note says the editions differ,
+// and the copied table says where each position's figures come from.
+void TestPlanner::comparisonAcrossEditions()
+{
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    FormCompare *compare = openComparison(planner);
+    QVERIFY(compare);
+    QVERIFY(!compare->CompareEditions->isVisible());
+
+    QVERIFY(drive::chooseEntry(compare->sides[1].edition, TodaysEdition));
+    QCOMPARE(compare->sides[1].grade->currentText(), QStringLiteral("المرتبة السادسة"));
+    const QTableWidget *table = compare->CompareTable;
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("4130"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("6065"));
+    QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("الوظيفة الأولى\n(سلم 1426هـ)"));
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("الوظيفة الثانية\n(سلم 1432هـ)"));
+    QVERIFY(compare->CompareEditions->isVisible());
+    QVERIFY2(compare->CompareEditions->caption().startsWith(
+                 QStringLiteral("الوظيفتان من إصدارين مختلفين للسلالم: الأولى من «سلم 1426هـ» والثانية من «السلالم المعمول بها حالياً»")),
+             qPrintable(compare->CompareEditions->caption()));
+
+    MessagesSeen messages;
+    drive::click(compare->CompareCopy);
+    const QStringList lines = reading::clipboard().split(QRegularExpression(QStringLiteral("\r?\n")));
+    QCOMPARE(lines[0].split(QLatin1Char('\t')).mid(1, 2),
+             (QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (سلم 1432هـ)"}));
+    for (const QString &line : {QStringLiteral("السلم (الوظيفة الأولى): سلم 1426هـ، بتاريخ 1431/01/24هـ"),
+                                QStringLiteral("السلم (الوظيفة الثانية): سلم 1432هـ، بتاريخ 1432/06/25هـ"),
+                                compare->CompareEditions->caption()})
+        QVERIFY2(lines.contains(line), qPrintable(line));
+
+    // Back on one edition: the note goes.
+    QVERIFY(drive::chooseEntry(compare->sides[1].edition, QStringLiteral("سلم 1426هـ")));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("4390"));
+    QVERIFY(!compare->CompareEditions->isVisible());
     compare->close();
 }
 

@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace exporting {
 namespace {
 
@@ -62,24 +64,63 @@ QString lines(const Table &table, QString (*written)(const QStringList &))
     return text;
 }
 
+// The scale line of a source, "السلم: سلم 1426هـ، بتاريخ 1431/01/24هـ",
+// with `whose` (" (الوظيفة الأولى)") after its first word.
+QString scaleLine(const Source &source, const QString &whose)
+{
+    QString scale = QStringLiteral("السلم") + whose + QStringLiteral(": ") + source.scaleName;
+    if (!source.scaleDate.isEmpty())
+        scale += QStringLiteral("، بتاريخ ") + source.scaleDate;
+    return scale;
+}
+
+QString exportedLine(const Source &source)
+{
+    const QDate day = source.exportedAt.date();
+    return QStringLiteral("تاريخ التصدير: ") + hijri::text(hijri::fromGregorian(day)) + QStringLiteral("هـ الموافق ")
+           + day.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral("م");
+}
+
+QString rateLine(const Source &source, const QString &whose)
+{
+    return source.costOfLivingRate.isEmpty()
+               ? QStringLiteral("بدل غلاء المعيشة") + whose + QStringLiteral(": لا يوجد في ") + source.scaleName
+               : QStringLiteral("نسبة بدل غلاء المعيشة") + whose + QStringLiteral(": ") + source.costOfLivingRate;
+}
+
 } // namespace
 
 QStringList aboutLines(const Source &source)
 {
-    QString scale = QStringLiteral("السلم: ") + source.scaleName;
-    if (!source.scaleDate.isEmpty())
-        scale += QStringLiteral("، بتاريخ ") + source.scaleDate;
+    return {texts::programTitle(), scaleLine(source, {}), exportedLine(source), rateLine(source, {})};
+}
 
-    const QDate day = source.exportedAt.date();
-    const QString exported = QStringLiteral("تاريخ التصدير: ") + hijri::text(hijri::fromGregorian(day))
-                             + QStringLiteral("هـ الموافق ") + day.toString(QStringLiteral("yyyy/MM/dd"))
-                             + QStringLiteral("م");
+QStringList aboutLinesOfColumns(const std::vector<ColumnSource> &columns)
+{
+    if (columns.empty())
+        return {};
+    using Line = QString (*)(const Source &, const QString &);
+    const Source &first = columns.front().source;
+    const auto agree = [&](Line line) {
+        return std::all_of(columns.begin(), columns.end(),
+                           [&](const ColumnSource &c) { return line(c.source, {}) == line(first, {}); });
+    };
+    const bool oneScale = agree(scaleLine), oneRate = agree(rateLine);
+    if (oneScale && oneRate)
+        return aboutLines(first);
 
-    const QString rate = source.costOfLivingRate.isEmpty()
-                             ? QStringLiteral("بدل غلاء المعيشة: لا يوجد في ") + source.scaleName
-                             : QStringLiteral("نسبة بدل غلاء المعيشة: ") + source.costOfLivingRate;
-
-    return {texts::programTitle(), scale, exported, rate};
+    QStringList lines{texts::programTitle()};
+    const auto onceOrEach = [&](bool once, Line line) {
+        if (once)
+            lines << line(first, {});
+        else
+            for (const ColumnSource &c : columns)
+                lines << line(c.source, QStringLiteral(" (") + c.column + u')');
+    };
+    onceOrEach(oneScale, scaleLine);
+    lines << exportedLine(first);
+    onceOrEach(oneRate, rateLine);
+    return lines;
 }
 
 QByteArray csv(const Table &table)

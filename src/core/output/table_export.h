@@ -40,6 +40,20 @@ struct Source {
 // or, on a scale without the allowance, "بدل غلاء المعيشة: لا يوجد في سلم 1432هـ".
 QStringList aboutLines(const Source &source);
 
+// Where columns of a table come from sources of their own (two positions
+// compared), named by their headings.
+struct ColumnSource {
+    QString column; // "الوظيفة الأولى"
+    Source source;
+};
+
+// The lines of such a table: the program's name, each column's scale after
+// the column's name ("السلم (الوظيفة الأولى): سلم 1426هـ، بتاريخ
+// 1431/01/24هـ"), the date of the export once, and the cost-of-living rate,
+// once where the columns agree, else each column's. Columns of one scale
+// and rate give the lines of their one source.
+QStringList aboutLinesOfColumns(const std::vector<ColumnSource> &columns);
+
 // The table as a CSV file (RFC 4180) that a spreadsheet opens with its
 // Arabic intact: UTF-8 with a byte-order mark, lines ending CR LF, the header
 // as the first and only header row, then the rows; after an empty line the

@@ -14,6 +14,11 @@ namespace {
 constexpr int MonthsPerYear = 12;
 constexpr int DefaultYearsAtLeast = 5;
 
+// A teacher's move to the next level of his rank asks for a rating of
+// "جيد" or better in his last two years (regulation of educational jobs),
+// which the plan cannot know.
+constexpr char16_t RatingAssumed[] = u" (بافتراض تقدير «جيد» فأعلى في آخر سنتين)";
+
 QString text(const char16_t *s)
 {
     return QString::fromUtf16(s);
@@ -26,7 +31,47 @@ std::vector<double> basicsOf(const model::Selection &s)
 
 QString promotedTo(const model::Selection &s, int step)
 {
-    return text(u"ترقية إلى ") % gradeName(s) % text(u"، الدرجة ") % QString::number(step);
+    return text(u"ترقية إلى ") % placeName(s) % text(u"، الدرجة ") % QString::number(step);
+}
+
+QString entryText(const std::vector<cat::Entry> &entries, qint16 code)
+{
+    for (const cat::Entry &e : entries)
+        if (e.code == code)
+            return e.text.toString();
+    return {};
+}
+
+// The selection at another grade of its category, at its first step.
+model::Selection atGrade(const model::Selection &s, int position, qint16 gradeCode)
+{
+    model::Selection at = s;
+    at.gradeCode = gradeCode;
+    at.gradePosition = position;
+    at.stepIndex = 0;
+    return at;
+}
+
+// Every step of a rank from its first level on, the levels in order: where
+// each stands and its basic salary.
+struct RankSteps {
+    std::vector<model::Selection> at;
+    std::vector<double> basics;
+};
+
+RankSteps stepsOfRank(const model::Selection &firstLevel)
+{
+    RankSteps rank;
+    for (std::optional<model::Selection> level = firstLevel; level; level = nextGrade(*level)) {
+        const std::vector<double> basics = basicsOf(*level);
+        for (std::size_t i = 0; i < basics.size(); ++i) {
+            model::Selection step = *level;
+            step.stepIndex = int(i);
+            rank.at.push_back(step);
+            rank.basics.push_back(basics[i]);
+        }
+    }
+    return rank;
 }
 
 // A year's net pay: twelve months of the net.
@@ -67,26 +112,80 @@ QString gradeName(const model::Selection &s)
                : QString();
 }
 
+QString categoryName(const model::Selection &s)
+{
+    return entryText(editions::categoriesOf(*s.edition, s.groupCode), s.categoryCode);
+}
+
+QString placeName(const model::Selection &s)
+{
+    if (!s.table().levelsFollowOn)
+        return gradeName(s);
+    return categoryName(s) % text(u"، ") % gradeName(s);
+}
+
+std::vector<QString> placeNames(const model::Selection &start)
+{
+    std::vector<QString> names;
+    for (std::optional<model::Selection> rank = start; rank; rank = nextRank(*rank)) {
+        const auto grades = editions::gradesOf(*rank->edition, rank->groupCode, rank->categoryCode);
+        for (std::size_t i = 0; i < grades.size(); ++i)
+            names.push_back(placeName(atGrade(*rank, int(i), grades[i].code)));
+    }
+    return names;
+}
+
 std::optional<model::Selection> nextGrade(const model::Selection &s)
 {
     const auto grades = editions::gradesOf(*s.edition, s.groupCode, s.categoryCode);
     const int next = s.gradePosition + 1;
     if (s.gradePosition < 0 || next >= int(grades.size()))
         return std::nullopt;
-    model::Selection up = s;
-    up.gradeCode = grades[std::size_t(next)].code;
-    up.gradePosition = next;
-    up.stepIndex = 0;
-    return up;
+    return atGrade(s, next, grades[std::size_t(next)].code);
+}
+
+std::optional<model::Selection> nextRank(const model::Selection &s)
+{
+    const editions::PayTable &table = s.table();
+    if (!table.levelsFollowOn)
+        return std::nullopt;
+    const std::span<const editions::OwnCategory> ranks = table.ownCategories;
+    for (std::size_t i = 0; i + 1 < ranks.size(); ++i) {
+        if (ranks[i].groupCode != s.groupCode || ranks[i].category.code != s.categoryCode)
+            continue;
+        model::Selection up = s;
+        up.categoryCode = ranks[i + 1].category.code;
+        const auto levels = editions::gradesOf(*s.edition, s.groupCode, up.categoryCode);
+        if (ranks[i + 1].groupCode != s.groupCode || levels.empty())
+            return std::nullopt;
+        return atGrade(up, 0, levels.front().code);
+    }
+    return std::nullopt;
 }
 
 Promotion promotionOf(const model::Selection &s)
 {
+    if (s.table().levelsFollowOn)
+        return Promotion::TeacherRank;
     if (s.groupCode == cat::code::GeneralGroup && s.categoryCode == cat::code::CivilServants)
         return Promotion::NextRank;
     if (s.categoryCode == cat::code::Teachers)
         return Promotion::NextLevel;
     return Promotion::None;
+}
+
+bool canBePromoted(const model::Selection &s)
+{
+    switch (promotionOf(s)) {
+    case Promotion::NextRank:
+    case Promotion::NextLevel:
+        return nextGrade(s).has_value();
+    case Promotion::TeacherRank:
+        return nextRank(s).has_value();
+    case Promotion::None:
+        break;
+    }
+    return false;
 }
 
 QString whyNoPromotion(const model::Selection &s)
@@ -96,7 +195,7 @@ QString whyNoPromotion(const model::Selection &s)
                : QString();
 }
 
-Move annualIncrement(const model::Selection &s)
+Move annualIncrement(const model::Selection &s, bool placedToday)
 {
     const int steps = model::gradeOf(s).stepCount;
     if (s.stepIndex + 1 < steps) {
@@ -104,7 +203,14 @@ Move annualIncrement(const model::Selection &s)
         ++next.stepIndex;
         return {next, QString()};
     }
-    return {s, text(u"لا علاوة بعد آخر درجة في ") + gradeName(s)};
+    if (s.table().levelsFollowOn) {
+        if (const std::optional<model::Selection> level = nextGrade(s)) {
+            if (placedToday)
+                return {s, QString()};
+            return {*level, text(u"انتقال إلى ") % gradeName(*level) % text(u"، الدرجة 1") % text(RatingAssumed)};
+        }
+    }
+    return {s, text(u"لا علاوة بعد آخر درجة في ") + placeName(s)};
 }
 
 Placement promotionPlacement(double basic, double formerIncrement, const std::vector<double> &newRankBasics)
@@ -146,6 +252,21 @@ Move improvedTeacher(const model::Selection &s)
     return {to, promotedTo(to, step + 1)};
 }
 
+Move promotedTeacher(const model::Selection &s)
+{
+    const std::optional<model::Selection> up = nextRank(s);
+    const RankSteps rank = up ? stepsOfRank(*up) : RankSteps{};
+    if (rank.at.empty())
+        return {s, text(u"لا ترقية بعد رتبة ") + categoryName(s)};
+    const double basic = basicsOf(s).at(std::size_t(s.stepIndex));
+    const Placement placed = promotionPlacement(basic, model::figuresOf(s)->steps.increment, rank.basics);
+    const model::Selection &to = rank.at[std::size_t(placed.stepIndex)];
+    QString note = promotedTo(to, to.stepIndex + 1);
+    if (placed.noStepQualifies)
+        note += text(u" (آخر درجة في الرتبة: لا درجة فيها تزيد على راتبه بعلاوة مستواه السابق)");
+    return {to, note};
+}
+
 Move promoted(const model::Selection &s)
 {
     switch (promotionOf(s)) {
@@ -153,6 +274,8 @@ Move promoted(const model::Selection &s)
         return promotedCivilServant(s);
     case Promotion::NextLevel:
         return improvedTeacher(s);
+    case Promotion::TeacherRank:
+        return promotedTeacher(s);
     case Promotion::None:
         break;
     }
@@ -161,7 +284,12 @@ Move promoted(const model::Selection &s)
 
 int defaultYears(const model::Selection &s)
 {
-    const int stepsLeft = model::gradeOf(s).stepCount - (s.stepIndex + 1);
+    int stepsLeft = model::gradeOf(s).stepCount - (s.stepIndex + 1);
+    // Each later level of the rank: a year to its first step, then its
+    // increments.
+    if (s.table().levelsFollowOn)
+        for (std::optional<model::Selection> level = nextGrade(s); level; level = nextGrade(*level))
+            stepsLeft += model::gradeOf(*level).stepCount;
     return std::clamp(stepsLeft + 1, DefaultYearsAtLeast, MaxYears);
 }
 
@@ -184,7 +312,7 @@ Plan careerPlan(const Input &in)
         bool promotable = false, promotedThisYear = false;
         QStringList notes;
         if (k > 0) {
-            promotable = promotionOf(at) != Promotion::None && nextGrade(at).has_value();
+            promotable = canBePromoted(at);
             promotedThisYear = promotable && std::find(in.promotedYears.begin(), in.promotedYears.end(), year)
                                                  != in.promotedYears.end();
             if (promotedThisYear) {
@@ -192,7 +320,7 @@ Plan careerPlan(const Input &in)
                 at = move.to;
                 notes << move.note;
             }
-            const Move increment = annualIncrement(at);
+            const Move increment = annualIncrement(at, promotedThisYear);
             at = increment.to;
             if (!increment.note.isEmpty())
                 notes << increment.note;
@@ -200,8 +328,9 @@ Plan careerPlan(const Input &in)
 
         // A year at the same grade and step as the one before (past the
         // last step) has its figures.
-        const bool sameStep =
-            k > 0 && at.gradeCode == before.selection.gradeCode && at.stepIndex == before.selection.stepIndex;
+        const bool sameStep = k > 0 && at.categoryCode == before.selection.categoryCode
+                              && at.gradeCode == before.selection.gradeCode
+                              && at.stepIndex == before.selection.stepIndex;
         Row row = sameStep ? plan.rows.back() : Row{};
         row.year = year;
         const hijri::Date muharram{year, 1, 1};
@@ -216,7 +345,7 @@ Plan careerPlan(const Input &in)
         }
         model::StepModel m = model::stepModel(at, &before);
         const model::Details &d = m.details;
-        row.grade = gradeName(at);
+        row.grade = placeName(at);
         row.step = m.stepNumber();
         row.basic = d.basic;
         row.transport = d.transport;

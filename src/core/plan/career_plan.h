@@ -20,18 +20,40 @@ namespace plan {
 // How an employee of a category moves to a higher grade, where the
 // program's tables hold the rule.
 enum class Promotion {
-    None,      // increments only
-    NextRank,  // a civil servant ("عام" / "موظف رسمي"): the next rank
-    NextLevel, // a teacher: the next level
+    None,        // increments only
+    NextRank,    // a civil servant ("عام" / "موظف رسمي"): the next rank
+    NextLevel,   // a teacher of the scales of 1426: the next level
+    TeacherRank, // a teacher on the ranks of 1441: the next rank
 };
 Promotion promotionOf(const model::Selection &s);
 
 // The rank or level of a selection as the grade list shows it.
 QString gradeName(const model::Selection &s);
 
+// The name of the selection's category as its list shows it.
+QString categoryName(const model::Selection &s);
+
+// Where a plan's row stands, as the row and its notes name it: the grade's
+// name, after its rank's on a table whose promotions lead to the next of its
+// categories ("معلم ممارس، المستوى الثاني").
+QString placeName(const model::Selection &s);
+
+// Every place a plan from `start` may name: the grades of its category and
+// of each rank a promotion may lead to, in order.
+std::vector<QString> placeNames(const model::Selection &start);
+
 // The same employee one grade up, at its first step; nothing at the last
 // grade of the category.
 std::optional<model::Selection> nextGrade(const model::Selection &s);
+
+// The same teacher on the ranks of 1441 in the next rank (the next of his
+// table's own categories), at its first level and step; nothing at the
+// last rank.
+std::optional<model::Selection> nextRank(const model::Selection &s);
+
+// Whether a promotion may be planned from where the employee stands: his
+// category has promotion rules and a rank or level above him.
+bool canBePromoted(const model::Selection &s);
 
 // Why a category cannot be promoted in the plan, in one line; empty where
 // it can.
@@ -48,7 +70,14 @@ struct Move {
 // The annual increment (civil service regulations, art. 17): on 1 Muharram
 // the employee moves to the next step of his grade; at the last step there
 // is none.
-Move annualIncrement(const model::Selection &s);
+//
+// On a table whose levels follow on (the teachers' ranks of 1441), a
+// teacher who has spent a year on his level's last step moves instead to
+// the next level's first step, with a rating of "جيد" or better in his last
+// two years, which the plan assumes and says; at the last level of his rank
+// he stays. One placed on a last step this very day (`placedToday`, by a
+// promotion) has his year there still to serve.
+Move annualIncrement(const model::Selection &s, bool placedToday);
 
 // Where a promoted civil servant lands in his new rank (civil service
 // regulations, art. 18): at its first step; if his basic salary already
@@ -71,6 +100,13 @@ Move promotedCivilServant(const model::Selection &s);
 // with a note.
 Move improvedTeacher(const model::Selection &s);
 
+// The promotion of a teacher on the ranks of 1441 to the next rank
+// (regulation of educational jobs, the placement on promotion): the rule of
+// promotionPlacement over the new rank's steps, its levels in order, with
+// the increment of his present level; at the rank's last step, with a
+// note, when no step qualifies. Nothing happens at the last rank.
+Move promotedTeacher(const model::Selection &s);
+
 // The promotion of the category, or nothing (the move is the position
 // unchanged) where it has none.
 Move promoted(const model::Selection &s);
@@ -89,15 +125,15 @@ struct Input {
 inline constexpr int MinYears = 1;
 inline constexpr int MaxYears = 40;
 
-// The years to plan by default: until the last step of the present grade,
-// at least 5.
+// The years to plan by default: until the last step of the present grade
+// (of the present rank, on a table whose levels follow on), at least 5.
 int defaultYears(const model::Selection &s);
 
 struct Row {
     int year = 0;               // Hijri
     QString muharram;           // its 1 Muharram: "1449/01/01"
     QString muharramGregorian;  // the same day: "2027-06-06"
-    QString grade;              // the rank or level as the grade list shows it
+    QString grade;              // the rank or level: placeName
     int step = 0;               // from 1
     calc::Figure basic, transport, retirement, net, netWithCostOfLiving;
     calc::Figure yearNet;       // twelve months of net pay

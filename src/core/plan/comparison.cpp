@@ -70,4 +70,13 @@ std::vector<ComparisonRow> comparison(const model::Selection &first, const model
     return rows;
 }
 
+QString editionsApart(const model::Selection &first, const model::Selection &second)
+{
+    if (first.edition == second.edition)
+        return {};
+    return QStringLiteral("الوظيفتان من إصدارين مختلفين للسلالم: الأولى من «") + first.edition->name.toString()
+           + QStringLiteral("» والثانية من «") + second.edition->name.toString()
+           + QStringLiteral("»، فالفرق بينهما يشمل فرق السلالم لا فرق الوظيفتين وحده");
+}
+
 } // namespace plan

@@ -1,7 +1,7 @@
 #pragma once
 // Two positions side by side: the monthly figures of each, and the net pay
-// of each over a number of years by the planner's rules (increments only),
-// with the difference of the second from the first.
+// of each over a number of years by the planner's rules without a
+// promotion, with the difference of the second from the first.
 
 #include "core/model/step_model.h"
 #include "core/numbers/hijri.h"
@@ -24,5 +24,10 @@ struct ComparisonRow {
 // and cost-of-living rate.
 std::vector<ComparisonRow> comparison(const model::Selection &first, const model::Selection &second,
                                       hijri::Date today, int years);
+
+// That the two positions come from different editions of the scales, each
+// named, so that their difference is also one of the scales; empty when
+// they share one.
+QString editionsApart(const model::Selection &first, const model::Selection &second);
 
 } // namespace plan

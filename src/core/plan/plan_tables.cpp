@@ -17,9 +17,12 @@ QString entryText(std::span<const cat::Entry> entries, qint16 code)
     return {};
 }
 
-// What the category calls its grades.
+// What the category calls its grades; the teachers' ranks of 1441 name
+// both, a promotion leading to the next rank.
 QString gradeHeading(const model::Selection &s)
 {
+    if (s.table().levelsFollowOn)
+        return QStringLiteral("الرتبة والمستوى");
     if (s.catalogueCategory() == cat::code::Teachers || s.groupCode == cat::code::OldHealthGroup)
         return QStringLiteral("المستوى");
     if (s.groupCode == cat::code::MilitaryGroup)
@@ -36,11 +39,6 @@ QString positionText(const model::Selection &s)
            % categoryName(s) % QStringLiteral(" - ")
            % gradeName(s) % QStringLiteral(" - الدرجة ")
            % QString::number(s.stepIndex + 1) % QStringLiteral(" (") % scale % QLatin1Char(')');
-}
-
-QString categoryName(const model::Selection &s)
-{
-    return entryText(editions::categoriesOf(*s.edition, s.groupCode), s.categoryCode);
 }
 
 exporting::Table stepTable(const model::StepModel &m)
@@ -138,20 +136,31 @@ QStringList planSummary(const Plan &plan)
                 + serviceAtEndLine(plan) + QLatin1Char(')')};
 }
 
-QStringList comparisonHeadings()
+QString positionHeading(int side)
 {
-    return {QStringLiteral("البند"), QStringLiteral("الوظيفة الأولى"), QStringLiteral("الوظيفة الثانية"),
-            QStringLiteral("الفرق")};
+    return side == 0 ? QStringLiteral("الوظيفة الأولى") : QStringLiteral("الوظيفة الثانية");
+}
+
+QStringList comparisonHeadings(const model::Selection &first, const model::Selection &second, QChar beforeTable)
+{
+    const auto named = [beforeTable](int side, const model::Selection &s) -> QString {
+        return positionHeading(side) + beforeTable + u'(' + s.table().name.toString() + u')';
+    };
+    return {QStringLiteral("البند"), named(0, first), named(1, second), QStringLiteral("الفرق")};
 }
 
 exporting::Table comparisonTable(const model::Selection &first, const model::Selection &second,
-                                 const std::vector<ComparisonRow> &rows)
+                                 const std::vector<ComparisonRow> &rows, const QDateTime &exportedAt)
 {
     exporting::Table table;
     table.title = QStringLiteral("مقارنة: ") + positionText(first) + QStringLiteral(" / ") + positionText(second);
-    table.header = comparisonHeadings();
+    table.header = comparisonHeadings(first, second);
     for (const ComparisonRow &row : rows)
         table.rows.push_back({row.heading, row.first.text, row.second.text, row.difference.text});
+    table.about = exporting::aboutLinesOfColumns(
+        {{positionHeading(0), sourceOf(first, exportedAt)}, {positionHeading(1), sourceOf(second, exportedAt)}});
+    if (const QString apart = editionsApart(first, second); !apart.isEmpty())
+        table.about << apart;
     return table;
 }
 

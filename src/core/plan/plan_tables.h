@@ -40,9 +40,6 @@ exporting::Table planTable(const model::Selection &start, const Plan &plan);
 // scale of 1432.
 exporting::Source sourceOf(const model::Selection &s, const QDateTime &exportedAt);
 
-// The names of the selection's category and grade as its lists show them.
-QString categoryName(const model::Selection &s);
-
 // The main window's step table as it leaves the program: titled as on the
 // printed page, the headings as they read, every step's number, basic
 // salary and net column; the lines that say where it comes from are the
@@ -53,9 +50,17 @@ exporting::Table stepTable(const model::StepModel &m);
 // total net and the pension at the end with the service then.
 QStringList planSummary(const Plan &plan);
 
-// The comparison's headings and the table of its rows.
-QStringList comparisonHeadings();
+// A position of the comparison by its place, 0 the first: "الوظيفة الأولى".
+QString positionHeading(int side);
+
+// The comparison's headings, each position's naming the table its figures
+// come from, `beforeTable` between: "الوظيفة الأولى (سلم 1426هـ)".
+QStringList comparisonHeadings(const model::Selection &first, const model::Selection &second,
+                               QChar beforeTable = u' ');
+
+// The comparison as a table, with the lines that say where each position's
+// figures come from and, where they differ, that their editions do.
 exporting::Table comparisonTable(const model::Selection &first, const model::Selection &second,
-                                 const std::vector<ComparisonRow> &rows);
+                                 const std::vector<ComparisonRow> &rows, const QDateTime &exportedAt);
 
 } // namespace plan

@@ -68,7 +68,9 @@ void CellPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, c
         }
     }
 
-    const QStaticText &laid = laidOut(text, cell.font, cell.direction);
+    // The text runs in its own direction, as a caption's does: a figure
+    // left to right, so a difference below zero reads "-80", not "80-".
+    const QStaticText &laid = laidOut(text, cell.font, text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
     const QSizeF size = laid.size();
     QPointF at(room.left() + (room.width() - size.width()) / 2, room.top() + (room.height() - size.height()) / 2);

@@ -3,6 +3,8 @@
 // (a plan's years redrawn after each tick): each text is laid out once and
 // kept, so a repaint draws laid-out text instead of shaping it anew. The
 // rest of a cell (background, selection, check box, focus) is the style's.
+// A text runs in its own direction, its first strong letter's; it stands
+// where the view's direction and the cell's alignment place it.
 
 #include <QHash>
 #include <QStaticText>

@@ -34,14 +34,13 @@ struct ListRow {
     const char *name;
     const char16_t *heading;
 };
-constexpr std::array<ListRow, 4> ListRows{{
+constexpr std::array<ListRow, 5> ListRows{{
+    {&FormCompare::Side::edition, "CompareEdition", u"إصدار السلالم"},
     {&FormCompare::Side::group, "CompareGroup", u"السلم"},
     {&FormCompare::Side::category, "CompareCategory", u"الفئة"},
     {&FormCompare::Side::grade, "CompareGrade", u"المرتبة"},
     {&FormCompare::Side::step, "CompareStep", u"الدرجة"},
 }};
-
-const std::array<QString, 2> SideNames{QStringLiteral("الوظيفة الأولى"), QStringLiteral("الوظيفة الثانية")};
 
 } // namespace
 
@@ -70,7 +69,7 @@ void FormCompare::createControls()
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
     for (int side = 0; side < 2; ++side) {
-        auto *heading = new ui::Label(this, QString(), SideNames[std::size_t(side)]);
+        auto *heading = new ui::Label(this, QString(), plan::positionHeading(side));
         heading->setAlignment(Qt::AlignCenter);
         grid->addWidget(heading, 0, 1 + side);
     }
@@ -84,29 +83,40 @@ void FormCompare::createControls()
             list = new ui::DropList(this, QString::fromLatin1(row.name) + QString::number(side + 1));
             list->setMinimumWidth(ui::px(ListWidth));
             ui::zoom::onChange(list, [list] { list->setMinimumWidth(ui::px(ListWidth)); });
-            ui::nameAfter(list, {heading + QLatin1Char(' ') + SideNames[std::size_t(side)]});
+            ui::nameAfter(list, {heading + QLatin1Char(' ') + plan::positionHeading(side)});
             grid->addWidget(list, 1 + r, 1 + side);
         }
     }
+    for (Side &side : sides) {
+        for (const editions::Edition *edition : editions::all()) {
+            const int row = side.edition->count();
+            side.edition->addEntry(edition->name.toString(), row);
+            side.edition->setItemData(row, edition->source.toString(), Qt::ToolTipRole);
+        }
+    }
+    const int yearsRow = 1 + int(ListRows.size());
     auto *yearsHeading = new ui::Label(this, QString(), QStringLiteral("عدد السنوات للمجموع"));
     CompareYears = new ui::Field(this, QStringLiteral("CompareYears"), QString::number(DefaultYears));
     CompareYears->setKeySet(keys::WholeNumbers);
     CompareYears->setOnClick(ui::Field::OnClick::SelectAll);
     CompareYears->setAlignment(Qt::AlignCenter);
-    CompareYears->setToolTip(QStringLiteral("من 1 إلى 40 سنة، تبدأ بالسنة الحالية، بالعلاوات السنوية وحدها"));
+    CompareYears->setToolTip(QStringLiteral("من 1 إلى 40 سنة، تبدأ بالسنة الحالية، بلا ترقية: بالعلاوات السنوية "
+                                            "وانتقال المعلم إلى المستوى التالي في رتب 1441هـ"));
     ui::nameAfter(CompareYears, {yearsHeading});
-    grid->addWidget(yearsHeading, 5, 0);
-    grid->addWidget(CompareYears, 5, 1);
+    grid->addWidget(yearsHeading, yearsRow, 0);
+    grid->addWidget(CompareYears, yearsRow, 1);
     grid->setColumnStretch(3, 1);
     layout->addLayout(grid);
 
     ComparePositions = new ui::Label(this, QStringLiteral("ComparePositions"));
     ComparePositions->setWordWrap(true);
     layout->addWidget(ComparePositions);
+    CompareEditions = new ui::Label(this, QStringLiteral("CompareEditions"));
+    CompareEditions->setWordWrap(true);
+    layout->addWidget(CompareEditions);
 
     CompareTable = new QTableWidget(0, 4, this);
     CompareTable->setObjectName(QStringLiteral("CompareTable"));
-    CompareTable->setHorizontalHeaderLabels(plan::comparisonHeadings());
     ui::setUpFigureTable(CompareTable, QStringLiteral("جدول المقارنة"));
     CompareTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     layout->addWidget(CompareTable, 1);
@@ -122,6 +132,8 @@ void FormCompare::createControls()
     layout->addLayout(buttons);
 
     for (Side &side : sides) {
+        connect(side.edition, &ui::DropList::selected, this,
+                [this, &side](int row) { chosen(side, choice::Change::Edition, row); });
         connect(side.group, &ui::DropList::selected, this,
                 [this, &side](int row) { chosen(side, choice::Change::Group, side.group->code(row)); });
         connect(side.category, &ui::DropList::selected, this,
@@ -137,7 +149,10 @@ void FormCompare::createControls()
     });
     resize(ui::px(10800), ui::px(7800));
     // The window grows as the user left it.
-    ui::zoom::onChange(this, [this](double growth) { resize((QSizeF(size()) * growth).toSize()); });
+    ui::zoom::onChange(this, [this](double growth) {
+        resize((QSizeF(size()) * growth).toSize());
+        fitHeight();
+    });
 }
 
 void FormCompare::chosen(Side &side, choice::Change change, int value)
@@ -150,6 +165,8 @@ void FormCompare::chosen(Side &side, choice::Change change, int value)
 void FormCompare::showSide(Side &side)
 {
     const choice::View view = choice::view(side.selection);
+    side.edition->showRow(view.editionRow);
+    side.edition->setToolTip(view.editionTip);
     ui::showEntries(side.group, view.groups.entries, view.groups.chosen);
     ui::showEntries(side.category, view.categories.entries, view.categories.chosen);
     ui::showEntries(side.grade, view.grades.entries, view.grades.chosen);
@@ -170,8 +187,14 @@ void FormCompare::compare()
 {
     const model::Selection &first = sides[0].selection, &second = sides[1].selection;
     const auto rows = plan::comparison(first, second, m_today, years());
-    ComparePositions->setCaption(SideNames[0] + QStringLiteral(": ") + plan::positionText(first) + QLatin1Char('\n')
-                                 + SideNames[1] + QStringLiteral(": ") + plan::positionText(second));
+    ComparePositions->setCaption(plan::positionHeading(0) + QStringLiteral(": ") + plan::positionText(first)
+                                 + QLatin1Char('\n') + plan::positionHeading(1) + QStringLiteral(": ")
+                                 + plan::positionText(second));
+    const QString apart = plan::editionsApart(first, second);
+    CompareEditions->setCaption(apart);
+    CompareEditions->setVisible(!apart.isEmpty());
+    // Each side's heading names its table, on a line of its own.
+    CompareTable->setHorizontalHeaderLabels(plan::comparisonHeadings(first, second, u'\n'));
     CompareTable->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const plan::ComparisonRow &row = rows[std::size_t(r)];
@@ -188,12 +211,25 @@ void FormCompare::compare()
             CompareTable->setItem(r, c, item);
         }
     }
+    fitHeight();
+}
+
+// The table is as high as its headings and rows, all in sight, and the
+// window as high as that needs at its width, where the lines above the
+// table wrap: it grows rather than make the user scroll seven rows or lay
+// the buttons over them.
+void FormCompare::fitHeight()
+{
+    CompareTable->setMinimumHeight(CompareTable->horizontalHeader()->sizeHint().height()
+                                   + CompareTable->verticalHeader()->length() + 2 * CompareTable->frameWidth());
+    const int wanted = std::max(layout()->totalHeightForWidth(width()), layout()->totalMinimumSize().height());
+    if (height() < wanted)
+        resize(width(), wanted);
 }
 
 exporting::Table FormCompare::table() const
 {
     const model::Selection &first = sides[0].selection, &second = sides[1].selection;
-    exporting::Table table = plan::comparisonTable(first, second, plan::comparison(first, second, m_today, years()));
-    table.about = exporting::aboutLines(plan::sourceOf(first, QDateTime::currentDateTime()));
-    return table;
+    return plan::comparisonTable(first, second, plan::comparison(first, second, m_today, years()),
+                                 QDateTime::currentDateTime());
 }

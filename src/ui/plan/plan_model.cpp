@@ -5,7 +5,7 @@
 namespace {
 
 const QString PresentYear = QStringLiteral("السنة الحالية: ترقية هذه السنة تُختار في النافذة الرئيسية");
-const QString NoHigherGrade = QStringLiteral("لا مرتبة أو مستوى أعلى للترقية إليه");
+const QString NoHigherGrade = QStringLiteral("لا مرتبة أو رتبة أو مستوى أعلى للترقية إليه");
 const QString PromotionCaption = QStringLiteral("ترقية");
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "ui/plan/plan_window.h"
 
-#include "core/catalogue/catalogue.h"
 #include "core/numbers/keyfilter.h"
 #include "core/numbers/numbers.h"
 #include "core/numbers/texts.h"
@@ -19,8 +18,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QSizeF>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QSettings>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -218,12 +219,12 @@ void FormPlan::createControls()
     connect(PlanCompare, &QPushButton::clicked, this, &FormPlan::openComparison);
 
     resize(ui::px(17400), ui::px(9600));
-    // The columns fit their texts in the new font; the window grows as the
-    // user left it.
+    // The window grows as the user left it; the columns fit their texts in
+    // the new font.
     ui::zoom::onChange(this, [this](double growth) {
-        m_fittedCategory = {-1, -1};
-        fitColumns();
         resize((QSizeF(size()) * growth).toSize());
+        m_fittedCategory = {nullptr, -1, -1};
+        fitColumns();
     });
 }
 
@@ -268,7 +269,7 @@ void FormPlan::follow(const model::Selection &start)
                              : start.table().noCostOfLiving.toString());
 
     PlanPosition->setCaption(plan::positionText(start));
-    setWindowTitle(QStringLiteral("التخطيط الوظيفي - ") + plan::gradeName(start));
+    setWindowTitle(QStringLiteral("التخطيط الوظيفي - ") + plan::placeName(start));
     replan();
     fitColumns();
 }
@@ -303,15 +304,17 @@ void FormPlan::replan()
 // category.
 void FormPlan::fitColumns()
 {
-    if (m_fittedCategory == std::pair(m_start.groupCode, m_start.categoryCode))
-        return; // the widths depend on the category's grades and headings only
-    m_fittedCategory = {m_start.groupCode, m_start.categoryCode};
+    const std::tuple<const editions::Edition *, int, qint16> category{m_start.edition, m_start.groupCode,
+                                                                      m_start.categoryCode};
+    if (m_fittedCategory == category)
+        return; // the widths depend on the places the plan may name and the headings only
+    m_fittedCategory = category;
     const QFontMetrics cells(PlanTable->font());
     const QFontMetrics headings(PlanTable->horizontalHeader()->font());
     QString widestGrade;
-    for (const cat::Entry &grade : cat::gradesOf(m_start.categoryCode))
-        if (cells.horizontalAdvance(grade.text.toString()) > cells.horizontalAdvance(widestGrade))
-            widestGrade = grade.text.toString();
+    for (const QString &place : plan::placeNames(m_start))
+        if (cells.horizontalAdvance(place) > cells.horizontalAdvance(widestGrade))
+            widestGrade = place;
     QStringList widest{QStringLiteral("0000"),      QStringLiteral("0000/00/00"), QStringLiteral("0000-00-00"),
                              widestGrade,                 QStringLiteral("00"),         QStringLiteral("00000"),
                              QStringLiteral("0000"),      QStringLiteral("0000.00"),    QStringLiteral("00000.00"),
@@ -324,6 +327,17 @@ void FormPlan::fitColumns()
         if (PlanTable->columnWidth(c) != width)
             PlanTable->setColumnWidth(c, width);
     }
+
+    // The window widens to show every column (a teacher's rank and level
+    // take a wide one), as far as the screen allows.
+    const QMargins margins = layout()->contentsMargins();
+    int wanted = margins.left() + margins.right() + 2 * PlanTable->frameWidth()
+                 + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, PlanTable);
+    for (int c = 0; c < PlanModel::ColumnCount; ++c)
+        wanted += PlanTable->columnWidth(c);
+    const int room = screen()->availableGeometry().width() - (frameGeometry().width() - width());
+    if (width() < wanted)
+        resize(std::min(wanted, room), height());
 }
 
 void FormPlan::promotionSet(int year, bool promoted)
@@ -344,7 +358,7 @@ exporting::Table FormPlan::table() const
 
 QString FormPlan::what() const
 {
-    return QStringLiteral("التخطيط الوظيفي ") + plan::gradeName(m_start);
+    return QStringLiteral("التخطيط الوظيفي ") + plan::placeName(m_start);
 }
 
 void FormPlan::openComparison()

@@ -14,7 +14,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <utility>
+#include <tuple>
 
 class PlanModel;
 class QPushButton;
@@ -80,5 +80,6 @@ private:
     std::vector<int> m_promotedYears;
     plan::Plan m_plan;
     QPointer<FormCompare> m_compare;
-    std::pair<int, qint16> m_fittedCategory{-1, -1}; // the group and category the columns fit
+    // The edition, group and category the columns fit.
+    std::tuple<const editions::Edition *, int, qint16> m_fittedCategory{nullptr, -1, -1};
 };

@@ -1,0 +1,108 @@
+// The comparison of two positions: their figures and their difference,
+// worked by hand from the scales of 1426 (rank r: first step, and the
+// increment added for each step above it), and what it says of the tables
+// and editions each position's figures come from.
+
+#include "plan_positions.h"
+
+#include "core/numbers/texts.h"
+#include "core/plan/comparison.h"
+#include "core/plan/plan_tables.h"
+
+#include <QTest>
+
+using namespace editions::teacherRank;
+
+class TestComparison : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void comparisonOfTwoPositions();
+    void comparisonNamesEachTable_data();
+    void comparisonNamesEachTable();
+};
+
+// Rank 1 step 1 (1725) against rank 2 step 1 (2100), net 1725 x 0.91 + 400
+// and 2100 x 0.91 + 400; over two years the second year's steps follow.
+void TestComparison::comparisonOfTwoPositions()
+{
+    const auto rows = plan::comparison(civilServant(1, 1), civilServant(2, 1), Today, 2);
+    QCOMPARE(int(rows.size()), 7);
+    QCOMPARE(rows[0].first.text, QStringLiteral("1725"));
+    QCOMPARE(rows[0].second.text, QStringLiteral("2100"));
+    QCOMPARE(rows[0].difference.text, QStringLiteral("375"));
+    QCOMPARE(rows[3].first.text, QStringLiteral("1969.75"));
+    QCOMPARE(rows[3].difference.text, QStringLiteral("341.25"));
+    // 12 x (1969.75 + 2074.4) = 48529.8; 12 x (2311 + 2438.4) = 56992.8.
+    QCOMPARE(rows[6].first.text, QStringLiteral("48529.8"));
+    QCOMPARE(rows[6].second.text, QStringLiteral("56992.8"));
+    QCOMPARE(rows[6].difference.text, QStringLiteral("8463"));
+}
+
+// The comparison's headings name each position's table, the lines under
+// it say where each position's figures come from, and a note says when the
+// two come from different editions.
+void TestComparison::comparisonNamesEachTable_data()
+{
+    QTest::addColumn<model::Selection>("first");
+    QTest::addColumn<model::Selection>("second");
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QStringList>("about");
+
+    const QString exported = QStringLiteral("تاريخ التصدير: 1448/07/07هـ الموافق 2026/12/16م");
+    const QString of1426 = QStringLiteral("السلم: سلم 1426هـ، بتاريخ 1431/01/24هـ");
+    const model::Selection civil1432 =
+        on(editions::inForce(), cat::code::GeneralGroup, cat::code::CivilServants, 5, 3);
+    model::Selection at10 = civilServant(6, 1);
+    at10.costOfLivingPercent = 10;
+
+    QTest::newRow("1426 against a teacher's rank of today: both tables, both rates, the editions apart")
+        << civilServant(5, 3) << teacher1441(Practitioner, 1, 1)
+        << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (لائحة الوظائف التعليمية 1441هـ)"}
+        << QStringList{"السلم (الوظيفة الأولى): سلم 1426هـ، بتاريخ 1431/01/24هـ",
+                       "السلم (الوظيفة الثانية): لائحة الوظائف التعليمية 1441هـ، بتاريخ 1440هـ", exported,
+                       "نسبة بدل غلاء المعيشة (الوظيفة الأولى): 15%",
+                       "بدل غلاء المعيشة (الوظيفة الثانية): لا يوجد في لائحة الوظائف التعليمية 1441هـ",
+                       "الوظيفتان من إصدارين مختلفين للسلالم: الأولى من «سلم 1426هـ» والثانية من «السلالم المعمول "
+                       "بها حالياً»، فالفرق بينهما يشمل فرق السلالم لا فرق الوظيفتين وحده"};
+    QTest::newRow("two tables of today's edition: both named, no note")
+        << civil1432 << teacher1441(Practitioner, 1, 1)
+        << QStringList{"الوظيفة الأولى (سلم 1432هـ)", "الوظيفة الثانية (لائحة الوظائف التعليمية 1441هـ)"}
+        << QStringList{"السلم (الوظيفة الأولى): سلم 1432هـ، بتاريخ 1432/06/25هـ",
+                       "السلم (الوظيفة الثانية): لائحة الوظائف التعليمية 1441هـ، بتاريخ 1440هـ", exported,
+                       "بدل غلاء المعيشة (الوظيفة الأولى): لا يوجد في سلم 1432هـ",
+                       "بدل غلاء المعيشة (الوظيفة الثانية): لا يوجد في لائحة الوظائف التعليمية 1441هـ"};
+    QTest::newRow("one table at two rates: the table once, each rate")
+        << civilServant(5, 3) << at10 << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (سلم 1426هـ)"}
+        << QStringList{of1426, exported, "نسبة بدل غلاء المعيشة (الوظيفة الأولى): 15%",
+                       "نسبة بدل غلاء المعيشة (الوظيفة الثانية): 10%"};
+    QTest::newRow("one table and rate: the lines of one source")
+        << civilServant(5, 3) << civilServant(6, 1)
+        << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (سلم 1426هـ)"}
+        << QStringList{of1426, exported, "نسبة بدل غلاء المعيشة: 15%"};
+    QTest::newRow("a category today's edition leaves on 1426: one table, the editions apart")
+        << on(editions::inForce(), cat::code::GeneralGroup, cat::code::DailyWage, 0, 1)
+        << on(editions::base(), cat::code::GeneralGroup, cat::code::DailyWage, 0, 1)
+        << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (سلم 1426هـ)"}
+        << QStringList{of1426, exported, "نسبة بدل غلاء المعيشة: 15%",
+                       "الوظيفتان من إصدارين مختلفين للسلالم: الأولى من «السلالم المعمول بها حالياً» والثانية من "
+                       "«سلم 1426هـ»، فالفرق بينهما يشمل فرق السلالم لا فرق الوظيفتين وحده"};
+}
+
+void TestComparison::comparisonNamesEachTable()
+{
+    QFETCH(model::Selection, first);
+    QFETCH(model::Selection, second);
+    QFETCH(QStringList, headings);
+    QFETCH(QStringList, about);
+
+    const QDateTime exportedAt(QDate(2026, 12, 16), QTime(9, 41));
+    const exporting::Table table =
+        plan::comparisonTable(first, second, plan::comparison(first, second, Today, 2), exportedAt);
+    QCOMPARE(table.header.mid(1, 2), headings);
+    QCOMPARE(table.about, QStringList{texts::programTitle()} + about);
+}
+
+QTEST_APPLESS_MAIN(TestComparison)
+#include "tst_core_comparison.moc"
