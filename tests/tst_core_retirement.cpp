@@ -7,6 +7,7 @@
 #include "core/calc/pension.h"
 #include "core/calc/retirement.h"
 #include "core/model/step_model.h"
+#include "core/numbers/hijri.h"
 #include "core/numbers/numbers.h"
 
 #include <QFile>
@@ -134,6 +135,13 @@ void TestRetirement::sharesAreTheLawsAsReadFromItsSources()
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QJsonObject law = QJsonDocument::fromJson(file.readAll()).object();
     QCOMPARE(QDate::fromString(law[u"start_date"].toString(), Qt::ISODate), retirement::inForceFrom());
+    // The Hijri date the law's name and the list's tooltips give is that
+    // day's.
+    const QString hijriStart = hijri::text(hijri::fromGregorian(retirement::inForceFrom()));
+    QCOMPARE(hijriStart, law[u"start_date_hijri"].toString().replace(u'-', u'/'));
+    for (const QStringView text : {retirement::entryOf(Law::SocialInsurance).name, retirement::NotInEdition,
+                                   retirement::NotYetInForce})
+        QVERIFY2(text.contains(hijriStart + QStringLiteral("هـ")), qPrintable(text.toString()));
 
     const QJsonArray rates = law[u"pension_branch_rates"].toArray();
     QCOMPARE(qsizetype(retirement::SocialInsuranceShares.size()), rates.size());

@@ -68,7 +68,6 @@ Law bySettingsKey(QStringView key);
 // The day the social insurance law came into force: 27/12/1445H.
 inline constexpr int InForceYear = 2024, InForceMonth = 7, InForceDay = 3;
 QDate inForceFrom();
-inline constexpr QStringView InForceHijri = u"1445/12/27هـ";
 
 // Whether the social insurance law was in force on a day; not on no day.
 bool inForceOn(QDate day);
