@@ -178,6 +178,13 @@ int main(int argc, char *argv[])
         return 1;
     save(window, folder, QStringLiteral("main-window.png"));
 
+    // The social insurance law chosen, with its pension.
+    window.findChild<ui::DropList *>(QStringLiteral("ComboRegime"))->selectRow(1);
+    showPanel(window, 2);
+    save(window, folder, QStringLiteral("main-window-social-insurance.png"));
+    window.findChild<ui::DropList *>(QStringLiteral("ComboRegime"))->selectRow(0);
+    showPanel(window, 3);
+
     // A teacher's rank of 1441 on today's tables: "معلم ممارس", its second
     // level, step 4.
     window.findChild<QListWidget *>(QStringLiteral("Combo3"))->setCurrentRow(1);

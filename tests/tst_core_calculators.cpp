@@ -233,24 +233,28 @@ void TestCalculators::pension()
 
 void TestCalculators::fullService_data()
 {
-    QTest::addColumn<bool>("military");
+    using retirement::Law;
+    QTest::addColumn<int>("law");
     QTest::addColumn<int>("years");
     QTest::addColumn<bool>("full");
 
-    QTest::newRow("civil 40 years is full service") << false << 40 << true;
-    QTest::newRow("civil 39 years is not") << false << 39 << false;
-    QTest::newRow("civil 35 years is not") << false << 35 << false;
-    QTest::newRow("military 35 years is full service") << true << 35 << true;
-    QTest::newRow("military 34 years is not") << true << 34 << false;
+    QTest::newRow("civil 40 years is full service") << int(Law::Civil) << 40 << true;
+    QTest::newRow("civil 39 years is not") << int(Law::Civil) << 39 << false;
+    QTest::newRow("civil 35 years is not") << int(Law::Civil) << 35 << false;
+    QTest::newRow("military 35 years is full service") << int(Law::Military) << 35 << true;
+    QTest::newRow("military 34 years is not") << int(Law::Military) << 34 << false;
+    QTest::newRow("social insurance 45 years, past the whole average, is full service")
+        << int(Law::SocialInsurance) << 45 << true;
+    QTest::newRow("social insurance 40 years is not") << int(Law::SocialInsurance) << 40 << false;
 }
 
 void TestCalculators::fullService()
 {
-    QFETCH(bool, military);
+    QFETCH(int, law);
     QFETCH(int, years);
     QFETCH(bool, full);
 
-    QCOMPARE(calc::isFullService(military, years), full);
+    QCOMPARE(calc::isFullService(retirement::Law(law), years), full);
 }
 
 // ---- End-of-service gratuity ------------------------------------------

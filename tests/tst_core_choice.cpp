@@ -38,6 +38,7 @@ private slots:
     void changes();
     void aFreshSelectionIsTheFirstOfEverything();
     void viewSaysWhatAppliesByCode();
+    void retirementLawIsOfferedWhereItApplies();
 };
 
 void TestChoice::changes_data()
@@ -141,6 +142,54 @@ void TestChoice::viewSaysWhatAppliesByCode()
     QVERIFY(today.note.isEmpty());
     QVERIFY(!today.costOfLivingApplies);
     QCOMPARE(today.noCostOfLiving, QStringLiteral("لا يوجد بدل غلاء معيشة في سلم 1432هـ: ضُمّ إلى الراتب الأساسي"));
+}
+
+// A civil employee on today's tables chooses between the civil law and the
+// social insurance law, and the choice is kept through the military (who
+// have their own alone) and through the scales of 1426 (where the civil law
+// holds and the list says why); a military code chooses nothing.
+void TestChoice::retirementLawIsOfferedWhereItApplies()
+{
+    using retirement::Law;
+    model::Selection today = choice::next(rank5Step7(), choice::Change::Edition, 1);
+    today.day = QDate(2026, 12, 16);
+    const model::Selection social = choice::next(today, choice::Change::Law, int(Law::SocialInsurance));
+    QCOMPARE(social.gradeCode, qint16(5));
+    QCOMPARE(social.stepIndex, 6);
+
+    const choice::View civilView = choice::view(social);
+    QVERIFY(civilView.lawChoice);
+    QCOMPARE(civilView.laws.entries.size(), std::size_t(2));
+    QCOMPARE(civilView.laws.entries[std::size_t(civilView.laws.chosen)].code, qint16(Law::SocialInsurance));
+    QVERIFY2(civilView.lawTip.contains(QStringLiteral("م/273")), qPrintable(civilView.lawTip));
+    QCOMPARE(civilView.pensionYears.first, 15);
+    QCOMPARE(civilView.pensionYears.last, 45);
+
+    const model::Selection military = choice::next(social, choice::Change::Group, cat::code::MilitaryGroup);
+    const choice::View militaryView = choice::view(military);
+    QVERIFY(!militaryView.lawChoice);
+    QCOMPARE(militaryView.laws.entries.size(), std::size_t(1));
+    QCOMPARE(militaryView.laws.entries.front().text, QStringView(u"التقاعد العسكري"));
+    QCOMPARE(militaryView.laws.chosen, 0);
+    QCOMPARE(militaryView.pensionYears.last, 35);
+    const model::Selection backToCivil = choice::next(military, choice::Change::Group, cat::code::GeneralGroup);
+    QCOMPARE(backToCivil.retirementLaw(), Law::SocialInsurance);
+    QCOMPARE(choice::next(military, choice::Change::Law, int(Law::Military)).civilLaw, Law::SocialInsurance);
+
+    const model::Selection base = choice::next(social, choice::Change::Edition, 0);
+    const choice::View baseView = choice::view(base);
+    QVERIFY(!baseView.lawChoice);
+    QCOMPARE(baseView.laws.entries[std::size_t(baseView.laws.chosen)].code, qint16(Law::Civil));
+    QCOMPARE(baseView.lawTip, retirement::NotInEdition.toString());
+    QCOMPARE(baseView.pensionYears.first, 20);
+    QCOMPARE(choice::next(base, choice::Change::Edition, 1).retirementLaw(), Law::SocialInsurance);
+
+    model::Selection beforeTheLaw = social;
+    beforeTheLaw.day = QDate(2024, 7, 2);
+    const choice::View beforeView = choice::view(beforeTheLaw);
+    QVERIFY(!beforeView.lawChoice);
+    QCOMPARE(beforeView.lawTip, retirement::NotYetInForce.toString());
+    QCOMPARE(beforeView.laws.entries[std::size_t(beforeView.laws.chosen)].code, qint16(Law::Civil));
 }
 
 QTEST_APPLESS_MAIN(TestChoice)

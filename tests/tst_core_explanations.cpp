@@ -214,6 +214,14 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
         const auto r = calc::pension(qint16(category), 9123, years, months, 1);
         addFigure(name, r.pension, r.how.pension);
     }
+    for (const auto &[name, average, years, months] :
+         {std::tuple{"pension, social insurance", 9123.0, 25, 7},
+          std::tuple{"pension, social insurance at the minimum", 3000.0, 20, 0},
+          std::tuple{"pension, social insurance at the minimum of 480 months", 3000.0, 40, 0},
+          std::tuple{"pension, social insurance at the whole average", 9123.0, 45, 0}}) {
+        const auto r = calc::pension(retirement::Law::SocialInsurance, 1, average, years, months, 1);
+        addFigure(name, r.pension, r.how.pension);
+    }
 
     {
         const auto r = calc::civilGratuity(3670, 7);
@@ -305,6 +313,15 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
         QTest::newRow(qPrintable(prefix + "cost of living")) << d.costOfLiving.text << d.costOfLiving.how;
         QTest::newRow(qPrintable(prefix + "net with cost of living"))
             << d.netWithCostOfLiving.text << d.netWithCostOfLiving.how;
+    }
+    // The social insurance law's share of the day, named before the figures.
+    {
+        steps::NetRule net;
+        net.deduction = retirement::deductionOn(retirement::Law::SocialInsurance, QDate(2025, 9, 1), 0.09);
+        const steps::Details d = steps::details({.groupCode = 1, .categoryCode = 1, .firstBasic = 3000,
+                                                 .basic = 4817, .transport = 500, .net = net});
+        addFigure("details, social insurance, retirement", d.retirement.text, d.retirement.how);
+        addFigure("details, social insurance, net", d.net.text, d.net.how);
     }
 
     // The further-scales calculator: the allowance on its own basic salary,

@@ -309,10 +309,12 @@ void TestEditions::otherCategoriesKeepTheirFiguresWithANote()
     QVERIFY(note->isVisible());
     QCOMPARE(note->caption(), QStringLiteral("أرقام هذه الفئة من سلم 1426هـ"));
     QStringList today = everythingShown(m_window.get());
-    // Only the edition list and the note differ.
+    // Only the edition list, the note and the retirement law's list, which
+    // offers a choice on today's tables, differ.
     const auto apart = [](QStringList &lines) {
         lines.removeIf([](const QString &line) {
-            return line.startsWith(QLatin1String("ComboEdition\t")) || line.startsWith(QLatin1String("LabelEdition\t"));
+            return line.startsWith(QLatin1String("ComboEdition\t")) || line.startsWith(QLatin1String("LabelEdition\t"))
+                   || line.startsWith(QLatin1String("ComboRegime\t"));
         });
     };
     apart(described);

@@ -132,6 +132,13 @@ void describe(Snapshot &shot, const QString &name, QWidget *widget)
     }
 }
 
+// Controls the golden files were recorded without: the retirement law's
+// list came later, and tst_ui_retirement checks what it shows.
+bool recordedWithout(const QString &name)
+{
+    return name == QLatin1String("ComboRegime");
+}
+
 // What the user sees of the window: every control with a design name that
 // is not hidden (Qt's own inner parts, named "qt_...", are left out).
 Snapshot snapshot(QWidget *window)
@@ -143,7 +150,7 @@ Snapshot snapshot(QWidget *window)
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         const QString name = widget->objectName();
         if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || widget->window() != window
-            || !drive::seenOrOnItsPanel(widget, window))
+            || !drive::seenOrOnItsPanel(widget, window) || recordedWithout(name))
             continue;
         // A design name is one control's; should two share one, the test
         // says so.

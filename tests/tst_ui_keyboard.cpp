@@ -62,6 +62,7 @@ private slots:
 
     void tabReadsTheMainWindowInOrder();
     void tabSkipsWhatIsNotOnScreen();
+    void tabReachesTheLawListWhereItOffersAChoice();
     void tabComesIntoThePanelButtonsAtTheChosenOne();
     void arrowKeysChooseAsAClickDoes_data();
     void arrowKeysChooseAsAClickDoes();
@@ -115,6 +116,7 @@ void TestKeyboard::cleanup()
             top->close();
         }
     m_window.reset();
+    forgetAllButTheEdition(); // an edition or law a test chose
     // Windows closed above are deleted later, from the event loop.
     QTRY_VERIFY(std::all_of(closed.begin(), closed.end(), [](const QPointer<QWidget> &top) { return top.isNull(); }));
     messages::setResponder({});
@@ -178,6 +180,22 @@ void TestKeyboard::tabReadsTheMainWindowInOrder()
     QCOMPARE(focusName(), QStringLiteral("Image2(1)"));
     QVERIFY(press(Qt::Key_Tab, Qt::ShiftModifier));
     QCOMPARE(focusName(), QStringLiteral("Text16"));
+}
+
+// The retirement law's list offers a choice on today's tables only (under
+// the scales of 1426 it is disabled, and passed over above): Tab then
+// reaches it after the edition list, and the arrow keys choose a law.
+void TestKeyboard::tabReachesTheLawListWhereItOffersAChoice()
+{
+    find<ui::DropList>(QStringLiteral("ComboEdition"))->selectRow(1);
+    QVERIFY(tabTo(QStringLiteral("ComboEdition")));
+    QVERIFY(press(Qt::Key_Tab));
+    QCOMPARE(focusName(), QStringLiteral("ComboRegime"));
+    QVERIFY(press(Qt::Key_Down));
+    QCOMPARE(find<ui::DropList>(QStringLiteral("ComboRegime"))->currentIndex(), 1);
+    QCOMPARE(find<ui::Label>(QStringLiteral("Label2(8)"))->caption(), QStringLiteral("300"));
+    QVERIFY(press(Qt::Key_Tab));
+    QCOMPARE(focusName(), QStringLiteral("Image3"));
 }
 
 // Controls the window does not show are passed over: the hidden panels,

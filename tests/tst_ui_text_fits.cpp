@@ -289,6 +289,18 @@ void TestTextFits::walkMainWindow(Overflows &overflows)
     QVERIFY(clickRowAt(categories, 3));
     QVERIFY(control<ui::Label>(window, QStringLiteral("LabelEdition"))->isVisibleTo(window));
     check(window, overflows);
+
+    // The social insurance law names its share in the details' caption, at
+    // its widest (10.5%) in a window started after August 2027.
+    QVERIFY(clickRowAt(categories, 0));
+    control<ui::DropList>(window, QStringLiteral("ComboRegime"))->selectRow(1);
+    check(window, overflows);
+    const std::unique_ptr<Form1> later = drive::openMainWindow(QDateTime(QDate(2027, 9, 1), QTime(9, 0)));
+    control<ui::DropList>(later.get(), QStringLiteral("ComboEdition"))->selectRow(1);
+    control<ui::DropList>(later.get(), QStringLiteral("ComboRegime"))->selectRow(1);
+    QCOMPARE(control<ui::Label>(later.get(), QStringLiteral("Label2(17)"))->caption(),
+             QStringLiteral("التأمينات 10.5% -"));
+    check(later.get(), overflows);
 }
 
 void TestTextFits::walkFurtherScales(Overflows &overflows)

@@ -67,12 +67,15 @@ std::vector<Basic> basicsOf(const Grade &grade)
 // deducted.
 Term netShare(const NetRule &rule)
 {
-    return Term(1 - rule.retirementShare);
+    return Term(1 - rule.deduction.share);
 }
 
-QString percentText(double share)
+// A share that goes by the day is named with its step before the figures
+// it leads to.
+void nameShare(Working &w, const NetRule &rule)
 {
-    return num::plain(share * 100) + u'%';
+    if (!rule.deduction.why.isEmpty())
+        w.given(rule.deduction.why, retirement::percentText(rule.deduction.share));
 }
 
 Term rowNet(const NetRule &rule, const Term &basic, double transport)
@@ -85,7 +88,7 @@ Term rowNet(const NetRule &rule, const Term &basic, double transport)
 
 QString rowNetLabel(const NetRule &rule)
 {
-    QString label = QStringLiteral("الصافي (الأساسي × ") + num::plain(1 - rule.retirementShare)
+    QString label = QStringLiteral("الصافي (الأساسي × ") + num::plain(1 - rule.deduction.share)
                     + QStringLiteral(" + النقل");
     if (rule.addition != 0)
         label += QStringLiteral(" + ") + num::plain(rule.addition);
@@ -118,10 +121,10 @@ std::optional<Term> thirdRow(Working &w, qint16 categoryCode, int levelPosition,
     return w.write(u"قيمة الساعة (الأساسي ÷ 155)", Term(basic) / HoursPerMonth, Written::Rounded);
 }
 
-Term retirement(Working &w, const NetRule &rule, double basic)
+Term deducted(Working &w, const NetRule &rule, double basic)
 {
-    return w.write(QStringLiteral("التقاعد (") + percentText(rule.retirementShare) + QStringLiteral(" من الأساسي)"),
-                   Term(basic) * Term(rule.retirementShare), Written::Rounded);
+    nameShare(w, rule);
+    return w.write(rule.deduction.label, Term(basic) * Term(rule.deduction.share), Written::Rounded);
 }
 
 Term netOfDetails(int groupCode, const NetRule &rule, const Term &basic, const Term &thirdRow, const Term &transport)
@@ -137,7 +140,7 @@ Term netOfDetails(int groupCode, const NetRule &rule, const Term &basic, const T
 QString detailsNetLabel(int groupCode, const NetRule &rule)
 {
     if (groupCode == cat::code::OldHealthGroup)
-        return QStringLiteral("الصافي (الأساسي × ") + num::plain(1 - rule.retirementShare)
+        return QStringLiteral("الصافي (الأساسي × ") + num::plain(1 - rule.deduction.share)
                + QStringLiteral(" + بدل الساعات + النقل)");
     return rowNetLabel(rule);
 }
@@ -166,9 +169,11 @@ std::vector<StepRow> stepRows(const Grade &grade, double costOfLivingRate, bool 
         row.basic = step.working.figure(step.basic);
         const Term net = rowNet(grade.net, step.basic, grade.transport);
         Working netWorking;
+        nameShare(netWorking, grade.net);
         row.net = netWorking.figure(netWorking.write(rowNetLabel(grade.net), net, Written::TwoDecimals));
         if (withCostOfLiving) {
             Working column;
+            nameShare(column, grade.net);
             const Term exact = column.note(rowNetLabel(grade.net), net);
             row.netColumn = column.figure(column.write(u"الصافي مع بدل غلاء المعيشة (الصافي + الأساسي × النسبة)",
                                                        exact + step.basic * Term(costOfLivingRate),
@@ -191,10 +196,11 @@ Details details(const DetailsInput &in)
         d.thirdRow = third.figure(*thirdTerm);
 
     Working deduction;
-    d.retirement = deduction.figure(retirement(deduction, in.net, in.basic));
+    d.retirement = deduction.figure(deducted(deduction, in.net, in.basic));
 
     // The net is shown as it is, and what follows goes on from it unrounded.
     Working net;
+    nameShare(net, in.net);
     const Term netTerm = net.note(detailsNetLabel(in.groupCode, in.net),
                                   netOfDetails(in.groupCode, in.net, Term(in.basic), thirdTerm.value_or(Term()),
                                                Term(in.transport)));

@@ -3,6 +3,7 @@
 // grade's parameters, written the way the windows show it.
 
 #include "core/calc/pay_rules.h"
+#include "core/calc/retirement.h"
 #include "core/numbers/working.h"
 
 #include <QString>
@@ -40,8 +41,9 @@ struct StepRule {
 // What the pay table of a grade deducts from the basic salary and adds to
 // the net.
 struct NetRule {
-    // The employee's retirement contribution, a fraction of the basic salary.
-    double retirementShare = 0;
+    // The employee's retirement contribution under his retirement law on the
+    // day, a share of the basic salary, and how it is named.
+    retirement::Deduction deduction;
     // A fixed monthly sum added to the net of every step (the military's
     // food allowance); 0 for none.
     double addition = 0;
@@ -94,7 +96,8 @@ struct Details {
     // The retirement share of the basic, rounded to 2 decimals.
     calc::Figure retirement;
     // basic x (1 - retirement share) + transport, plus the third row for the
-    // old health scale (group 2), plus the net rule's addition.
+    // old health scale (group 2), plus the net rule's addition. Where the
+    // share goes by the day, the explanations of both name its step first.
     calc::Figure net;
     // basic x rate, rounded to 2 decimals.
     calc::Figure costOfLiving;

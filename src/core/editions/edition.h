@@ -139,6 +139,11 @@ struct Edition {
     QStringView uncoveredNote;
     QStringView uncoveredWhy;
     std::span<const Uncovered> uncovered;
+    // Whether a civil employee on its tables may be under the social
+    // insurance law, in force from 27/12/1445H (core/calc/retirement.h) for
+    // those appointed from then on: the tables in force today. Under any
+    // other edition the civil retirement law holds.
+    bool socialInsurance = false;
 };
 
 } // namespace editions

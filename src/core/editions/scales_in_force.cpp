@@ -55,6 +55,7 @@ const Edition &scalesInForce()
         .uncoveredNote = u"أرقام هذه الفئة من سلم 1426هـ",
         .uncoveredWhy = u"لا يشمل هذه الفئة أيٌّ من السلالم المعمول بها حالياً في البرنامج، فأرقامها من سلالم 1426هـ",
         .uncovered = Uncovered1432,
+        .socialInsurance = true,
     };
     return edition;
 }

@@ -21,11 +21,39 @@ std::vector<cat::Entry> groups()
     return {all.begin(), all.end()};
 }
 
+bool isCivilLaw(retirement::Law law)
+{
+    return law == retirement::Law::Civil || law == retirement::Law::SocialInsurance;
+}
+
+// The military have their own law alone; a civil employee the civil law
+// and the social insurance law.
+std::vector<cat::Entry> lawsOf(bool military)
+{
+    std::vector<cat::Entry> entries;
+    for (const retirement::LawEntry &entry : retirement::Laws)
+        if (isCivilLaw(entry.law) != military)
+            entries.push_back({entry.name, qint16(entry.law)});
+    return entries;
+}
+
+// Whether a civil employee may choose his law, and why not.
+QString noLawChoice(const model::Selection &s)
+{
+    if (!s.edition->socialInsurance)
+        return retirement::NotInEdition.toString();
+    if (!retirement::inForceOn(s.day))
+        return retirement::NotYetInForce.toString();
+    return {};
+}
+
 } // namespace
 
 model::Selection normalised(model::Selection s)
 {
     const editions::Edition &edition = *s.edition;
+    if (!isCivilLaw(s.civilLaw))
+        s.civilLaw = retirement::Law::Civil;
 
     const std::vector<cat::Entry> groupList = groups();
     if (rowOf(groupList, s.groupCode) < 0)
@@ -90,6 +118,11 @@ model::Selection next(model::Selection s, Change change, int value)
     case Change::NetToggle:
         s.netWithCostOfLiving = value != 0;
         break;
+    case Change::Law:
+        // The military law comes with the group, not by choice.
+        if (isCivilLaw(retirement::Law(value)))
+            s.civilLaw = retirement::Law(value);
+        break;
     }
     return normalised(s);
 }
@@ -108,7 +141,13 @@ View view(const model::Selection &s)
 
     v.military = s.groupCode == cat::code::MilitaryGroup;
     v.endOfServiceApplies = s.catalogueCategory() == cat::code::Teachers || s.groupCode == cat::code::GeneralGroup;
-    v.pensionYears = calc::pensionYears(v.military);
+    const retirement::Law law = s.retirementLaw();
+    v.laws.entries = lawsOf(v.military);
+    v.laws.chosen = rowOf(v.laws.entries, qint16(law));
+    const QString noChoice = noLawChoice(s);
+    v.lawChoice = !v.military && noChoice.isEmpty();
+    v.lawTip = v.military || v.lawChoice ? retirement::entryOf(law).about.toString() : noChoice;
+    v.pensionYears = calc::pensionYears(law);
     v.settlementYears = calc::settlementYears(v.military);
 
     const editions::PayTable &table = s.table();

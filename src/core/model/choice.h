@@ -5,10 +5,11 @@
 // A window hands the selection and the one change the user made to next(),
 // which returns the next selection, normalised: a new group starts at its
 // first category, a new category at its first grade, a new grade at step 1;
-// a new edition keeps what it still lists. view() then says what the
-// window shows for it: the entries of each list and the rows chosen, the
-// year ranges, which panels apply and why not, the edition's note. Rules go
-// by codes, never by a list position.
+// a new edition keeps what it still lists; the retirement law chosen for a
+// civil employee is kept through every other change. view() then says what
+// the window shows for it: the entries of each list and the rows chosen,
+// the year ranges, which panels apply and why not, the laws offered, the
+// edition's note. Rules go by codes, never by a list position.
 
 #include "core/calc/pension.h"
 #include "core/model/step_model.h"
@@ -27,6 +28,7 @@ enum class Change {
     Edition,   // value: the edition's place in the edition list
     Rate,      // value: the cost-of-living percent
     NetToggle, // value: 1 with the allowance in the net column, 0 without
+    Law,       // value: the retirement law's code (retirement::Law)
 };
 
 model::Selection next(model::Selection selection, Change change, int value);
@@ -51,6 +53,12 @@ struct View {
     bool military = false;
     // The end-of-service gratuity applies to teachers and the general group.
     bool endOfServiceApplies = false;
+    // The retirement laws offered for the group, the one in effect chosen;
+    // whether the user may choose among them; the list's tooltip: the law
+    // in effect, or why there is no choice.
+    List laws;
+    bool lawChoice = false;
+    QString lawTip;
     calc::YearRange pensionYears{};
     calc::YearRange settlementYears{};
 

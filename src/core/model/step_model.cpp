@@ -116,6 +116,7 @@ std::shared_ptr<const StepTable> stepTable(const Selection &s)
     table->costOfLivingPercent = s.costOfLivingPercent;
     table->netWithCostOfLiving = s.netWithCostOfLiving;
     table->payTable = &s.table();
+    table->deduction = s.deduction();
     table->rows = steps::stepRows(gradeOf(s), s.costOfLivingRate(), s.netWithCostOfLiving && s.costOfLivingApplies());
     for (steps::StepRow &row : table->rows)
         for (calc::Figure *figure : {&row.basic, &row.net, &row.netColumn})
@@ -132,7 +133,21 @@ bool StepTable::isFor(const Selection &s) const
 {
     return groupCode == s.groupCode && categoryCode == s.categoryCode && gradeCode == s.gradeCode
            && costOfLivingPercent == s.costOfLivingPercent && netWithCostOfLiving == s.netWithCostOfLiving
-           && payTable == &s.table();
+           && payTable == &s.table() && deduction == s.deduction();
+}
+
+retirement::Law Selection::retirementLaw() const
+{
+    if (groupCode == cat::code::MilitaryGroup)
+        return retirement::Law::Military;
+    if (civilLaw == retirement::Law::SocialInsurance && edition->socialInsurance && retirement::inForceOn(day))
+        return retirement::Law::SocialInsurance;
+    return retirement::Law::Civil;
+}
+
+retirement::Deduction Selection::deduction() const
+{
+    return retirement::deductionOn(retirementLaw(), day, table().retirementShare);
 }
 
 std::optional<editions::GradeFigures> figuresOf(const Selection &selection)
@@ -148,7 +163,7 @@ steps::Grade gradeOf(const Selection &selection)
     grade.categoryCode = selection.categoryCode;
     grade.gradeCode = selection.gradeCode;
     grade.gradeKey = cat::gradeKey(selection.categoryCode, selection.gradeCode);
-    grade.net.retirementShare = table.retirementShare;
+    grade.net.deduction = selection.deduction();
     grade.net.addition = editions::netAddition(table, selection.groupCode);
     if (const auto g = figuresOf(selection)) {
         grade.stepCount = g->steps.listed.empty() ? g->stepCount : int(g->steps.listed.size());
@@ -200,6 +215,7 @@ StepModel stepModel(const Selection &selection, const StepModel *before)
     m.figures = figuresOf(selection);
     m.teacherImprovement = cat::teacherButtonEnabled(selection.categoryCode, selection.gradePosition);
     m.noTeacherImprovement = selection.table().noLevelImprovement.toString();
+    m.retirementHeading = selection.deduction().heading;
     if (!m.figures)
         return m;
 

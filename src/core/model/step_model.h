@@ -1,8 +1,8 @@
 #pragma once
 // The model of the main window's selection: from the chosen edition of the
-// scales, scale group, category, grade and step, the cost-of-living rate and
-// the net toggle, one function works out everything that follows from
-// them, once. Every panel of the main window draws from it.
+// scales, scale group, category, grade and step, the cost-of-living rate,
+// the net toggle and the retirement law on the day, one function works out
+// everything that follows from them, once. Every panel of the main window draws from it.
 //
 // The figures keep their texts exactly as the windows show them. Where a
 // computation goes on from a figure, it goes on from the figure as shown
@@ -14,6 +14,7 @@
 #include "core/editions/editions.h"
 #include "core/numbers/working.h"
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -33,6 +34,14 @@ struct Selection {
     int costOfLivingPercent = 0; // 5, 10 or 15
     bool netWithCostOfLiving = false; // the net column includes the allowance
     const editions::Edition *edition = &editions::base();
+    // The retirement law chosen for a civil employee: the civil law or the
+    // social insurance law. It is kept while the military, or an edition that
+    // offers no choice, hold another (retirementLaw).
+    retirement::Law civilLaw = retirement::Law::Civil;
+    // The day the retirement deduction is taken on: the program's date.
+    // Without one the social insurance law, whose share goes by the day,
+    // does not apply.
+    QDate day;
 
     // The pay table the figures come from: the chosen edition's table of
     // the grade, or the base edition's where it has none.
@@ -63,6 +72,15 @@ struct Selection {
 
     // The rate chosen as the lists and captions name it: "15%".
     QString rateText() const { return QString::number(costOfLivingPercent) + u'%'; }
+
+    // The retirement law the employee contributes under: the military law
+    // in the military scale group; the social insurance law where it was
+    // chosen, the edition offers it and it was in force on the day; the
+    // civil law otherwise.
+    retirement::Law retirementLaw() const;
+
+    // What the retirement law deducts from the basic salary on the day.
+    retirement::Deduction deduction() const;
 };
 
 // The grade details of the selected step, in the order of their rows.
@@ -73,7 +91,7 @@ struct Details {
     calc::Figure transport;          // a month, from the grade's row
     calc::Figure increment;          // a year, from the grade's row
     calc::Figure domesticPerDiem;    // a day, from the grade's row; empty for none
-    calc::Figure retirement;         // the table's retirement share of the basic
+    calc::Figure retirement;         // the retirement law's share of the basic
     calc::Figure net;
     calc::Figure costOfLiving;       // the allowance in riyals
     calc::Figure netWithCostOfLiving;
@@ -88,6 +106,7 @@ struct StepTable {
     int costOfLivingPercent = 0;
     bool netWithCostOfLiving = false;
     const editions::PayTable *payTable = nullptr;
+    retirement::Deduction deduction;
 
     // Step 1 first.
     std::vector<steps::StepRow> rows;
@@ -119,6 +138,10 @@ struct StepModel {
     double transport = 0;           // as shown
     double costOfLiving = 0;        // as shown
     double netWithCostOfLiving = 0; // as shown
+
+    // The grade details' caption of the retirement deduction, which names
+    // the law's share where it goes by the day: "التقاعد -", "التأمينات 10% -".
+    QString retirementHeading;
 
     // Whether the teachers' level improvement applies to the grade, and
     // why not where its table has none.

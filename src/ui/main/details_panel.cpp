@@ -113,6 +113,7 @@ void DetailsPanel::draw(const model::StepModel &m)
         {19, &d.costOfLiving},
         {18, &d.netWithCostOfLiving},
     }};
+    Label2[17]->setCaption(m.retirementHeading);
     // A figure the table does not give is shown empty, and says so where
     // the model explains why.
     for (const auto &[index, figure] : figures) {

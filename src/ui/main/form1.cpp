@@ -59,10 +59,10 @@ Form1::Form1(const QDateTime &now, QWidget *parent)
 
 // The parts go with the window: the marks stop watching them first. The
 // other windows it opened, which have no owner, go with it too. The edition
-// chosen is remembered.
+// and the retirement law chosen are remembered.
 Form1::~Form1()
 {
-    rememberEdition();
+    rememberChoice();
     delete m_furtherScales;
     delete m_about;
     delete m_plan;
@@ -115,14 +115,14 @@ void Form1::createPanelButtons()
 
 // Tab reads the window as it is laid out, right to left and top to bottom
 // within each region: the scale panel's lists and step table with the
-// toggle and teacher button under it and the edition list, the toolbar and
+// toggle and teacher button under it, the edition and law lists, the toolbar and
 // links, the panel buttons, the grade details, the calculator panels (of which only the one
 // on screen is reached) and the special allowances.
 void Form1::orderTabs()
 {
     const ScalePanel &s = *m_scale;
     QList<QWidget *> order{s.Combo3, s.Combo1, s.Combo2, s.List3[0], s.List3[1], s.List3[2], s.Check1, s.Command2,
-                           s.ComboEdition,
+                           s.ComboEdition, s.ComboRegime,
                            s.Image3, s.Image5, s.Image6, s.ImagePlan, s.Image4, s.Image7, s.Command4, s.Label30, s.Image8,
                            s.Label31};
     for (const PanelButton &button : PanelButtons)
@@ -175,6 +175,7 @@ void Form1::connectHandlers()
     connect(s.Check1, &QPushButton::toggled, this, &Form1::netToggled);
     connect(m_details->Combo12, &ui::DropList::selected, this, &Form1::rateChosen);
     connect(m_scale->ComboEdition, &ui::DropList::selected, this, &Form1::editionChosen);
+    connect(m_scale->ComboRegime, &ui::DropList::selected, this, &Form1::lawChosen);
     for (int i = 0; i < 8; ++i)
         connect(Option1[i], &QPushButton::toggled, this, [this, i](bool chosen) {
             if (chosen)

@@ -18,6 +18,9 @@
 //   Check1, Combo12       -> netToggled, rateChosen
 //   ComboEdition          -> editionChosen: an edition of the scales,
 //                            remembered between runs
+//   ComboRegime           -> lawChosen: a civil employee's retirement law,
+//                            remembered between runs; the pension's years
+//                            follow the law in effect
 //
 // Each handler hands its one change to the core's cascade (choice::next,
 // core/model/choice.h), which returns the next selection, normalised. The
@@ -75,8 +78,9 @@ class Form1 : public QWidget
 {
     Q_OBJECT
 public:
-    // now is the moment of start-up: it gives the date line and the
-    // cost-of-living rate of the current Hijri year.
+    // now is the moment of start-up: it gives the date line, the
+    // cost-of-living rate of the current Hijri year and the day the
+    // retirement deduction is taken on.
     explicit Form1(const QDateTime &now = QDateTime::currentDateTime(), QWidget *parent = nullptr);
     ~Form1() override;
 
@@ -134,10 +138,12 @@ private:
     void netToggled();
     void rateChosen();
     void editionChosen();
-    void rememberEdition() const;
+    void lawChosen();
+    void rememberChoice() const;
     void choose(choice::Change change, int value);
     void showChoice();
     void groupDrawn(const choice::View &view);
+    void lawDrawn(const choice::View &view);
     void categoryDrawn(const choice::View &view);
     void showTitle();
 

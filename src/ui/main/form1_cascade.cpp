@@ -1,6 +1,7 @@
 // Start-up and the selection of the main window: scale group, category,
-// grade and step, the net toggle and the cost-of-living rate; the model of
-// the selection computed once for each user action and drawn.
+// grade and step, the net toggle, the cost-of-living rate, the edition and
+// the retirement law; the model of the selection computed once for each
+// user action and drawn.
 
 #include "ui/main/form1.h"
 
@@ -20,14 +21,18 @@
 #include <QPushButton>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int PercentagePanelIndex = 3;
 constexpr int EndOfServicePanelIndex = 4;
 constexpr int OvertimePanelIndex = 5;
 
-// Where the chosen edition of the scales is remembered.
+// Where the chosen edition of the scales and a civil employee's retirement
+// law are remembered.
 const QString EditionSetting = QStringLiteral("scales/edition");
+const QString LawSetting = QStringLiteral("retirement/law");
 
 } // namespace
 
@@ -47,10 +52,15 @@ void Form1::startUp(const QDateTime &now)
         days->selectRow(0);
 
     // The edition last chosen; the tables in force at the first start. The
-    // rate is the one of the current Hijri year.
-    const QVariant remembered = QSettings().value(EditionSetting);
+    // rate is the one of the current Hijri year. The retirement law last
+    // chosen, the civil law at the first start, deducts on the day of
+    // start-up.
+    const QSettings settings;
+    const QVariant remembered = settings.value(EditionSetting);
     m_selection.edition =
         remembered.isValid() ? &editions::bySettingsKey(remembered.toString()) : &editions::inForce();
+    m_selection.civilLaw = retirement::bySettingsKey(settings.value(LawSetting).toString());
+    m_selection.day = now.date();
     m_selection.costOfLivingPercent = col::startPercentForHijriYear(hijri::fromGregorian(now.date()).year);
     m_selection.netWithCostOfLiving = true;
     m_selection = choice::normalised(m_selection);
@@ -155,8 +165,8 @@ void Form1::showChoice()
     m_scale->Label1[18]->setCaption(model::netColumnHeading(m_selection));
 }
 
-// The service years of the group: the pension and settlement lists hold
-// them, each from its first year.
+// The service years of the group and its retirement law: the pension and
+// settlement lists hold them, each from its first year.
 void Form1::groupDrawn(const choice::View &view)
 {
     const auto yearsFrom = [](ui::DropList *years, calc::YearRange range) {
@@ -168,6 +178,20 @@ void Form1::groupDrawn(const choice::View &view)
     };
     yearsFrom(m_pension->years, view.pensionYears);
     yearsFrom(m_settlement->years, view.settlementYears);
+}
+
+// Another law in effect offers the pension other years: the year chosen
+// is kept where the new years hold it, else the nearest.
+void Form1::lawDrawn(const choice::View &view)
+{
+    ui::DropList *years = m_pension->years;
+    const calc::YearRange range = view.pensionYears;
+    if (years->holdsRange(range.first, range.last))
+        return;
+    const int chosen = years->currentText().toInt();
+    years->clearEntries();
+    years->fillRange(range.first, range.last);
+    years->selectText(QString::number(std::clamp(chosen, range.first, range.last)));
 }
 
 // A category chosen anew switches the panel again: the one shown if its
@@ -240,11 +264,25 @@ void Form1::editionChosen()
 {
     const Action action(this);
     choose(choice::Change::Edition, m_scale->ComboEdition->selectedRow());
+    lawDrawn(choice::view(m_selection));
 }
 
-// The edition chosen is the next start's, remembered as the window goes:
-// writing the settings file waits for the disk, too long for a choice.
-void Form1::rememberEdition() const
+// A civil employee's retirement law was chosen: the deduction and the
+// pension follow it.
+void Form1::lawChosen()
 {
-    QSettings().setValue(EditionSetting, m_selection.edition->settingsKey.toString());
+    const Action action(this);
+    ui::DropList *laws = m_scale->ComboRegime;
+    choose(choice::Change::Law, laws->code(laws->selectedRow()));
+    lawDrawn(choice::view(m_selection));
+}
+
+// The edition and the law chosen are the next start's, remembered as the
+// window goes: writing the settings file waits for the disk, too long for a
+// choice.
+void Form1::rememberChoice() const
+{
+    QSettings settings;
+    settings.setValue(EditionSetting, m_selection.edition->settingsKey.toString());
+    settings.setValue(LawSetting, retirement::entryOf(m_selection.civilLaw).settingsKey.toString());
 }

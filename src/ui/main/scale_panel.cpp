@@ -28,16 +28,20 @@ constexpr double LinksTop = 660, LinkHeight = 300, HealthScaleTop = 645, HealthS
 constexpr Column MoreLink{2370, 960}, HealthScale{1920, HealthScaleSize}, IncentivesLink{75, 1770};
 
 constexpr Column Lists{3405, 2220};
-constexpr double StepHeadingsTop = 1020, StepHeadingHeight = 300, StepListsTop = 1320, StepListHeight = 5160;
+constexpr double StepHeadingsTop = 1020, StepHeadingHeight = 300, StepListsTop = 1320, StepListHeight = 4755;
+constexpr double ListsBottom = StepListsTop + StepListHeight;
 
 constexpr Column NetToggle{4620, 1005}, TeachersButton{2280, 2280}, Currency{75, 2145};
-constexpr double StripTop = 6570, StripHeight = 420;
+constexpr double StripTop = 6165, StripHeight = 420;
 
 // The edition strip under it: the list on the right under the selection
-// lists, the note on its left.
+// lists, the note on its left. Under it the retirement law's list across
+// the panel, wide enough for the social insurance law's name.
 constexpr Column EditionList{2655, Lists.right() - 2655}, EditionNote{75, 2520};
-constexpr double EditionTop = 7065, EditionHeight = 330;
-static_assert(EditionTop + EditionHeight < ScalePanel::Height);
+constexpr Column LawList{75, Lists.right() - 75};
+constexpr double EditionTop = 6660, LawTop = 7065, EditionHeight = 330;
+static_assert(ListsBottom < StripTop && StripTop + StripHeight < EditionTop);
+static_assert(EditionTop + EditionHeight < LawTop && LawTop + EditionHeight < ScalePanel::Height);
 static_assert(FirstToolLeft + 5 * ToolPitch + ToolSize < DateBox.left);
 
 
@@ -67,7 +71,7 @@ struct SelectionList {
 constexpr std::array<SelectionList, 3> SelectionLists{{
     {&ScalePanel::Combo3, "Combo3", u"السلالم", 660, 1335},
     {&ScalePanel::Combo1, "Combo1", u"الفئات", 2055, 2085},
-    {&ScalePanel::Combo2, "Combo2", u"المراتب", 4200, 2280},
+    {&ScalePanel::Combo2, "Combo2", u"المراتب", 4200, ListsBottom - 4200},
 }};
 
 // The step table's columns, right to left: step, basic and net, each a
@@ -213,6 +217,10 @@ ScalePanel::ScalePanel(QWidget *window, QObject *marks)
     place(LabelEdition, EditionNote.left, EditionTop, EditionNote.width, EditionHeight);
     LabelEdition->hide();
 
+    ComboRegime = new ui::DropList(this, QStringLiteral("ComboRegime"));
+    ui::nameAfter(ComboRegime, {text(u"نظام التقاعد")});
+    place(ComboRegime, LawList.left, LawTop, LawList.width, EditionHeight);
+
     Shape6 = new QWidget(this);
     Shape6->setObjectName(QStringLiteral("Shape6"));
     Shape6->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -252,6 +260,11 @@ void ScalePanel::showChoice(const choice::View &view)
         LabelEdition->setToolTip(view.noteWhy);
     }
     LabelEdition->setVisible(!view.note.isEmpty());
+
+    ui::showEntries(ComboRegime, view.laws.entries, view.laws.chosen);
+    ComboRegime->setEnabled(view.lawChoice);
+    if (ComboRegime->toolTip() != view.lawTip)
+        ComboRegime->setToolTip(view.lawTip);
 }
 
 void ScalePanel::showRate(const QString &rate)

@@ -3,7 +3,8 @@
 // lists on the right; the toolbar, the date, the links and the step table
 // on the left; the net toggle, the teachers' level improvement and a
 // caption along the bottom; under them the edition of the scales, with a
-// note when the chosen category keeps the base edition's figures.
+// note when the chosen category keeps the base edition's figures, and the
+// retirement law.
 
 #include "core/model/choice.h"
 #include "core/model/step_model.h"
@@ -36,7 +37,9 @@ public:
     // the choice: their entries, filled again only where they changed, and
     // the rows chosen, all without running anything. The edition list's
     // tooltip gives the chosen edition's source; the note beside it says
-    // when the category keeps the base edition's figures.
+    // when the category keeps the base edition's figures. The law list
+    // offers the group's retirement laws where there is a choice, and says
+    // why where there is none.
     void showChoice(const choice::View &view);
 
     // The panel's height in twips, which is the window's.
@@ -64,6 +67,7 @@ public:
     ui::Label *Label50 = nullptr;
     ui::DropList *ComboEdition = nullptr; // the edition of the scales
     ui::Label *LabelEdition = nullptr;    // the note of a category the edition does not cover
+    ui::DropList *ComboRegime = nullptr;  // the retirement law
     QWidget *Shape6 = nullptr;    // the hover mark
 
 private:

@@ -2,7 +2,6 @@
 
 #include "core/calc/pension.h"
 #include "core/calc/settlement.h"
-#include "core/catalogue/catalogue.h"
 #include "core/numbers/numbers.h"
 #include "ui/controls/colours.h"
 #include "ui/controls/figures.h"
@@ -94,20 +93,21 @@ void PensionPanel::draw()
     compute();
 }
 
+// The pension of the selected step under the retirement law in effect.
 void PensionPanel::compute()
 {
     // At the longest service the months are forced to "0".
-    const bool military = model().selection.groupCode == cat::code::MilitaryGroup;
-    if (years->count() > 0 && calc::isFullService(military, whole(years))) {
+    const model::StepModel &m = model();
+    const retirement::Law law = m.selection.retirementLaw();
+    if (years->count() > 0 && calc::isFullService(law, whole(years))) {
         months->selectRow(0);
         months->setEnabled(false);
     } else {
         months->setEnabled(true);
     }
 
-    const model::StepModel &m = model();
     const calc::Pension pension =
-        calc::pension(m.selection.categoryCode, m.basic, whole(years), whole(months), m.stepNumber());
+        calc::pension(law, m.selection.categoryCode, m.basic, whole(years), whole(months), m.stepNumber());
     showFigure(result, pension.pension, pension.how.pension);
     Label11->setCaption(pension.warning);
 }
