@@ -203,7 +203,7 @@ void TestCareerPlan::otherCategoriesHaveIncrementsOnly()
 }
 
 // Civil: months of service x basic / 480, the service at the last row's
-// 1 Muharram capped at 40 years. From 1448/07/07 the 1 Muharram two years on
+// 1 Muharram, counted up to 40 years. From 1448/07/07 the 1 Muharram two years on
 // is 17 whole months away.
 void TestCareerPlan::pensionAtTheEnd_data()
 {
@@ -218,8 +218,8 @@ void TestCareerPlan::pensionAtTheEnd_data()
                                                                << QStringLiteral("2486.25");
     QTest::newRow("20 years now, 21 years 5 months at the end: 257 x 4360 / 480")
         << 3 << 20 << 0 << QStringLiteral("21 سنة و5 أشهر") << QStringLiteral("2334.42");
-    QTest::newRow("39 years now: capped at 40 years, the whole basic")
-        << 3 << 39 << 0 << QStringLiteral("40 سنة و0 أشهر") << QStringLiteral("4360");
+    QTest::newRow("39 years now, 40 years 5 months at the end: 40 years counted, the whole basic")
+        << 3 << 39 << 0 << QStringLiteral("40 سنة و5 أشهر") << QStringLiteral("4360");
 }
 
 void TestCareerPlan::pensionAtTheEnd()
@@ -323,17 +323,17 @@ void TestCareerPlan::teacherPromotionToTheNextRank_data()
 
     QTest::newRow("5200 below the new rank's 7570: its first step")
         << teacher1441(Assistant, 1, 1) << QStringLiteral("معلم ممارس، المستوى الأول") << 1 << QStringLiteral("7570")
-        << QStringLiteral("ترقية إلى معلم ممارس، المستوى الأول، الدرجة 1");
+        << QStringLiteral("ترقية إلى معلم ممارس، المستوى الأول على الدرجة 1");
     // 10960 + 360 = 11320: level 1 ends at 10070, level 2 runs 10570,
     // 11090, 11610.
     QTest::newRow("10960 + 360: level 2 step 3, past a whole level")
         << teacher1441(Assistant, 4, 1) << QStringLiteral("معلم ممارس، المستوى الثاني") << 3
-        << QStringLiteral("11610") << QStringLiteral("ترقية إلى معلم ممارس، المستوى الثاني، الدرجة 3");
+        << QStringLiteral("11610") << QStringLiteral("ترقية إلى معلم ممارس، المستوى الثاني على الدرجة 3");
     // 21250 + 540 = 21790, above the advanced teacher's last step, 21770.
     QTest::newRow("21250 + 540 beyond the rank: its last step")
         << teacher1441(Practitioner, 5, 3) << QStringLiteral("معلم متقدم، المستوى الرابع") << 4
         << QStringLiteral("21770")
-        << QStringLiteral("ترقية إلى معلم متقدم، المستوى الرابع، الدرجة 4 (آخر درجة في الرتبة: لا درجة فيها "
+        << QStringLiteral("ترقية إلى معلم متقدم، المستوى الرابع على الدرجة 4 (آخر درجة في الرتبة: لا درجة فيها "
                           "تزيد على راتبه بعلاوة مستواه السابق)");
     QTest::newRow("the expert: no rank above")
         << teacher1441(Expert, 2, 3) << QStringLiteral("معلم خبير، المستوى الثاني") << 3 << QStringLiteral("17490")
@@ -376,14 +376,14 @@ void TestCareerPlan::teacherPromotionsInThePlan_data()
         << teacher1441(Assistant, 3, 3) << QList<int>{1449} << QStringList{"9600", "10070", "10570", "11090"}
         << QStringList{"مساعد معلم / معلم، المستوى الثالث", "معلم ممارس، المستوى الأول", "معلم ممارس، المستوى الثاني",
                        "معلم ممارس، المستوى الثاني"}
-        << QStringList{"", "ترقية إلى معلم ممارس، المستوى الأول، الدرجة 6", movedUp, ""}
+        << QStringList{"", "ترقية إلى معلم ممارس، المستوى الأول على الدرجة 6", movedUp, ""}
         << QList<bool>{false, true, true, true};
     // 9950 below the expert's 12650: its step 1, then step 2; a tick on
     // the expert's rows counts for nothing.
     QTest::newRow("to the last rank: its first step, then no more promotions")
         << teacher1441(Advanced, 1, 1) << QList<int>{1449, 1450} << QStringList{"9950", "13250", "13850"}
         << QStringList{"معلم متقدم، المستوى الأول", "معلم خبير، المستوى الأول", "معلم خبير، المستوى الأول"}
-        << QStringList{"", "ترقية إلى معلم خبير، المستوى الأول، الدرجة 1", ""} << QList<bool>{false, true, false};
+        << QStringList{"", "ترقية إلى معلم خبير، المستوى الأول على الدرجة 1، ثم العلاوة السنوية إلى الدرجة 2", ""} << QList<bool>{false, true, false};
 }
 
 void TestCareerPlan::teacherPromotionsInThePlan()

@@ -337,7 +337,7 @@ void TestPlanner::teacherOf1441PromotedToTheNextRank()
     QCOMPARE(column(table, PlanModel::Grade).mid(0, 3),
              (QStringList{"مساعد معلم / معلم، المستوى الثالث", "معلم ممارس، المستوى الأول", "معلم ممارس، المستوى الثاني"}));
     QCOMPARE(cell(table, 1, PlanModel::Step, Qt::ToolTipRole).toString(),
-             QStringLiteral("ترقية إلى معلم ممارس، المستوى الأول، الدرجة 6"));
+             QStringLiteral("ترقية إلى معلم ممارس، المستوى الأول على الدرجة 6"));
     QCOMPARE(cell(table, 2, PlanModel::Grade, Qt::ToolTipRole).toString(),
              QStringLiteral("انتقال إلى المستوى الثاني، الدرجة 1 (بافتراض تقدير «جيد» فأعلى في آخر سنتين)"));
     QVERIFY(tickable(table, 2));

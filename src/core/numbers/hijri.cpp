@@ -92,6 +92,24 @@ QString text(const Date &date, QChar separator)
     return padded(date.year, 4) + separator + padded(date.month, 2) + separator + padded(date.day, 2);
 }
 
+std::optional<Date> read(QStringView text)
+{
+    const QList<QStringView> parts = text.trimmed().split(u'/');
+    if (parts.size() != 3)
+        return std::nullopt;
+    Date date;
+    int *fields[] = {&date.year, &date.month, &date.day};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        *fields[i] = parts[i].toInt(&ok);
+        if (!ok)
+            return std::nullopt;
+    }
+    if (!toGregorian(date).isValid())
+        return std::nullopt;
+    return date;
+}
+
 QString dateLine(const QDateTime &now)
 {
     const QDate date = now.date();

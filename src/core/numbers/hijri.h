@@ -5,6 +5,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 namespace hijri {
 
@@ -24,6 +27,10 @@ QDate toGregorian(Date date);
 // A Hijri date as yyyy/mm/dd in Latin digits, "1448/07/07", or with another
 // separator ("1448-07-07" in a file name).
 QString text(const Date &date, QChar separator = u'/');
+
+// A Hijri date the user wrote as yyyy/mm/dd ("1420/1/1" too); nothing for
+// other text or a date the calendar does not have.
+std::optional<Date> read(QStringView text);
 
 // The date line of the toolbar: the Arabic weekday name, " - ", the Hijri
 // date as yyyy/mm/dd in Latin digits, a line break ("\r\n") and the time of

@@ -1,8 +1,8 @@
 #include "core/plan/career_plan.h"
 
-#include "core/calc/pension.h"
 #include "core/catalogue/catalogue.h"
 #include "core/numbers/numbers.h"
+#include "core/plan/plan_retirement.h"
 
 #include <QStringBuilder>
 
@@ -31,7 +31,7 @@ std::vector<double> basicsOf(const model::Selection &s)
 
 QString promotedTo(const model::Selection &s, int step)
 {
-    return text(u"ترقية إلى ") % placeName(s) % text(u"، الدرجة ") % QString::number(step);
+    return text(u"ترقية إلى ") % placeName(s) % text(u" على الدرجة ") % QString::number(step);
 }
 
 QString entryText(const std::vector<cat::Entry> &entries, qint16 code)
@@ -74,13 +74,20 @@ RankSteps stepsOfRank(const model::Selection &firstLevel)
     return rank;
 }
 
-// A year's net pay: twelve months of the net.
-calc::Figure yearNet(const calc::Figure &net)
+// A year's net pay: twelve months of the net, with the cost-of-living
+// allowance where the selection's net column has it.
+calc::Figure yearNet(const model::Selection &s, const model::Details &d)
 {
+    const bool withAllowance = s.netWithCostOfLiving && s.costOfLivingApplies();
     calc::Working w;
-    const calc::Term monthly = w.given(u"الصافي الشهري", net.text);
+    const calc::Term monthly = withAllowance
+                                   ? w.given(u"الصافي الشهري مع بدل غلاء المعيشة", d.netWithCostOfLiving.text)
+                                   : w.given(u"الصافي الشهري", d.net.text);
     const calc::Term year = w.write(u"صافي السنة (12 شهراً)", monthly * double(MonthsPerYear), calc::Written::Rounded);
-    return w.figure(year);
+    calc::Figure figure = w.figure(year);
+    if (withAllowance)
+        figure.how = d.netWithCostOfLiving.how % u'\n' % figure.how;
+    return figure;
 }
 
 calc::Figure totalOf(const std::vector<Row> &rows)
@@ -98,8 +105,7 @@ int monthsUntilMuharram(hijri::Date today, int years)
 {
     if (years <= 0)
         return 0;
-    const int months = years * MonthsPerYear - (today.month - 1) - (today.day > 1 ? 1 : 0);
-    return std::max(0, months);
+    return serviceMonthsSince(today, hijri::Date{today.year + years, 1, 1});
 }
 
 } // namespace
@@ -293,6 +299,21 @@ int defaultYears(const model::Selection &s)
     return std::clamp(stepsLeft + 1, DefaultYearsAtLeast, MaxYears);
 }
 
+std::optional<int> yearsToRetirement(const Input &in)
+{
+    if (!in.birth)
+        return std::nullopt;
+    const std::optional<hijri::Date> retires = retirementDate(in.start.retirementLaw(), *in.birth);
+    if (!retires)
+        return std::nullopt;
+    return yearsUntil(in.today, *retires);
+}
+
+int mostYears(const Input &in)
+{
+    return std::clamp(yearsToRetirement(in).value_or(MaxYears), MinYears, MaxYears);
+}
+
 Plan careerPlan(const Input &in)
 {
     Plan plan;
@@ -300,7 +321,7 @@ Plan careerPlan(const Input &in)
     if (!model::figuresOf(in.start) || in.start.stepIndex < 0)
         return plan;
 
-    const int years = std::clamp(in.years, MinYears, MaxYears);
+    const int years = std::clamp(in.years, MinYears, mostYears(in));
     model::Selection at = in.start;
     model::StepModel before;
     plan.rows.reserve(std::size_t(years));
@@ -315,25 +336,37 @@ Plan careerPlan(const Input &in)
             promotable = canBePromoted(at);
             promotedThisYear = promotable && std::find(in.promotedYears.begin(), in.promotedYears.end(), year)
                                                  != in.promotedYears.end();
+            QString promotion;
             if (promotedThisYear) {
                 const Move move = promoted(at);
                 at = move.to;
-                notes << move.note;
+                promotion = move.note;
             }
             const Move increment = annualIncrement(at, promotedThisYear);
+            // A promotion names both moves of the day: the placement, then
+            // the year's increment within the new grade.
+            if (!promotion.isEmpty() && increment.note.isEmpty() && increment.to.stepIndex != at.stepIndex)
+                promotion += text(u"، ثم العلاوة السنوية إلى الدرجة ") % QString::number(increment.to.stepIndex + 1);
+            if (!promotion.isEmpty())
+                notes << promotion;
             at = increment.to;
             if (!increment.note.isEmpty())
                 notes << increment.note;
         }
 
+        // The retirement deduction is the law's share on the row's own
+        // 1 Muharram.
+        const hijri::Date muharram{year, 1, 1};
+        at.day = hijri::toGregorian(muharram);
+
         // A year at the same grade and step as the one before (past the
-        // last step) has its figures.
+        // last step), with the same deduction, has its figures.
         const bool sameStep = k > 0 && at.categoryCode == before.selection.categoryCode
                               && at.gradeCode == before.selection.gradeCode
-                              && at.stepIndex == before.selection.stepIndex;
+                              && at.stepIndex == before.selection.stepIndex
+                              && at.deduction() == before.selection.deduction();
         Row row = sameStep ? plan.rows.back() : Row{};
         row.year = year;
-        const hijri::Date muharram{year, 1, 1};
         row.muharram = hijri::text(muharram);
         row.muharramGregorian = hijri::toGregorian(muharram).toString(QStringLiteral("yyyy-MM-dd"));
         row.promotable = promotable;
@@ -352,7 +385,7 @@ Plan careerPlan(const Input &in)
         row.retirement = d.retirement;
         row.net = d.net;
         row.netWithCostOfLiving = d.netWithCostOfLiving;
-        row.yearNet = yearNet(d.net);
+        row.yearNet = yearNet(at, d);
         row.yearNet.how = model::explanationOn(at, row.yearNet.how);
         plan.rows.push_back(std::move(row));
         before = std::move(m);
@@ -363,19 +396,29 @@ Plan careerPlan(const Input &in)
     plan.totalNet = totalOf(plan.rows);
     plan.totalNet.how = model::explanationOn(at, plan.totalNet.how);
 
-    // The pension at the last row's 1 Muharram, its service capped as the
-    // pension panel caps it.
-    int months = in.serviceYears * MonthsPerYear + in.serviceMonths + monthsUntilMuharram(in.today, years - 1);
-    const int full = calc::fullServiceYears(at.groupCode == cat::code::MilitaryGroup);
-    if (months >= full * MonthsPerYear)
-        months = full * MonthsPerYear;
-    const int serviceYears = months / MonthsPerYear, serviceMonths = months % MonthsPerYear;
-    plan.serviceAtEnd = QString::number(serviceYears) % text(u" سنة و") % QString::number(serviceMonths)
-                        % text(u" أشهر");
-    const calc::Pension pension =
-        calc::pension(at.categoryCode, num::read(last.basic.text), serviceYears, serviceMonths, last.step);
-    plan.pension.text = pension.pension;
-    plan.pension.how = model::explanationOn(at, serviceAtEndLine(plan) % u'\n' % pension.how.pension);
+    // The pension at the last row's 1 Muharram under its law. Without a
+    // birth date the plan's end stands for the retirement.
+    const int months =
+        in.serviceYears * MonthsPerYear + in.serviceMonths + monthsUntilMuharram(in.today, years - 1);
+    const std::optional<int> toRetirement = yearsToRetirement(in);
+    plan.toRetirement = toRetirement && years == *toRetirement;
+    plan.serviceAtEnd = serviceText(months);
+    PensionInput pensionIn;
+    pensionIn.law = at.retirementLaw();
+    pensionIn.categoryCode = at.categoryCode;
+    pensionIn.lastBasic = num::read(last.basic.text);
+    pensionIn.lastStep = last.step;
+    pensionIn.months = months;
+    pensionIn.atRetirementAge = !toRetirement || plan.toRetirement;
+    for (const Row &row : plan.rows)
+        pensionIn.monthlyWages.insert(pensionIn.monthlyWages.end(), MonthsPerYear, num::read(row.basic.text));
+    const PensionAtEnd pension = pensionAtEnd(pensionIn);
+    if (!pension.monthly)
+        plan.noPension = pension.pension.how;
+    plan.pensionCounted = pension.counted;
+    plan.pension.text = pension.pension.text;
+    plan.pension.how = model::explanationOn(at, serviceAtEndLine(plan) % u'\n' % plan.pensionCounted % u'\n'
+                                                    % pension.pension.how);
     return plan;
 }
 

@@ -13,6 +13,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 namespace plan {
@@ -117,6 +119,9 @@ struct Input {
     int serviceYears = 0;   // service so far
     int serviceMonths = 0;
     int years = 5;          // rows, the present year first: 1 to 40
+    // The employee's birth date: the plan then ends at the year of his
+    // retirement under the law of the position (plan_retirement.h) at most.
+    std::optional<hijri::Date> birth;
     // The Hijri years on whose 1 Muharram a promotion is planned; the
     // present year's has passed and counts for nothing.
     std::vector<int> promotedYears;
@@ -129,6 +134,13 @@ inline constexpr int MaxYears = 40;
 // (of the present rank, on a table whose levels follow on), at least 5.
 int defaultYears(const model::Selection &s);
 
+// The rows to the year of retirement, from the birth date under the law of
+// the position; nothing without a birth date or under the military law.
+std::optional<int> yearsToRetirement(const Input &in);
+
+// The most rows a plan may have: 40, and none past the year of retirement.
+int mostYears(const Input &in);
+
 struct Row {
     int year = 0;               // Hijri
     QString muharram;           // its 1 Muharram: "1449/01/01"
@@ -136,7 +148,8 @@ struct Row {
     QString grade;              // the rank or level: placeName
     int step = 0;               // from 1
     calc::Figure basic, transport, retirement, net, netWithCostOfLiving;
-    calc::Figure yearNet;       // twelve months of net pay
+    calc::Figure yearNet;       // twelve months of net pay, with the
+                                // cost-of-living allowance where the net has it
     bool promotable = false;    // a promotion may be planned on this row
     bool promoted = false;      // and is
     QString note;               // what happened on its 1 Muharram
@@ -147,8 +160,14 @@ struct Plan {
     QString noPromotion;     // why no promotion can be planned; empty if one can
     calc::Figure lastBasic;  // the last row's basic salary
     calc::Figure totalNet;   // the rows' yearly net pay added up
-    calc::Figure pension;    // at the last row's 1 Muharram, by the pension rule
-    QString serviceAtEnd;    // "25 سنة و6 أشهر"
+    calc::Figure pension;    // at the last row's 1 Muharram under its law; empty
+                             // text, and why in its explanation, where the
+                             // service earns no monthly pension
+    QString noPension;       // why the service earns no monthly pension; empty
+                             // where it does
+    QString serviceAtEnd;    // "51 سنة و6 أشهر", uncapped
+    QString pensionCounted;  // "المدة المحسوبة في التقاعد: 40 سنة"
+    bool toRetirement = false; // the last row is the year of retirement
 };
 
 // The service at the plan's end with its date, as the summary gives it:

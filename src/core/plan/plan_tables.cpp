@@ -132,8 +132,9 @@ QStringList planSummary(const Plan &plan)
         return {};
     return {QStringLiteral("آخر راتب أساسي: ") + plan.lastBasic.text,
             QStringLiteral("مجموع الصافي خلال المدة: ") + plan.totalNet.text,
-            QStringLiteral("الراتب التقاعدي في نهاية المدة: ") + plan.pension.text + QStringLiteral(" (")
-                + serviceAtEndLine(plan) + QLatin1Char(')')};
+            QStringLiteral("الراتب التقاعدي في نهاية المدة: ")
+                + (plan.noPension.isEmpty() ? plan.pension.text : plan.noPension) + QStringLiteral(" (")
+                + serviceAtEndLine(plan) + QStringLiteral("، ") + plan.pensionCounted + QLatin1Char(')')};
 }
 
 QString positionHeading(int side)
