@@ -60,6 +60,14 @@ void clickTick(QTableView *table, int r)
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(box.right() - 8, box.center().y()));
 }
 
+// Text typed into a field over what it held, as the user types it.
+void typeInto(ui::Field *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
 const QString TodaysEdition = QStringLiteral("السلالم المعمول بها حالياً");
 
 } // namespace
@@ -81,6 +89,7 @@ private slots:
     void comparisonAcrossEditions();
     void planCopiesAsCells();
     void buttonsUnderTheTablesDoWhatTheirMenusDo();
+    void birthDatePlansToRetirement();
 
 private:
     template <typename T = QWidget>
@@ -388,6 +397,58 @@ void TestPlanner::comparisonAcrossEditions()
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("4390"));
     QVERIFY(!compare->CompareEditions->isVisible());
     compare->close();
+}
+
+
+// Rank 5 step 3 of 1426 under the civil law, planned on 1448/07/07. Born on
+// 1420/01/01 the employee retires on 1480/01/01: 33 rows. Appointed on
+// 1440/01/01 he has served 8 years and 6 months; at the end 39 years and 11
+// months (479 months) of step 15's 6890: 6875.65. Born on 1390/03/01 he
+// retires in 1450 with 9 years and 11 months: no monthly pension.
+void TestPlanner::birthDatePlansToRetirement()
+{
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    const QTableView *table = planner->PlanTable;
+    typeInto(planner->PlanBirthDate, QStringLiteral("1420/01/01"));
+    QCOMPARE(planner->PlanYears->value(), QStringLiteral("33"));
+    QCOMPARE(table->model()->rowCount(), 33);
+    QCOMPARE(cell(table, 32, PlanModel::Year).toString(), QStringLiteral("1480"));
+    QCOMPARE(planner->PlanBirthGregorian->caption(),
+             hijri::toGregorian({1420, 1, 1}).toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral("م"));
+
+    typeInto(planner->PlanHireDate, QStringLiteral("1440/01/01"));
+    QCOMPARE(planner->PlanServiceYears->value(), QStringLiteral("8"));
+    QCOMPARE(planner->PlanServiceMonths->value(), QStringLiteral("6"));
+    QCOMPARE(planner->PlanPension->caption(), QStringLiteral("6875.65"));
+    QVERIFY(!planner->PlanNoPension->isVisible());
+    QCOMPARE(planner->PlanServiceAtEnd->caption(),
+             QStringLiteral("مدة الخدمة في 1480/01/01هـ: 39 سنة و11 أشهر؛ المدة المحسوبة في التقاعد: 39 سنة و11 أشهر"));
+
+    // Fewer years may be chosen; more than to retirement are put back as
+    // the field is left.
+    typeInto(planner->PlanYears, QStringLiteral("10"));
+    QCOMPARE(table->model()->rowCount(), 10);
+    typeInto(planner->PlanYears, QStringLiteral("38"));
+    QTest::keyClick(planner->PlanYears, Qt::Key_Tab);
+    QCOMPARE(planner->PlanYears->value(), QStringLiteral("33"));
+    QCOMPARE(table->model()->rowCount(), 33);
+
+    typeInto(planner->PlanBirthDate, QStringLiteral("1390/03/01"));
+    QCOMPARE(table->model()->rowCount(), 3);
+    QCOMPARE(planner->PlanPension->caption(), QStringLiteral("لا معاش"));
+    QVERIFY(planner->PlanNoPension->isVisible());
+    QVERIFY2(planner->PlanNoPension->caption().contains(QStringLiteral("أقل من 10 سنوات")),
+             qPrintable(planner->PlanNoPension->caption()));
+
+    // Both dates are the next opening's.
+    m_window = drive::openMainWindow(drive::in1448());
+    QVERIFY(clickRowAt(find<ui::ListBox>(QStringLiteral("Combo2")), 4));
+    planner = openPlanner();
+    QVERIFY(planner);
+    QCOMPARE(planner->PlanBirthDate->value(), QStringLiteral("1390/03/01"));
+    QCOMPARE(planner->PlanHireDate->value(), QStringLiteral("1440/01/01"));
+    QCOMPARE(planner->PlanTable->model()->rowCount(), 3);
 }
 
 TARVELO_UI_TEST_MAIN(TestPlanner)

@@ -14,6 +14,8 @@ namespace keys {
 inline constexpr QStringView WholeNumbers = u"0123456789";
 // Characters a decimal-number field accepts.
 inline constexpr QStringView DecimalNumbers = u".0123456789";
+// Characters a Hijri date field accepts: yyyy/mm/dd.
+inline constexpr QStringView HijriDates = u"/0123456789";
 
 // Backspace (8) always passes. Any other character code not found in
 // allowedSet (codes compared exactly) is cancelled: keyCode becomes 0.

@@ -12,6 +12,7 @@
 #include "ui/output/table_actions.h"
 #include "ui/plan/compare_window.h"
 #include "ui/plan/plan_model.h"
+#include "core/plan/plan_retirement.h"
 #include "core/plan/plan_tables.h"
 
 #include <QGridLayout>
@@ -36,6 +37,8 @@ const QString ServiceYearsKey = QStringLiteral("plan/serviceYears");
 const QString ServiceMonthsKey = QStringLiteral("plan/serviceMonths");
 const QString YearsKey = QStringLiteral("plan/years");
 const QString PromotedYearsKey = QStringLiteral("plan/promotedYears");
+const QString BirthDateKey = QStringLiteral("plan/birthDate");
+const QString HireDateKey = QStringLiteral("plan/hireDate");
 
 // The service a user may give: up to 45 years and 11 months.
 constexpr int MaxServiceYears = 45;
@@ -58,6 +61,28 @@ ui::Field *wholeNumberField(QWidget *parent, const char *name, const QString &sp
     ui::fixWidth(field, 720);
     ui::nameAfter(field, {spokenName});
     return field;
+}
+
+ui::Field *hijriDateField(QWidget *parent, const char *name, const QString &spokenName)
+{
+    auto *field = new ui::Field(parent, QString::fromLatin1(name));
+    field->setKeySet(keys::HijriDates);
+    field->setOnClick(ui::Field::OnClick::SelectAll);
+    field->setAlignment(Qt::AlignCenter);
+    field->setToolTip(QStringLiteral("تاريخ هجري (أم القرى): سنة/شهر/يوم"));
+    ui::fixWidth(field, 1500);
+    ui::nameAfter(field, {spokenName});
+    return field;
+}
+
+// The Gregorian day of the Hijri date a field holds, or why there is none.
+QString gregorianOf(const ui::Field *field)
+{
+    if (field->value().trimmed().isEmpty())
+        return {};
+    const std::optional<hijri::Date> date = hijri::read(field->value());
+    return date ? hijri::toGregorian(*date).toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral("م")
+                : QStringLiteral("تاريخ غير صحيح");
 }
 
 // A label as high as its font, plus `extra` pixels at the designed size,
@@ -140,7 +165,7 @@ void FormPlan::createControls()
     PlanServiceYears = wholeNumberField(this, "PlanServiceYears", QStringLiteral("سنوات الخدمة حتى الآن"));
     PlanServiceMonths = wholeNumberField(this, "PlanServiceMonths", QStringLiteral("أشهر الخدمة حتى الآن"));
     PlanYears = wholeNumberField(this, "PlanYears", QStringLiteral("عدد سنوات الخطة"));
-    PlanYears->setToolTip(QStringLiteral("من 1 إلى 40 سنة، تبدأ بالسنة الحالية"));
+    PlanYears->setToolTip(QStringLiteral("من 1 إلى 40 سنة، تبدأ بالسنة الحالية، ومع تاريخ الميلاد حتى سنة التقاعد"));
     PlanRate = new ui::DropList(this, QStringLiteral("PlanRate"));
     for (int percent : {5, 10, 15})
         PlanRate->addEntry(QStringLiteral("%1%").arg(percent), percent);
@@ -158,6 +183,26 @@ void FormPlan::createControls()
     inputs->addWidget(PlanRate);
     inputs->addStretch();
     layout->addLayout(inputs);
+
+    // The dates, reading right to left: birth, which sets the plan's end at
+    // retirement, and appointment, which sets the service so far; each with
+    // its Gregorian day beside it.
+    auto *dates = new QHBoxLayout;
+    PlanBirthDate = hijriDateField(this, "PlanBirthDate", QStringLiteral("تاريخ الميلاد الهجري"));
+    PlanBirthGregorian = new ui::Label(this, QStringLiteral("PlanBirthGregorian"));
+    fixToFont(PlanBirthGregorian, 1800, 0);
+    PlanHireDate = hijriDateField(this, "PlanHireDate", QStringLiteral("تاريخ التعيين الهجري"));
+    PlanHireGregorian = new ui::Label(this, QStringLiteral("PlanHireGregorian"));
+    fixToFont(PlanHireGregorian, 1800, 0);
+    dates->addWidget(caption(this, QStringLiteral("تاريخ الميلاد (هـ):")));
+    dates->addWidget(PlanBirthDate);
+    dates->addWidget(PlanBirthGregorian);
+    addGap(dates, this, 360);
+    dates->addWidget(caption(this, QStringLiteral("تاريخ التعيين (هـ):")));
+    dates->addWidget(PlanHireDate);
+    dates->addWidget(PlanHireGregorian);
+    dates->addStretch();
+    layout->addLayout(dates);
 
     PlanNoPromotion = new ui::Label(this, QStringLiteral("PlanNoPromotion"));
     layout->addWidget(PlanNoPromotion);
@@ -187,8 +232,11 @@ void FormPlan::createControls()
     summary->addWidget(PlanPension, 0, 5);
     summary->setColumnStretch(6, 1);
     PlanServiceAtEnd = new ui::Label(this, QStringLiteral("PlanServiceAtEnd"));
-    fixToFont(PlanServiceAtEnd, 5400, 0);
-    summary->addWidget(PlanServiceAtEnd, 1, 4, 1, 3);
+    fixToFont(PlanServiceAtEnd, 11400, 0);
+    summary->addWidget(PlanServiceAtEnd, 1, 0, 1, 7);
+    PlanNoPension = new ui::Label(this, QStringLiteral("PlanNoPension"));
+    PlanNoPension->setWordWrap(true);
+    summary->addWidget(PlanNoPension, 2, 0, 1, 7);
     layout->addLayout(summary);
 
     auto *buttons = new QHBoxLayout;
@@ -213,7 +261,12 @@ void FormPlan::createControls()
     };
     showUsed(PlanServiceYears, 0, MaxServiceYears);
     showUsed(PlanServiceMonths, 0, MaxServiceMonths);
-    showUsed(PlanYears, plan::MinYears, plan::MaxYears);
+    // The years stop at retirement where the birth date gives it.
+    connect(PlanYears, &QLineEdit::editingFinished, PlanYears, [this] {
+        PlanYears->setValue(QString::number(clamped(PlanYears, plan::MinYears, plan::mostYears(input()))));
+    });
+    connect(PlanBirthDate, &ui::Field::changed, this, &FormPlan::birthDateChanged);
+    connect(PlanHireDate, &ui::Field::changed, this, &FormPlan::hireDateChanged);
     connect(PlanRate, &ui::DropList::selected, this, [this] { replan(); });
     connect(planModel, &PlanModel::promotionSet, this, &FormPlan::promotionSet);
     connect(PlanCompare, &QPushButton::clicked, this, &FormPlan::openComparison);
@@ -238,6 +291,11 @@ void FormPlan::restoreInputs()
         PlanYears->setValue(QString::number(settings.value(YearsKey).toInt()));
     for (const QVariant &year : settings.value(PromotedYearsKey).toList())
         m_promotedYears.push_back(year.toInt());
+    const QSignalBlocker quietBirth(PlanBirthDate), quietHire(PlanHireDate);
+    PlanBirthDate->setValue(settings.value(BirthDateKey).toString());
+    PlanHireDate->setValue(settings.value(HireDateKey).toString());
+    PlanBirthGregorian->setCaption(gregorianOf(PlanBirthDate));
+    PlanHireGregorian->setCaption(gregorianOf(PlanHireDate));
 }
 
 void FormPlan::saveInputs() const
@@ -251,6 +309,8 @@ void FormPlan::saveInputs() const
     for (int year : m_promotedYears)
         years << year;
     settings.setValue(PromotedYearsKey, years);
+    settings.setValue(BirthDateKey, PlanBirthDate->value().trimmed());
+    settings.setValue(HireDateKey, PlanHireDate->value().trimmed());
 }
 
 void FormPlan::follow(const model::Selection &start)
@@ -282,9 +342,37 @@ plan::Input FormPlan::input() const
     in.today = m_today;
     in.serviceYears = clamped(PlanServiceYears, 0, MaxServiceYears);
     in.serviceMonths = clamped(PlanServiceMonths, 0, MaxServiceMonths);
-    in.years = clamped(PlanYears, plan::MinYears, plan::MaxYears);
+    in.birth = hijri::read(PlanBirthDate->value());
+    in.years = clamped(PlanYears, plan::MinYears, plan::mostYears(in));
     in.promotedYears = m_promotedYears;
     return in;
+}
+
+// A birth date sets the plan to run to the year of retirement under the
+// position's law; fewer years may be chosen after it.
+void FormPlan::birthDateChanged()
+{
+    PlanBirthGregorian->setCaption(gregorianOf(PlanBirthDate));
+    const plan::Input in = input();
+    if (plan::yearsToRetirement(in)) {
+        const QSignalBlocker quiet(PlanYears);
+        PlanYears->setValue(QString::number(plan::mostYears(in)));
+    }
+    replan();
+}
+
+// The date of appointment gives the service so far, which stays editable.
+void FormPlan::hireDateChanged()
+{
+    PlanHireGregorian->setCaption(gregorianOf(PlanHireDate));
+    if (const std::optional<hijri::Date> hired = hijri::read(PlanHireDate->value())) {
+        const int months =
+            std::min(plan::serviceMonthsSince(*hired, m_today), MaxServiceYears * 12 + MaxServiceMonths);
+        const QSignalBlocker quietYears(PlanServiceYears), quietMonths(PlanServiceMonths);
+        PlanServiceYears->setValue(QString::number(months / 12));
+        PlanServiceMonths->setValue(QString::number(months % 12));
+    }
+    replan();
 }
 
 void FormPlan::replan()
@@ -295,8 +383,14 @@ void FormPlan::replan()
     planModel->show(m_plan, plan::planHeadings(m_start));
     ui::showFigure(PlanLastBasic, m_plan.lastBasic);
     ui::showFigure(PlanTotalNet, m_plan.totalNet);
-    ui::showFigure(PlanPension, m_plan.pension);
-    PlanServiceAtEnd->setCaption(plan::serviceAtEndLine(m_plan));
+    if (m_plan.noPension.isEmpty())
+        ui::showFigure(PlanPension, m_plan.pension);
+    else
+        ui::showFigure(PlanPension, QStringLiteral("لا معاش"), m_plan.noPension);
+    PlanNoPension->setCaption(m_plan.noPension);
+    PlanNoPension->setVisible(!m_plan.noPension.isEmpty());
+    const QString end = plan::serviceAtEndLine(m_plan);
+    PlanServiceAtEnd->setCaption(end.isEmpty() ? end : end + QStringLiteral("؛ ") + m_plan.pensionCounted);
 }
 
 // Each column as wide as its heading or the widest text it can hold, worked

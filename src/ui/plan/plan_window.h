@@ -51,6 +51,10 @@ public:
     ui::Field *PlanServiceYears = nullptr;
     ui::Field *PlanServiceMonths = nullptr;
     ui::Field *PlanYears = nullptr;
+    ui::Field *PlanBirthDate = nullptr;     // Hijri, yyyy/mm/dd
+    ui::Label *PlanBirthGregorian = nullptr;
+    ui::Field *PlanHireDate = nullptr;      // the date of appointment, Hijri
+    ui::Label *PlanHireGregorian = nullptr;
     ui::DropList *PlanRate = nullptr;
     ui::Label *PlanNoPromotion = nullptr;
     QTableView *PlanTable = nullptr;
@@ -59,6 +63,7 @@ public:
     ui::Label *PlanTotalNet = nullptr;
     ui::Label *PlanPension = nullptr;
     ui::Label *PlanServiceAtEnd = nullptr;
+    ui::Label *PlanNoPension = nullptr;     // why no monthly pension, when none
     QPushButton *PlanCompare = nullptr;
     QPushButton *PlanCopy = nullptr;
     QPushButton *PlanSave = nullptr;
@@ -70,6 +75,8 @@ private:
     void saveInputs() const;
     void replan();
     void fitColumns();
+    void birthDateChanged();
+    void hireDateChanged();
     void promotionSet(int year, bool promoted);
     void openComparison();
     plan::Input input() const;
