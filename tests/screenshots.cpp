@@ -353,6 +353,12 @@ int main(int argc, char *argv[])
     rows->setData(rows->index(2, rows->columnCount() - 1), Qt::Checked, Qt::CheckStateRole);
     QTest::qWait(100);
     save(*planner, folder, QStringLiteral("planner.png"));
+    // The same plan to retirement: born on 1420/01/01, appointed on
+    // 1440/01/01.
+    planner->findChild<ui::Field *>(QStringLiteral("PlanBirthDate"))->setValue(QStringLiteral("1420/01/01"));
+    planner->findChild<ui::Field *>(QStringLiteral("PlanHireDate"))->setValue(QStringLiteral("1440/01/01"));
+    QTest::qWait(100);
+    save(*planner, folder, QStringLiteral("planner-retirement.png"));
     QTest::mouseClick(planner->findChild<QWidget *>(QStringLiteral("PlanCompare")), Qt::LeftButton);
     QWidget *comparison = openedWindow(QStringLiteral("FormCompare"));
     if (!comparison)
