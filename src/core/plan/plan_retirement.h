@@ -37,7 +37,7 @@ int yearsUntil(hijri::Date today, hijri::Date retirement);
 int serviceMonthsSince(hijri::Date hired, hijri::Date today);
 
 // Whether a service earns a monthly pension, and why not where it does not.
-// The civil retirement law (art. 19 and 20): from 25 years of service, or
+// The civil retirement law: from 25 years of service, or
 // from 10 years at the retirement age. The social insurance law: from 180
 // months of contribution. The military law's pension the plan gives as the
 // service earns it.
