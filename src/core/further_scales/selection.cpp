@@ -161,6 +161,8 @@ ScaleModel scaleModel(const Selection &selection, double costOfLivingRate)
     if (todays) {
         model.costOfLiving = false;
         model.noCostOfLiving = today::NoCostOfLiving.toString();
+        model.calculatorNote = QStringLiteral("ملاحظة هامة:\nلم يضف أي بدل إلى الراتب الأساسي ولم يخصم التقاعد "
+                                              "على الصافي، ولا بدل غلاء: ضُمّ إلى الراتب الأساسي");
     }
     const auto detailsOf = [&](const MiscScaleParameters &figures, int step) {
         return todays ? stepDetails(figures, step, *todays) : stepDetails(figures, step, costOfLivingRate);

@@ -79,6 +79,9 @@ struct ScaleModel {
     // basic salary.
     bool costOfLiving = true;
     QString noCostOfLiving;
+    // The calculator's note on what its net adds and leaves out.
+    QString calculatorNote = QStringLiteral("ملاحظة هامة:\r\nتم فقط إضافة بدل الغلاء مع الراتب الأساسي ولم يضاف "
+                                            "أي بدلات أخري ولم يخصم التقاعد على الصافي");
 
     // The note of today's edition, and its tooltip: the table of today the
     // figures come from, or that they are 1426's. Empty on the base edition.

@@ -1,5 +1,6 @@
 #include "ui/controls/entry_lists.h"
 
+#include "core/editions/editions.h"
 #include "ui/controls/drop_list.h"
 #include "ui/controls/list_box.h"
 
@@ -32,6 +33,15 @@ void showEntries(ListBox *list, const std::vector<cat::Entry> &entries, int chos
 void showEntries(DropList *list, const std::vector<cat::Entry> &entries, int chosen)
 {
     show(list, entries, chosen, [](const DropList *l, int row) { return l->itemText(row); });
+}
+
+void fillEditions(DropList *list)
+{
+    for (const editions::Edition *edition : editions::all()) {
+        const int row = list->count();
+        list->addEntry(edition->name.toString(), row);
+        list->setItemData(row, edition->source.toString(), Qt::ToolTipRole);
+    }
 }
 
 } // namespace ui

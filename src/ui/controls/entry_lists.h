@@ -15,4 +15,8 @@ class ListBox;
 void showEntries(ListBox *list, const std::vector<cat::Entry> &entries, int chosen);
 void showEntries(DropList *list, const std::vector<cat::Entry> &entries, int chosen);
 
+// An edition list: every edition the program knows, in list order, each
+// with its orders and dates as its tooltip.
+void fillEditions(DropList *list);
+
 } // namespace ui

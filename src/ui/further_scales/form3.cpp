@@ -135,10 +135,7 @@ void Form3::showCostOfLiving()
         allowance->setEnabled(applies);
         allowance->setToolTip(m_model.noCostOfLiving);
     }
-    Label54->setCaption(applies ? QStringLiteral("ملاحظة هامة:\r\nتم فقط إضافة بدل الغلاء مع الراتب الأساسي ولم يضاف "
-                                                 "أي بدلات أخري ولم يخصم التقاعد على الصافي")
-                                : QStringLiteral("ملاحظة هامة:\nلم يضف أي بدل إلى الراتب الأساسي ولم يخصم التقاعد "
-                                                 "على الصافي، ولا بدل غلاء: ضُمّ إلى الراتب الأساسي"));
+    Label54->setCaption(m_model.calculatorNote);
 }
 
 // The zeros of a category with no step chosen are no computed figures:

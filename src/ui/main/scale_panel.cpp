@@ -205,11 +205,7 @@ ScalePanel::ScalePanel(QWidget *window, QObject *marks)
 
     // Edition strip.
     ComboEdition = new ui::DropList(this, QStringLiteral("ComboEdition"));
-    for (const editions::Edition *edition : editions::all()) {
-        const int row = ComboEdition->count();
-        ComboEdition->addEntry(edition->name.toString(), row);
-        ComboEdition->setItemData(row, edition->source.toString(), Qt::ToolTipRole);
-    }
+    ui::fillEditions(ComboEdition);
     ui::nameAfter(ComboEdition, {text(u"إصدار سلم الرواتب")});
     place(ComboEdition, EditionList.left, EditionTop, EditionList.width, EditionHeight);
     LabelEdition = new ui::Label(this, QStringLiteral("LabelEdition"), QString());

@@ -87,13 +87,8 @@ void FormCompare::createControls()
             grid->addWidget(list, 1 + r, 1 + side);
         }
     }
-    for (Side &side : sides) {
-        for (const editions::Edition *edition : editions::all()) {
-            const int row = side.edition->count();
-            side.edition->addEntry(edition->name.toString(), row);
-            side.edition->setItemData(row, edition->source.toString(), Qt::ToolTipRole);
-        }
-    }
+    for (Side &side : sides)
+        ui::fillEditions(side.edition);
     const int yearsRow = 1 + int(ListRows.size());
     auto *yearsHeading = new ui::Label(this, QString(), QStringLiteral("عدد السنوات للمجموع"));
     CompareYears = new ui::Field(this, QStringLiteral("CompareYears"), QString::number(DefaultYears));
