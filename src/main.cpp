@@ -2,12 +2,17 @@
 #include "ui/controls/appearance.h"
 #include "ui/controls/zoom.h"
 #include "ui/main/form1.h"
+#include "ui/session/ending.h"
+#include "ui/session/remembered.h"
+#include "ui/session/screen_check.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -19,6 +24,19 @@ constexpr const char *ToolkitOptionsWithValue[] = {
     "qmljsdebugger",
 };
 constexpr const char *ToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// An answer on the terminal: 0 once it is written whole, 1 when it could
+// not be (a full disk, a closed pipe), said on stderr.
+int answered(const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) == std::size_t(bytes.size())
+        && std::fflush(stdout) == 0)
+        return 0;
+    std::fprintf(stderr, "%s: could not write to standard output: %s\n",
+                 qPrintable(QCoreApplication::applicationName()), std::strerror(errno));
+    return 1;
+}
 
 // The program's command line: no arguments of its own besides --help and
 // --version, which answer on the terminal, before the toolkit looks for a
@@ -48,6 +66,12 @@ struct CommandLine
         }
     }
 
+    // The platform asked for with -platform, empty when none is.
+    QString platform() const { return parser.value(QStringLiteral("platform")); }
+
+    // The display asked for with -display, empty when none is.
+    QString display() const { return parser.value(QStringLiteral("display")); }
+
     // Qt names the program in its usage only once it runs.
     QString usage() const
     {
@@ -62,15 +86,13 @@ struct CommandLine
         QString mistake;
         if (!parser.parse(arguments))
             mistake = parser.errorText();
-        else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-            std::fputs(qPrintable(usage()), stdout);
-            return 0;
-        } else if (parser.isSet(version)) {
-            std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                        qPrintable(QCoreApplication::applicationVersion()));
-            return 0;
-        } else if (!parser.positionalArguments().isEmpty())
+        else if (!parser.positionalArguments().isEmpty())
             mistake = QStringLiteral("Unexpected argument: ") + parser.positionalArguments().constFirst();
+        else if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
+            return answered(usage());
+        else if (parser.isSet(version))
+            return answered(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion()
+                            + u'\n');
         if (mistake.isEmpty())
             return -1;
         std::fprintf(stderr, "%s\n\n%s", qPrintable(mistake), qPrintable(usage()));
@@ -95,11 +117,26 @@ int main(int argc, char *argv[])
     if (const int status = CommandLine().outcome(argumentsOf(argc, argv)); status >= 0)
         return status;
 
-    QApplication app(argc, argv);
-    ui::setUpApplication(app);
-    ui::zoom::restoreSaved();
-    ui::zoom::watchKeys(app);
-    Form1 window;
-    window.show();
-    return app.exec();
+    CommandLine commandLine;
+    commandLine.parser.parse(argumentsOf(argc, argv));
+    if (const QString missing = screen::whyNone(commandLine.platform(), commandLine.display());
+        !missing.isEmpty()) {
+        std::fputs(qPrintable(missing), stderr);
+        return 1;
+    }
+
+    int status = 0;
+    {
+        QApplication app(argc, argv);
+        ui::setUpApplication(app);
+        ending::watch(app);
+        ui::zoom::restoreSaved();
+        ui::zoom::watchKeys(app);
+        Form1 window;
+        window.show();
+        status = app.exec();
+    }
+    // What the windows remembered as they went.
+    remembered::writeNow();
+    return status;
 }

@@ -33,9 +33,11 @@ inline const QString Military = QStringLiteral("العسكري");
 inline const QString Judiciary = QStringLiteral("القضاة والتحقيق");
 inline const QString Teachers = QStringLiteral("سلم الوظائف التعليمية(المعلمين)");
 
-// A main window started at this moment, shown and ready for input.
+// A main window started at this moment, at the first grade and step of
+// the edition remembered, shown and ready for input.
 inline std::unique_ptr<Form1> openMainWindow(const QDateTime &now)
 {
+    forgetThePosition(); // each test starts from the first grade and step
     auto window = std::make_unique<Form1>(now);
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))

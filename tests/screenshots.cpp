@@ -7,6 +7,7 @@
 #include "ui/controls/appearance.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/messages.h"
+#include "ui/session/remembered.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolTip>
@@ -169,7 +169,7 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true); // the pictures start as a first start does
     QApplication app(argc, argv);
     ui::setUpApplication(app);
-    QSettings().clear();
+    remembered::forgetAll();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
     Form1 window;

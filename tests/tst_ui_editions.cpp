@@ -10,7 +10,6 @@
 #include "ui/main/form1.h"
 
 #include <QAbstractButton>
-#include <QSettings>
 
 using drive::chooseEntry;
 using drive::clickRow;
@@ -204,7 +203,7 @@ void TestEditions::choiceSurvivesARestart()
 void TestEditions::firstStartShowsTheTablesInForce()
 {
     m_window.reset();
-    QSettings().clear();
+    remembered::forgetAll();
     m_window = drive::openMainWindow(drive::in1448());
     QCOMPARE(find<QComboBox>(QStringLiteral("ComboEdition"))->currentIndex(), 1);
     QCOMPARE(find<QComboBox>(QStringLiteral("ComboEdition"))->currentText(), Of1432);

@@ -21,7 +21,6 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMenu>
-#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 

@@ -13,7 +13,6 @@
 #include "ui/plan/plan_model.h"
 #include "ui/plan/plan_window.h"
 
-#include <QSettings>
 #include <QTableWidget>
 
 using drive::chooseEntry;

@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QPointer>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QWindow>
 

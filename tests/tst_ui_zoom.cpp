@@ -7,7 +7,6 @@
 #include "ui/controls/zoom.h"
 #include "ui/further_scales/form3.h"
 
-#include <QSettings>
 
 namespace {
 
@@ -83,7 +82,7 @@ void TestZoom::keysStepThroughTheSizes()
         QVERIFY2(w->isVisible(), qPrintable(what));
         QCOMPARE(ui::zoom::percent(), press.percent);
         QCOMPARE(pictureOf(w).size(), size * (press.percent / 100.0));
-        QCOMPARE(QSettings().value(QStringLiteral("view/zoomPercent")).toInt(), press.percent);
+        QCOMPARE(remembered::number(u"view/zoomPercent", 0, 0, 1000), press.percent);
         // What the window holds stays; the keys typed nothing.
         QCOMPARE(additions->value(), QStringLiteral("2500"));
         QCOMPARE(grades->currentRow(), 4);

@@ -3,9 +3,9 @@
 // up, and finding controls by their design names.
 
 #include "ui/controls/appearance.h"
+#include "ui/session/remembered.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
@@ -15,9 +15,17 @@
 // choose another edition (a first start shows the tables in force).
 inline void forgetAllButTheEdition()
 {
-    QSettings settings;
-    settings.clear();
-    settings.setValue(QStringLiteral("scales/edition"), QStringLiteral("1426"));
+    remembered::forgetAll();
+    remembered::setText(u"scales/edition", QStringLiteral("1426"));
+    remembered::writeNow();
+}
+
+// The position in the scales forgotten: the next main window starts at the
+// first grade and step of the first group, on the edition remembered.
+inline void forgetThePosition()
+{
+    for (const char16_t *key : {u"scales/group", u"scales/category", u"scales/grade", u"scales/step"})
+        remembered::forget(key);
 }
 
 // Like QTEST_MAIN, with the program's own look (right to left, fonts,

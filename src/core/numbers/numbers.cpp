@@ -251,6 +251,15 @@ QString plain(double value)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+int wholeWithin(double value, int lowest, int highest)
+{
+    if (!(value > lowest)) // below, or not a number
+        return lowest;
+    if (value >= highest)
+        return highest;
+    return static_cast<int>(value); // within the bounds: the cast is exact
+}
+
 QString format00(int value)
 {
     const long long magnitude = std::llabs(static_cast<long long>(value));

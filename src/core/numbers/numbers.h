@@ -17,6 +17,12 @@ namespace num {
 // largest finite double with their sign, and "-0" reads as 0.
 double read(QStringView text);
 
+// A number as a whole number within [lowest, highest]: the fraction dropped,
+// then held within the bounds before it becomes an int, so that no text or
+// remembered value can overflow one ("2147483648" for 1 to 40 years is 40,
+// "-1e300" is `lowest`). Not a number counts as `lowest`.
+int wholeWithin(double value, int lowest, int highest);
+
 // Plain number text: the shortest decimal text with at most 15 significant
 // digits, a full stop as decimal mark, no trailing zeros, no decimal point for
 // whole numbers, a leading "-" for negatives, never an exponent and never

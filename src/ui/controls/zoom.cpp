@@ -1,12 +1,12 @@
 #include "ui/controls/zoom.h"
 
 #include "ui/controls/placement.h"
+#include "ui/session/remembered.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QSettings>
 #include <QVariant>
 #include <QWidget>
 
@@ -151,7 +151,7 @@ void setPointSize(QWidget *widget, double points)
 void setPercent(int percent)
 {
     const int step = nearestStep(percent);
-    QSettings().setValue(SavedKey, step);
+    remembered::setNumber(SavedKey, step);
     if (step == shown)
         return;
     shown = step;
@@ -160,7 +160,7 @@ void setPercent(int percent)
 
 void restoreSaved()
 {
-    const int saved = nearestStep(QSettings().value(SavedKey, Steps.front()).toInt());
+    const int saved = nearestStep(remembered::number(SavedKey, Steps.front(), Steps.front(), Steps.back()));
     if (saved != shown)
         takeSize(saved);
 }

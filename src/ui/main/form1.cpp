@@ -20,6 +20,7 @@
 #include "ui/plan/plan_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -55,14 +56,15 @@ Form1::Form1(const QDateTime &now, QWidget *parent)
     createParts();
     connectHandlers();
     startUp(now);
+    // What the start showed was remembered already; from now on the user's
+    // choices are.
+    m_remembersChoices = true;
 }
 
 // The parts go with the window: the marks stop watching them first. The
-// other windows it opened, which have no owner, go with it too. The edition
-// and the retirement law chosen are remembered.
+// other windows it opened, which have no owner, go with it too.
 Form1::~Form1()
 {
-    rememberChoice();
     delete m_furtherScales;
     delete m_about;
     delete m_plan;
@@ -268,6 +270,16 @@ void Form1::openPlan()
     m_plan->show();
     m_plan->raise();
     m_plan->activateWindow();
+}
+
+// The main window is the program: the windows it opened close with it, and
+// with the last of them the program ends.
+void Form1::closeEvent(QCloseEvent *event)
+{
+    for (QWidget *opened : std::initializer_list<QWidget *>{m_plan, m_furtherScales, m_about})
+        if (opened)
+            opened->close();
+    QWidget::closeEvent(event);
 }
 
 void Form1::mouseMoveEvent(QMouseEvent *event)

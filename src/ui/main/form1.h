@@ -104,6 +104,7 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -194,6 +195,7 @@ private:
     QPointer<Form3> m_furtherScales;
     QPointer<Form2> m_about;
     QPointer<FormPlan> m_plan;
+    bool m_remembersChoices = false;
     // The moment of start-up: the program's date.
     QDateTime m_startedAt;
 };

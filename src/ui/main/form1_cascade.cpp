@@ -17,9 +17,9 @@
 #include "ui/main/percentage_panel.h"
 #include "ui/main/scale_panel.h"
 #include "ui/main/service_panels.h"
+#include "ui/session/remembered.h"
 
 #include <QPushButton>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -29,10 +29,18 @@ constexpr int PercentagePanelIndex = 3;
 constexpr int EndOfServicePanelIndex = 4;
 constexpr int OvertimePanelIndex = 5;
 
-// Where the chosen edition of the scales and a civil employee's retirement
-// law are remembered.
+// Where the chosen edition of the scales, the position in it and a civil
+// employee's retirement law are remembered.
 const QString EditionSetting = QStringLiteral("scales/edition");
+const QString GroupSetting = QStringLiteral("scales/group");
+const QString CategorySetting = QStringLiteral("scales/category");
+const QString GradeSetting = QStringLiteral("scales/grade");
+const QString StepSetting = QStringLiteral("scales/step");
 const QString LawSetting = QStringLiteral("retirement/law");
+
+// Codes of groups, categories and grades, and step positions, as far as
+// they run; what is remembered outside them is no position of any list.
+constexpr int LargestCode = 32767;
 
 } // namespace
 
@@ -51,15 +59,19 @@ void Form1::startUp(const QDateTime &now)
     for (ui::DropList *days : m_overtime->Combo8)
         days->selectRow(0);
 
-    // The edition last chosen; the tables in force at the first start. The
+    // The edition and the position last chosen; the tables in force at the
+    // first start, at the first grade and step of their first group. The
     // rate is the one of the current Hijri year. The retirement law last
     // chosen, the civil law at the first start, deducts on the day of
     // start-up.
-    const QSettings settings;
-    const QVariant remembered = settings.value(EditionSetting);
-    m_selection.edition =
-        remembered.isValid() ? &editions::bySettingsKey(remembered.toString()) : &editions::inForce();
-    m_selection.civilLaw = retirement::bySettingsKey(settings.value(LawSetting).toString());
+    m_selection.edition = remembered::contains(EditionSetting)
+                              ? &editions::bySettingsKey(remembered::text(EditionSetting))
+                              : &editions::inForce();
+    m_selection.groupCode = remembered::number(GroupSetting, 0, 0, LargestCode);
+    m_selection.categoryCode = qint16(remembered::number(CategorySetting, 0, 0, LargestCode));
+    m_selection.gradeCode = qint16(remembered::number(GradeSetting, 0, 0, LargestCode));
+    m_selection.stepIndex = remembered::number(StepSetting, -1, -1, LargestCode);
+    m_selection.civilLaw = retirement::bySettingsKey(remembered::text(LawSetting));
     m_selection.day = now.date();
     m_selection.costOfLivingPercent = col::startPercentForHijriYear(hijri::fromGregorian(now.date()).year);
     m_selection.netWithCostOfLiving = true;
@@ -92,6 +104,8 @@ Form1::Action::~Action()
 void Form1::refresh()
 {
     m_model = model::stepModel(m_selection, &m_model);
+    if (m_remembersChoices)
+        rememberChoice();
     m_state.draw([this] { draw(); });
     emit modelChanged(m_model);
 }
@@ -277,12 +291,15 @@ void Form1::lawChosen()
     lawDrawn(choice::view(m_selection));
 }
 
-// The edition and the law chosen are the next start's, remembered as the
-// window goes: writing the settings file waits for the disk, too long for a
-// choice.
+// The edition, the position and the law chosen are the next start's,
+// remembered as they are chosen (and written shortly after, off the
+// action's path).
 void Form1::rememberChoice() const
 {
-    QSettings settings;
-    settings.setValue(EditionSetting, m_selection.edition->settingsKey.toString());
-    settings.setValue(LawSetting, retirement::entryOf(m_selection.civilLaw).settingsKey.toString());
+    remembered::setText(EditionSetting, m_selection.edition->settingsKey.toString());
+    remembered::setNumber(GroupSetting, m_selection.groupCode);
+    remembered::setNumber(CategorySetting, m_selection.categoryCode);
+    remembered::setNumber(GradeSetting, m_selection.gradeCode);
+    remembered::setNumber(StepSetting, m_selection.stepIndex);
+    remembered::setText(LawSetting, retirement::entryOf(m_selection.civilLaw).settingsKey.toString());
 }

@@ -175,7 +175,7 @@ void FormCompare::showSide(Side &side)
 // The years typed, within the planner's 1 to 40.
 int FormCompare::years() const
 {
-    return std::clamp(int(num::read(CompareYears->value())), plan::MinYears, plan::MaxYears);
+    return num::wholeWithin(num::read(CompareYears->value()), plan::MinYears, plan::MaxYears);
 }
 
 void FormCompare::compare()

@@ -3,6 +3,8 @@
 #include "core/numbers/keyfilter.h"
 #include "core/numbers/numbers.h"
 #include "core/numbers/texts.h"
+#include "core/plan/plan_retirement.h"
+#include "core/plan/plan_tables.h"
 #include "ui/controls/cell_painter.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/figures.h"
@@ -12,8 +14,7 @@
 #include "ui/output/table_actions.h"
 #include "ui/plan/compare_window.h"
 #include "ui/plan/plan_model.h"
-#include "core/plan/plan_retirement.h"
-#include "core/plan/plan_tables.h"
+#include "ui/session/remembered.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,7 +24,6 @@
 #include <QSizeF>
 #include <QSpacerItem>
 #include <QStyle>
-#include <QSettings>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -39,6 +39,8 @@ const QString YearsKey = QStringLiteral("plan/years");
 const QString PromotedYearsKey = QStringLiteral("plan/promotedYears");
 const QString BirthDateKey = QStringLiteral("plan/birthDate");
 const QString HireDateKey = QStringLiteral("plan/hireDate");
+// The position the ticked promotions were made for; another starts with none.
+const QString PromotedForKey = QStringLiteral("plan/promotedFor");
 
 // The service a user may give: up to 45 years and 11 months.
 constexpr int MaxServiceYears = 45;
@@ -49,7 +51,18 @@ constexpr double CellPadding = 270;
 
 int clamped(const ui::Field *field, int from, int to)
 {
-    return std::clamp(int(num::read(field->value())), from, to);
+    return num::wholeWithin(num::read(field->value()), from, to);
+}
+
+// The position a plan starts from, as its ticks are remembered for it.
+QString positionKey(const model::Selection &position)
+{
+    return QStringLiteral("%1:%2:%3:%4:%5")
+        .arg(position.edition->settingsKey)
+        .arg(position.groupCode)
+        .arg(position.categoryCode)
+        .arg(position.gradeCode)
+        .arg(position.stepIndex);
 }
 
 ui::Field *wholeNumberField(QWidget *parent, const char *name, const QString &spokenName)
@@ -143,7 +156,6 @@ FormPlan::FormPlan(const model::Selection &start, const QDateTime &now, QWidget 
 
 FormPlan::~FormPlan()
 {
-    saveInputs();
     ui::silenceChildren(this);
     delete m_compare;
 }
@@ -281,40 +293,43 @@ void FormPlan::createControls()
     });
 }
 
+// The inputs as last left, each held within what the planner takes and
+// shown as it is used.
 void FormPlan::restoreInputs()
 {
-    const QSettings settings;
     const QSignalBlocker quietYears(PlanServiceYears), quietMonths(PlanServiceMonths), quietPlan(PlanYears);
-    PlanServiceYears->setValue(QString::number(settings.value(ServiceYearsKey, 0).toInt()));
-    PlanServiceMonths->setValue(QString::number(settings.value(ServiceMonthsKey, 0).toInt()));
-    if (settings.contains(YearsKey))
-        PlanYears->setValue(QString::number(settings.value(YearsKey).toInt()));
-    for (const QVariant &year : settings.value(PromotedYearsKey).toList())
-        m_promotedYears.push_back(year.toInt());
+    PlanServiceYears->setValue(QString::number(remembered::number(ServiceYearsKey, 0, 0, MaxServiceYears)));
+    PlanServiceMonths->setValue(QString::number(remembered::number(ServiceMonthsKey, 0, 0, MaxServiceMonths)));
+    if (remembered::contains(YearsKey))
+        PlanYears->setValue(
+            QString::number(remembered::number(YearsKey, plan::MinYears, plan::MinYears, plan::MaxYears)));
+    if (remembered::text(PromotedForKey) == positionKey(m_start))
+        m_promotedYears = remembered::numbers(PromotedYearsKey, m_today.year, m_today.year + plan::MaxYears);
     const QSignalBlocker quietBirth(PlanBirthDate), quietHire(PlanHireDate);
-    PlanBirthDate->setValue(settings.value(BirthDateKey).toString());
-    PlanHireDate->setValue(settings.value(HireDateKey).toString());
+    PlanBirthDate->setValue(remembered::text(BirthDateKey));
+    PlanHireDate->setValue(remembered::text(HireDateKey));
     PlanBirthGregorian->setCaption(gregorianOf(PlanBirthDate));
     PlanHireGregorian->setCaption(gregorianOf(PlanHireDate));
 }
 
+// The inputs as the plan uses them, remembered as they change.
 void FormPlan::saveInputs() const
 {
-    QSettings settings;
-    settings.setValue(ServiceYearsKey, clamped(PlanServiceYears, 0, MaxServiceYears));
-    settings.setValue(ServiceMonthsKey, clamped(PlanServiceMonths, 0, MaxServiceMonths));
+    remembered::setNumber(ServiceYearsKey, clamped(PlanServiceYears, 0, MaxServiceYears));
+    remembered::setNumber(ServiceMonthsKey, clamped(PlanServiceMonths, 0, MaxServiceMonths));
     if (!PlanYears->value().isEmpty())
-        settings.setValue(YearsKey, clamped(PlanYears, plan::MinYears, plan::MaxYears));
-    QVariantList years;
-    for (int year : m_promotedYears)
-        years << year;
-    settings.setValue(PromotedYearsKey, years);
-    settings.setValue(BirthDateKey, PlanBirthDate->value().trimmed());
-    settings.setValue(HireDateKey, PlanHireDate->value().trimmed());
+        remembered::setNumber(YearsKey, clamped(PlanYears, plan::MinYears, plan::MaxYears));
+    remembered::setNumbers(PromotedYearsKey, m_promotedYears);
+    remembered::setText(PromotedForKey, positionKey(m_start));
+    remembered::setText(BirthDateKey, PlanBirthDate->value().trimmed());
+    remembered::setText(HireDateKey, PlanHireDate->value().trimmed());
 }
 
 void FormPlan::follow(const model::Selection &start)
 {
+    // Ticks are made for one position.
+    if (positionKey(start) != positionKey(m_start))
+        m_promotedYears.clear();
     m_start = start;
     if (PlanYears->value().isEmpty()) {
         const QSignalBlocker quiet(PlanYears);
@@ -378,6 +393,7 @@ void FormPlan::hireDateChanged()
 void FormPlan::replan()
 {
     m_plan = plan::careerPlan(input());
+    saveInputs();
     PlanNoPromotion->setCaption(m_plan.noPromotion);
     PlanNoPromotion->setVisible(!m_plan.noPromotion.isEmpty());
     planModel->show(m_plan, plan::planHeadings(m_start));
