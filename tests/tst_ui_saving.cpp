@@ -176,7 +176,8 @@ private slots:
 
     void savedFileIsWholeOrTheOldOneStays_data();
     void savedFileIsWholeOrTheOldOneStays();
-    void tableSavedFromTheWindowOntoAFullDiskSaysWhy();
+    void tableSavedFromTheWindowSaysWhy_data();
+    void tableSavedFromTheWindowSaysWhy();
     void printToFileSavesWholeOrSaysWhy_data();
     void printToFileSavesWholeOrSaysWhy();
 
@@ -347,27 +348,47 @@ void TestSaving::savedFileIsWholeOrTheOldOneStays()
     QCOMPARE(QDir(place).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), entries);
 }
 
-// Saving the step table over a file on a full disk from the table's menu, as
-// the user does it, Yes to replacing it: the old file stays and the message
-// says why.
-void TestSaving::tableSavedFromTheWindowOntoAFullDiskSaysWhy()
+void TestSaving::tableSavedFromTheWindowSaysWhy_data()
 {
-    const auto window = drive::openMainWindow(drive::in1448());
-    const QString path = m_disk + QStringLiteral("/table.csv");
-    QVERIFY(writeBytes(path, OldBytes));
-    QVERIFY(fillDisk(m_disk));
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<QString>("reason");
 
-    auto *steps = control<QListWidget>(window.get(), QStringLiteral("List3(0)"));
-    QVERIFY(steps);
-    auto *save = steps->findChild<QAction *>(QStringLiteral("SaveTable"));
+    QTest::newRow("over an old file on a full disk, Yes to replacing it")
+        << QStringLiteral("table.csv") << true << NoSpace;
+    // Qt's own dialog would keep such a name to itself, its Save doing
+    // nothing.
+    QTest::newRow("a name of 300 letters") << QString(300, u'a') + QStringLiteral(".csv") << false << NameTooLong;
+}
+
+// Saving the step table from its menu as the user does it: the old file
+// stays and the message says why.
+void TestSaving::tableSavedFromTheWindowSaysWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
+
+    const auto window = drive::openMainWindow(drive::in1448());
+    const QString path = m_disk + u'/' + name;
+    std::deque<ModalAnswers::Step> steps{saveAs(path, nullptr)};
+    if (fullDisk) {
+        QVERIFY(writeBytes(path, OldBytes));
+        QVERIFY(fillDisk(m_disk));
+        steps.push_back(yes());
+    }
+
+    auto *stepList = control<QListWidget>(window.get(), QStringLiteral("List3(0)"));
+    QVERIFY(stepList);
+    auto *save = stepList->findChild<QAction *>(QStringLiteral("SaveTable"));
     QVERIFY(save);
-    const ModalAnswers answers({saveAs(path, nullptr), yes()});
+    const ModalAnswers answers(std::move(steps));
     save->trigger();
     QVERIFY2(answers.done(), qPrintable(answers.seen().join(u' ')));
 
     QCOMPARE(m_messages->shown.size(), 1);
-    QCOMPARE(m_messages->shown[0].text, expectedMessage(NoSpace, path));
-    QCOMPARE(bytesOf(path), OldBytes);
+    QCOMPARE(m_messages->shown[0].text, expectedMessage(reason, path));
+    QCOMPARE(bytesOf(path), fullDisk ? OldBytes : QByteArray());
 }
 
 void TestSaving::printToFileSavesWholeOrSaysWhy_data()
