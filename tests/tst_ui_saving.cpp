@@ -399,6 +399,7 @@ void TestSaving::printToFileSavesWholeOrSaysWhy_data()
 
     QTest::newRow("a new file is written whole") << QString() << false << QString();
     QTest::newRow("full disk: the old file stays") << QStringLiteral("file") << true << NoSpace;
+    QTest::newRow("full disk: no new file is left") << QString() << true << NoSpace;
     QTest::newRow("a link to a character device") << QStringLiteral("link to device") << false << NotAFile;
 }
 
@@ -417,6 +418,7 @@ void TestSaving::printToFileSavesWholeOrSaysWhy()
         QVERIFY(fillDisk(m_disk));
     const QString kind = kindAt(path);
     const QByteArray old = kind == u"file" ? bytesOf(path) : QByteArray();
+    const QStringList entries = QDir(m_disk).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
 
     std::deque<ModalAnswers::Step> steps{
         {QStringLiteral("PrintPreview"),
@@ -453,6 +455,7 @@ void TestSaving::printToFileSavesWholeOrSaysWhy()
     QCOMPARE(m_messages->shown[0].text, expectedMessage(reason, path));
     QCOMPARE(kindAt(path), kind);
     QCOMPARE(bytesOf(path), old);
+    QCOMPARE(QDir(m_disk).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), entries);
 }
 
 QTEST_MAIN(TestSaving)
