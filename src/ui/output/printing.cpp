@@ -87,8 +87,9 @@ bool paintPages(QPagedPaintDevice &device, int dotsPerInch, const Document &docu
     return painter.end();
 }
 
-// The print dialog's "print to file": the printer has a file name, and it
-// is not the preview drawing its pages.
+// The print dialog's "print to file": the printer has a file name, and its
+// engine is not the preview's, which records the pages as pictures on the
+// same printer.
 bool printsToFile(const QPrinter &printer)
 {
     return !printer.outputFileName().isEmpty() && printer.paintEngine()->type() != QPaintEngine::Picture;
