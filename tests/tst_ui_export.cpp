@@ -247,7 +247,9 @@ void TestExport::aFileThatCannotBeWrittenIsReported()
     QVERIFY(answers.done());
 
     QCOMPARE(m_messages->shown.size(), 1);
-    QCOMPARE(m_messages->shown[0].text, QStringLiteral("تعذر حفظ الملف:\r\n") + path);
+    QCOMPARE(m_messages->shown[0].text,
+             QStringLiteral("تعذر حفظ الملف:\r\nالمجلد غير موجود\r\n") + path);
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TestExport::ctrlCCopiesTheWholeStepTable_data()

@@ -4,11 +4,14 @@
 #include "ui/output/saving.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -19,12 +22,22 @@ namespace {
 
 constexpr double CmPerInch = 2.54;
 
+constexpr int PdfDotsPerInch = 1200; // a PDF printer's in QPrinter::HighResolution
+const QString DocumentName = QStringLiteral("Tarvelo");
+
+// A4 in the document's orientation, painted from the sheet's edges.
+void prepareSheet(QPagedPaintDevice &device, const Document &document)
+{
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageOrientation(document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    device.setPageMargins(QMarginsF());
+}
+
 void preparePage(QPrinter &printer, const Document &document)
 {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(document.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    prepareSheet(printer, document);
     printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Tarvelo"));
+    printer.setDocName(DocumentName);
 }
 
 void paintText(QPainter &painter, const PageText &text, double pageWidth, double dotsPerCm)
@@ -54,23 +67,56 @@ QFont pageFont(double pointSize, bool bold)
     return font;
 }
 
-bool paint(QPrinter &printer, const Document &document)
+namespace {
+
+bool paintPages(QPagedPaintDevice &device, int dotsPerInch, const Document &document)
 {
-    preparePage(printer, document);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         return false;
     painter.setLayoutDirection(Qt::RightToLeft);
     painter.setPen(Qt::black);
-    const double dotsPerCm = printer.resolution() / CmPerInch;
+    const double dotsPerCm = dotsPerInch / CmPerInch;
     const double pageWidth = document.widthCm() * dotsPerCm;
     for (std::size_t p = 0; p < document.pages.size(); ++p) {
-        if (p > 0 && !printer.newPage())
+        if (p > 0 && !device.newPage())
             return false;
         for (const PageText &text : document.pages[p])
             paintText(painter, text, pageWidth, dotsPerCm);
     }
     return painter.end();
+}
+
+// The print dialog's "print to file": the printer has a file name, and its
+// engine is not the preview's, which records the pages as pictures on the
+// same printer.
+bool printsToFile(const QPrinter &printer)
+{
+    return !printer.outputFileName().isEmpty() && printer.paintEngine()->type() != QPaintEngine::Picture;
+}
+
+} // namespace
+
+bool paint(QPrinter &printer, const Document &document)
+{
+    preparePage(printer, document);
+    return paintPages(printer, printer.resolution(), document);
+}
+
+QByteArray pdf(const Document &document)
+{
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(PdfDotsPerInch);
+        writer.setTitle(DocumentName);
+        prepareSheet(writer, document);
+        if (!paintPages(writer, writer.resolution(), document))
+            return {};
+    }
+    return bytes;
 }
 
 namespace {
@@ -101,6 +147,10 @@ void preview(QWidget *parent, const Document &document, const QString &pdfName, 
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     dialog.resize(screen->availableSize() * 4 / 5);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *target) {
+        if (printsToFile(*target)) {
+            saving::writeOrTell(&dialog, target->outputFileName(), pdf(document));
+            return;
+        }
         if (!paint(*target, document))
             messages::tell(&dialog, QStringLiteral("تعذرت الطباعة على الطابعة ") + target->printerName());
     });

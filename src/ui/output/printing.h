@@ -5,6 +5,7 @@
 
 #include "core/output/scale_page.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QPrinterInfo>
 
@@ -23,11 +24,16 @@ QFont pageFont(double pointSize, bool bold = false);
 // edges. False when the printer could not be started.
 bool paint(QPrinter &printer, const Document &document);
 
+// The document as a PDF file, held in memory until it is saved whole: the
+// same pages paint() puts on a PDF printer.
+QByteArray pdf(const Document &document);
+
 // Shows the document in Qt's print preview, starting with `printer`
 // (normally the system's default): its Print button asks which printer to
 // print on, and "حفظ بصيغة PDF" saves the same pages as a PDF file, proposed
-// under `pdfName`, whether or not a printer exists. A page that cannot be
-// printed or saved is reported, never passed over.
+// under `pdfName`, whether or not a printer exists. Printing to a file
+// from the print dialog saves the same PDF as the button does. A page that
+// cannot be printed or saved is reported, never passed over.
 void preview(QWidget *parent, const Document &document, const QString &pdfName,
              const QPrinterInfo &printer = QPrinterInfo::defaultPrinter());
 

@@ -8,8 +8,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPrinter>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace saving {
@@ -44,26 +42,43 @@ QString withSuffix(const QString &name, const QString &suffix)
     return name + QLatin1Char('.') + suffix;
 }
 
-void reportUnwritten(QWidget *parent, const QString &path)
-{
-    messages::tell(parent, QStringLiteral("تعذر حفظ الملف:\r\n") + path);
-}
+// Linux file systems' longest name, in bytes.
+constexpr qsizetype LongestName = 255;
 
-bool writePdf(const QString &path, const print::Document &document)
+// Qt's dialog keeps a name longer than the system allows to itself, and its
+// Save button then does nothing; such a name is let through, for the save to
+// say why it cannot be written.
+class SaveDialog : public QFileDialog
 {
-    QPrinter pdf(QPrinter::HighResolution);
-    pdf.setOutputFormat(QPrinter::PdfFormat);
-    pdf.setOutputFileName(path);
-    return print::paint(pdf, document);
-}
+public:
+    using QFileDialog::QFileDialog;
 
-bool writeCsv(const QString &path, const exporting::Table &table)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(exporting::csv(table)) >= 0 && file.commit();
-}
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1 && QFile::encodeName(QFileInfo(files.constFirst()).fileName()).size() > LongestName) {
+            QDialog::accept();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 
 } // namespace
+
+QByteArray fileOf(const exporting::Table &table, Format format)
+{
+    return format == Format::Csv ? exporting::csv(table) : print::pdf(print::tablePages(table));
+}
+
+bool writeOrTell(QWidget *parent, const QString &path, const QByteArray &bytes)
+{
+    const std::optional<Failure> failure = bytes.isEmpty() ? Failure{Cause::Other, QStringLiteral("تعذر رسم الصفحات")}
+                                         : writeFile(path, bytes);
+    if (failure)
+        messages::tell(parent, unsavedMessage(path, *failure));
+    return !failure;
+}
 
 std::optional<Place> askPlace(QWidget *parent, const QString &caption, const QString &name,
                               std::initializer_list<Format> formats)
@@ -78,7 +93,7 @@ std::optional<Place> askPlace(QWidget *parent, const QString &caption, const QSt
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    QFileDialog dialog(parent, caption, folder, filters.join(QStringLiteral(";;")));
+    SaveDialog dialog(parent, caption, folder, filters.join(QStringLiteral(";;")));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromUtf16(entryOf(first).suffix));
@@ -114,23 +129,14 @@ void saveTable(QWidget *parent, const exporting::Table &table, const QString &wh
 {
     const QString name = exporting::proposedFileName(what, QDate::currentDate(), u"csv");
     const auto place = askPlace(parent, QStringLiteral("حفظ الجدول"), name, {Format::Csv, Format::Pdf});
-    if (!place)
-        return;
-    const bool written = place->format == Format::Csv ? writeCsv(place->path, table)
-                                                      : writePdf(place->path, print::tablePages(table));
-    if (!written)
-        reportUnwritten(parent, place->path);
+    if (place)
+        writeOrTell(parent, place->path, fileOf(table, place->format));
 }
 
 bool savePdf(QWidget *parent, const print::Document &document, const QString &name)
 {
     const auto place = askPlace(parent, QStringLiteral("حفظ بصيغة PDF"), name, {Format::Pdf});
-    if (!place)
-        return false;
-    if (writePdf(place->path, document))
-        return true;
-    reportUnwritten(parent, place->path);
-    return false;
+    return place && writeOrTell(parent, place->path, print::pdf(document));
 }
 
 } // namespace saving
