@@ -108,7 +108,7 @@ void TestFixtureEdition::mainWindowShowsItsCategoriesAndFigures()
     const QString how = find<ui::Label>(QStringLiteral("Label2(8)"))->explanation();
     QVERIFY2(how.startsWith(QStringLiteral("جدول تجريبي عام: التقاعد (10% من الأساسي)")), qPrintable(how));
     QVERIFY(m_window->windowTitle().endsWith(QStringLiteral("الدرجة 1 - جدول تجريبي عام")));
-    QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي "));
+    QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي"));
     QVERIFY(!find(QStringLiteral("Combo12"))->isEnabled());
     QCOMPARE(find(QStringLiteral("Combo12"))->toolTip(), QStringLiteral("لا غلاء في الجدول التجريبي"));
     QVERIFY(!find(QStringLiteral("LabelEdition"))->isVisible());
