@@ -195,7 +195,7 @@ void TestFixtureEdition::printingAndCopyingNameIt()
     QTRY_COMPARE(QApplication::focusWidget(), steps);
     QTest::sendKeyEvent(QTest::Click, steps, Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
     const QStringList copied = reading::clipboard().split(u'\n');
-    QCOMPARE(copied.value(0), QStringLiteral("الدرجة\tالأساسي\tالصافي "));
+    QCOMPARE(copied.value(0), QStringLiteral("الدرجة\tالأساسي\tالصافي"));
     QCOMPARE(copied.value(1), QStringLiteral("01\t5000\t4800.00"));
     QCOMPARE(copied.value(4), QStringLiteral("04\t5600\t5340.00"));
     QVERIFY2(copied.contains(QStringLiteral("السلم: جدول تجريبي عام، بتاريخ 1447/01/01هـ")),
