@@ -9,12 +9,12 @@ constexpr int MonthsPerYear = 12;
 
 // The forms of one counted noun.
 struct Noun {
-    const char16_t *singular;    // 0, and 100, 101, 102, 200 ...
-    const char16_t *one;         // 1, written without the digit
-    const char16_t *dual;        // 2 standing alone
+    const char16_t *singular;     // 0, and 100, 101, 102, 200 ...
+    const char16_t *one;          // 1, written without the digit
+    const char16_t *dual;         // 2 standing alone
     const char16_t *dualGoverned; // 2 after a preposition or as an object
-    const char16_t *plural;      // 3 to 10
-    const char16_t *accusative;  // 11 to 99
+    const char16_t *plural;       // 3 to 10
+    const char16_t *accusative;   // 11 to 99
 };
 
 constexpr Noun Year{u"سنة", u"سنة واحدة", u"سنتان", u"سنتين", u"سنوات", u"سنة"};

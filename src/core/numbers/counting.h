@@ -23,7 +23,7 @@ QString years(int count, Case c = Case::Nominative);
 QString months(int count, Case c = Case::Nominative);
 QString days(int count, Case c = Case::Nominative);
 
-// A service in years and months, a zero part left out: "3 سنوات و5 أشهر",
+// A service in years and months, leaving out whichever is zero: "3 سنوات و5 أشهر",
 // "40 سنة", "5 أشهر", and "0 شهر" for no service at all.
 QString yearsAndMonths(int totalMonths, Case c = Case::Nominative);
 
