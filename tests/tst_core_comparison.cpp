@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(exporting::Table)
+
 using namespace editions::teacherRank;
 
 class TestComparison : public QObject
@@ -21,6 +23,8 @@ private slots:
     void comparisonOfTwoPositions();
     void comparisonNamesEachTable_data();
     void comparisonNamesEachTable();
+    void exportedHeadingsHaveNoBlanksAround_data();
+    void exportedHeadingsHaveNoBlanksAround();
 };
 
 // Rank 1 step 1 (1725) against rank 2 step 1 (2100), net 1725 x 0.91 + 400
@@ -102,6 +106,51 @@ void TestComparison::comparisonNamesEachTable()
         plan::comparisonTable(first, second, plan::comparison(first, second, Today, 2), exportedAt);
     QCOMPARE(table.header.mid(1, 2), headings);
     QCOMPARE(table.about, QStringList{texts::programTitle()} + about);
+}
+
+// Every table that leaves the program, as CSV, as cells or on a page, heads
+// its columns with the headings alone, no blank before or after one.
+void TestComparison::exportedHeadingsHaveNoBlanksAround_data()
+{
+    QTest::addColumn<exporting::Table>("table");
+    QTest::addColumn<QString>("netHeading");
+
+    const QDateTime exportedAt(QDate(2026, 12, 16), QTime(9, 41));
+    model::Selection withAllowance = civilServant(5, 1);
+    withAllowance.netWithCostOfLiving = true;
+    model::Selection without = civilServant(5, 1);
+    without.netWithCostOfLiving = false;
+    QTest::newRow("step table, net without the allowance")
+        << plan::stepTable(model::stepModel(without)) << QStringLiteral("الصافي");
+    QTest::newRow("step table, net with the allowance")
+        << plan::stepTable(model::stepModel(withAllowance)) << QStringLiteral("الصافي +15%");
+    plan::Input in;
+    in.start = without;
+    in.today = Today;
+    QTest::newRow("career plan") << plan::planTable(without, plan::careerPlan(in)) << QString();
+    QTest::newRow("comparison") << plan::comparisonTable(without, withAllowance,
+                                                         plan::comparison(without, withAllowance, Today, 2), exportedAt)
+                                << QString();
+}
+
+void TestComparison::exportedHeadingsHaveNoBlanksAround()
+{
+    QFETCH(exporting::Table, table);
+    QFETCH(QString, netHeading);
+
+    if (!netHeading.isEmpty())
+        QCOMPARE(table.header.last(), netHeading);
+    QString csv = QString::fromUtf8(exporting::csv(table));
+    if (csv.startsWith(QChar(0xFEFF)))
+        csv.remove(0, 1);
+    const QStringList csvHeader = csv.section(QStringLiteral("\r\n"), 0, 0).split(u',');
+    const QStringList cellsHeader = exporting::tabSeparated(table).section(u'\n', 0, 0).split(u'\t');
+    QCOMPARE(csvHeader.size(), table.header.size());
+    QCOMPARE(cellsHeader, csvHeader);
+    for (const QString &heading : csvHeader) {
+        QVERIFY2(!heading.isEmpty(), qPrintable(csv));
+        QVERIFY2(!heading.front().isSpace() && !heading.back().isSpace(), qPrintable(heading));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestComparison)

@@ -1,3 +1,4 @@
+#include "core/numbers/counting.h"
 #include "core/numbers/keyfilter.h"
 #include "core/numbers/numbers.h"
 
@@ -41,6 +42,10 @@ private slots:
     void filterKey();
     void arrivingText_data();
     void arrivingText();
+    void counts_data();
+    void counts();
+    void yearsAndMonths_data();
+    void yearsAndMonths();
 };
 
 void TestCoreNumbers::read_data()
@@ -384,6 +389,68 @@ void TestCoreNumbers::arrivingText()
     QCOMPARE(text.has_value(), !accepted.isNull());
     if (text)
         QCOMPARE(*text, accepted);
+}
+
+void TestCoreNumbers::counts_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<QString>("months");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("governedDual");
+
+    QTest::newRow("0 takes the singular") << 0 << "0 سنة" << "0 شهر" << "0 يوم" << "0 سنة";
+    QTest::newRow("1 is the noun with one, no digit") << 1 << "سنة واحدة" << "شهر واحد" << "يوم واحد" << "سنة واحدة";
+    QTest::newRow("2 is the dual, no digit") << 2 << "سنتان" << "شهران" << "يومان" << "سنتين";
+    QTest::newRow("3 takes the plural") << 3 << "3 سنوات" << "3 أشهر" << "3 أيام" << "3 سنوات";
+    QTest::newRow("10 still takes the plural") << 10 << "10 سنوات" << "10 أشهر" << "10 أيام" << "10 سنوات";
+    QTest::newRow("11 takes the singular accusative") << 11 << "11 سنة" << "11 شهراً" << "11 يوماً" << "11 سنة";
+    QTest::newRow("99 still the singular accusative") << 99 << "99 سنة" << "99 شهراً" << "99 يوماً" << "99 سنة";
+    QTest::newRow("100 ends in 00: the singular") << 100 << "100 سنة" << "100 شهر" << "100 يوم" << "100 سنة";
+    QTest::newRow("101 ends in 01: the singular") << 101 << "101 سنة" << "101 شهر" << "101 يوم" << "101 سنة";
+    QTest::newRow("200 ends in 00: the singular") << 200 << "200 سنة" << "200 شهر" << "200 يوم" << "200 سنة";
+    QTest::newRow("103 counts as 3: the plural") << 103 << "103 سنوات" << "103 أشهر" << "103 أيام" << "103 سنوات";
+    QTest::newRow("111 counts as 11: the accusative") << 111 << "111 سنة" << "111 شهراً" << "111 يوماً" << "111 سنة";
+    QTest::newRow("180 counts as 80: the accusative") << 180 << "180 سنة" << "180 شهراً" << "180 يوماً" << "180 سنة";
+}
+
+void TestCoreNumbers::counts()
+{
+    QFETCH(int, count);
+    QFETCH(QString, years);
+    QFETCH(QString, months);
+    QFETCH(QString, days);
+    QFETCH(QString, governedDual);
+
+    QCOMPARE(counting::years(count), years);
+    QCOMPARE(counting::months(count), months);
+    QCOMPARE(counting::days(count), days);
+    QCOMPARE(counting::years(count, counting::Case::Governed), governedDual);
+}
+
+void TestCoreNumbers::yearsAndMonths_data()
+{
+    QTest::addColumn<int>("totalMonths");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("governed");
+
+    QTest::newRow("no service at all: 0 months") << 0 << "0 شهر" << "0 شهر";
+    QTest::newRow("whole years drop the zero months") << 480 << "40 سنة" << "40 سنة";
+    QTest::newRow("under a year drops the zero years") << 5 << "5 أشهر" << "5 أشهر";
+    QTest::newRow("years and months joined by and") << 41 << "3 سنوات و5 أشهر" << "3 سنوات و5 أشهر";
+    QTest::newRow("11 months take the accusative") << 479 << "39 سنة و11 شهراً" << "39 سنة و11 شهراً";
+    QTest::newRow("one year and one month") << 13 << "سنة واحدة وشهر واحد" << "سنة واحدة وشهر واحد";
+    QTest::newRow("duals take the case of the phrase") << 26 << "سنتان وشهران" << "سنتين وشهرين";
+}
+
+void TestCoreNumbers::yearsAndMonths()
+{
+    QFETCH(int, totalMonths);
+    QFETCH(QString, expected);
+    QFETCH(QString, governed);
+
+    QCOMPARE(counting::yearsAndMonths(totalMonths), expected);
+    QCOMPARE(counting::yearsAndMonths(totalMonths, counting::Case::Governed), governed);
 }
 
 QTEST_APPLESS_MAIN(TestCoreNumbers)

@@ -167,14 +167,14 @@ void TestPlanRetirement::pensionOrItsAbsence_data()
 
     const int civil = int(Law::Civil), social = int(Law::SocialInsurance);
     QTest::newRow("civil before the age, 24 years 11 months")
-        << civil << "1420/01/01" << 299 - 17 << "24 سنة و11 أشهر" << "أقل من 25 سنة";
+        << civil << "1420/01/01" << 299 - 17 << "24 سنة و11 شهراً" << "أقل من 25 سنة";
     QTest::newRow("civil before the age, 25 years") << civil << "1420/01/01" << 300 - 17 << "25 سنة" << "";
-    QTest::newRow("civil at the age, 9 years") << civil << "1390/03/01" << 108 - 17 << "9 سنة" << "أقل من 10 سنوات";
-    QTest::newRow("civil at the age, 10 years") << civil << "1390/03/01" << 120 - 17 << "10 سنة" << "";
+    QTest::newRow("civil at the age, 9 years") << civil << "1390/03/01" << 108 - 17 << "9 سنوات" << "أقل من 10 سنوات";
+    QTest::newRow("civil at the age, 10 years") << civil << "1390/03/01" << 120 - 17 << "10 سنوات" << "";
     QTest::newRow("civil at the age, 9 years without a birth date: the end stands for retirement")
-        << civil << "" << 108 - 17 << "9 سنة" << "أقل من 10 سنوات";
+        << civil << "" << 108 - 17 << "9 سنوات" << "أقل من 10 سنوات";
     QTest::newRow("social insurance, 179 months")
-        << social << "1420/01/01" << 179 - 17 << "14 سنة و11 أشهر" << "أقل من 180 شهر";
+        << social << "1420/01/01" << 179 - 17 << "14 سنة و11 شهراً" << "أقل من 180 شهراً من الاشتراك";
     QTest::newRow("social insurance, 180 months") << social << "1420/01/01" << 180 - 17 << "15 سنة" << "";
 }
 

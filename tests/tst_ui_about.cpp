@@ -6,11 +6,13 @@
 #include "ui/dialogs/hoverframe.h"
 #include "ui/dialogs/links.h"
 #include "form1_driver.h"
+#include "messages_seen.h"
 
 #include <QCursor>
 #include <QDesktopServices>
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -91,6 +93,8 @@ private slots:
 
     void linkOpensItsTarget_data();
     void linkOpensItsTarget();
+    void linkThatCannotOpenShowsItsAddress_data();
+    void linkThatCannotOpenShowsItsAddress();
     void aboutHidesTheMainWindowUntilItCloses_data();
     void aboutHidesTheMainWindowUntilItCloses();
     void twoClicksOpenOneAboutWindow();
@@ -174,13 +178,53 @@ void TestAboutWindow::linkOpensItsTarget()
     QFETCH(QString, name);
     QFETCH(QString, target);
 
+    const MessagesSeen seen;
     QWidget *window = inAbout ? static_cast<QWidget *>(openAbout()) : m_window.get();
     QVERIFY(window);
     drive::click(control(window, name));
     QCOMPARE(m_catcher.opened, QList<QUrl>{QUrl(target)});
+    QVERIFY(seen.shown.isEmpty());
     // Opening a link leaves the window as it was.
     QVERIFY(window->isVisible());
     QCOMPARE(m_window->isVisible(), !inAbout);
+}
+
+void TestAboutWindow::linkThatCannotOpenShowsItsAddress_data()
+{
+    QTest::addColumn<bool>("inAbout");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<QString>("target");
+
+    const QString download = QStringLiteral("https://tarvelo.example/dlm/download.php?id=7");
+    QTest::newRow("latest version link") << true << "Label8" << "https" << download;
+    QTest::newRow("main toolbar latest version") << false << "Image7" << "https" << download;
+    QTest::newRow("credit link without a mail program") << true << "Label11" << "mailto"
+                                                        << QStringLiteral("mailto:feedback@tarvelo.example");
+}
+
+// The desktop refuses the link: a handler for its scheme that names no slot
+// makes QDesktopServices::openUrl return false, as it does when no browser
+// or mail program is there.
+void TestAboutWindow::linkThatCannotOpenShowsItsAddress()
+{
+    QFETCH(bool, inAbout);
+    QFETCH(QString, name);
+    QFETCH(QString, scheme);
+    QFETCH(QString, target);
+
+    QDesktopServices::setUrlHandler(scheme, &m_catcher, "noSuchSlot");
+    const auto restore = qScopeGuard([&] { QDesktopServices::setUrlHandler(scheme, &m_catcher, "open"); });
+    const MessagesSeen seen;
+    QWidget *window = inAbout ? static_cast<QWidget *>(openAbout()) : m_window.get();
+    QVERIFY(window);
+    drive::click(control(window, name));
+
+    QVERIFY(m_catcher.opened.isEmpty());
+    QCOMPARE(seen.shown.size(), 1);
+    QCOMPARE(seen.shown[0].kind, messages::Kind::Information);
+    QCOMPARE(seen.shown[0].text, QStringLiteral("تعذر فتح الرابط:\r\n") + target);
+    QVERIFY(window->isVisible());
 }
 
 void TestAboutWindow::aboutHidesTheMainWindowUntilItCloses_data()

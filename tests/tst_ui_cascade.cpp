@@ -162,7 +162,7 @@ void TestMainWindowCascade::costOfLivingRateFollowsTheHijriYear()
     // every rate.
     drive::click(check1);
     QCOMPARE(check1->text(), QLatin1Char('+') + rate);
-    QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي "));
+    QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي"));
     QCOMPARE(list(QStringLiteral("List3(2)"))->item(0)->text(), QStringLiteral("1969.75"));
 }
 
@@ -193,7 +193,7 @@ void TestMainWindowCascade::choosingAGradeRunsTheWholeRoad()
 
     // Without the allowance the net column shows the plain nets.
     drive::click(control<ui::PushOption>(m_window.get(), QStringLiteral("Check1")));
-    QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي "));
+    QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي"));
     QCOMPARE(list(QStringLiteral("List3(2)"))->item(0)->text(), QStringLiteral("3739.70"));
     QCOMPARE(list(QStringLiteral("List3(2)"))->item(1)->text(), QStringLiteral("3949.00"));
 }
@@ -300,7 +300,7 @@ void TestMainWindowCascade::netToggleRebuildsTheTableAndKeepsTheStep_data()
     QTest::addColumn<QString>("shownNetOfStepFive");
 
     QTest::newRow("first click leaves the allowance out")
-        << 1 << false << QStringLiteral("+15%") << QStringLiteral("الصافي ") << QStringLiteral("1969.75")
+        << 1 << false << QStringLiteral("+15%") << QStringLiteral("الصافي") << QStringLiteral("1969.75")
         << QStringLiteral("2388.35");
     QTest::newRow("second click adds it again")
         << 2 << true << QStringLiteral("-15%") << QStringLiteral("الصافي +15%") << QStringLiteral("2228.50")

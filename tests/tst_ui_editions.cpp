@@ -121,7 +121,7 @@ void TestEditions::switchesToTodaysScaleAndBackExactly()
     QCOMPARE(caption(QStringLiteral("Label2(7)")), QStringLiteral("3721.4"));
     QCOMPARE(caption(QStringLiteral("Label2(18)")), QStringLiteral("3721.4"));
     QCOMPARE(find<ui::ListBox>(QStringLiteral("List3(2)"))->entryText(4), QStringLiteral("3721.40"));
-    QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي "));
+    QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي"));
     QVERIFY(m_window->windowTitle().endsWith(QStringLiteral("الدرجة 5 - سلم 1432هـ")));
     for (const char *name : {"Combo12", "Check1", "Frame12", "Label2(19)", "Label2(18)", "Label2(20)"}) {
         QWidget *disabled = find(QString::fromLatin1(name));

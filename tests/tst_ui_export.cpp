@@ -144,7 +144,7 @@ void TestExport::savedStepTableReadsBack_data()
                              QStringLiteral("15,6890,7703.40")};
     // Today's scale, rank 5: step 1 5240 x 0.91 + 500 = 5268.40; step 15
     // 5240 + 14 x 265 = 8950, 8950 x 0.91 + 500 = 8644.50.
-    const QStringList of1432{QStringLiteral("الدرجة,الأساسي,الصافي "), QStringLiteral("01,5240,5268.40"),
+    const QStringList of1432{QStringLiteral("الدرجة,الأساسي,الصافي"), QStringLiteral("01,5240,5268.40"),
                              QStringLiteral("15,8950,8644.50")};
     const QString title1426 = QStringLiteral(" سلم رواتب موظف رسمي (المرتبة الخامسة)");
     const QString title1432 = title1426 + QStringLiteral(" - سلم 1432هـ");

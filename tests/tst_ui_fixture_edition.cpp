@@ -107,7 +107,7 @@ void TestFixtureEdition::mainWindowShowsItsCategoriesAndFigures()
     const QString how = find<ui::Label>(QStringLiteral("Label2(8)"))->explanation();
     QVERIFY2(how.startsWith(QStringLiteral("جدول تجريبي عام: التقاعد (10% من الأساسي)")), qPrintable(how));
     QVERIFY(m_window->windowTitle().endsWith(QStringLiteral("الدرجة 1 - جدول تجريبي عام")));
-    QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي "));
+    QCOMPARE(caption(QStringLiteral("Label1(18)")), QStringLiteral("الصافي"));
     QVERIFY(!find(QStringLiteral("Combo12"))->isEnabled());
     QCOMPARE(find(QStringLiteral("Combo12"))->toolTip(), QStringLiteral("لا غلاء في الجدول التجريبي"));
     QVERIFY(!find(QStringLiteral("LabelEdition"))->isVisible());
@@ -194,7 +194,7 @@ void TestFixtureEdition::printingAndCopyingNameIt()
     QTRY_COMPARE(QApplication::focusWidget(), steps);
     QTest::sendKeyEvent(QTest::Click, steps, Qt::Key_C, QString(QChar(3)), Qt::ControlModifier);
     const QStringList copied = reading::clipboard().split(u'\n');
-    QCOMPARE(copied.value(0), QStringLiteral("الدرجة\tالأساسي\tالصافي "));
+    QCOMPARE(copied.value(0), QStringLiteral("الدرجة\tالأساسي\tالصافي"));
     QCOMPARE(copied.value(1), QStringLiteral("01\t5000\t4800.00"));
     QCOMPARE(copied.value(4), QStringLiteral("04\t5600\t5340.00"));
     QVERIFY2(copied.contains(QStringLiteral("السلم: جدول تجريبي عام، بتاريخ 1447/01/01هـ")),

@@ -15,6 +15,12 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -67,6 +73,68 @@ bool pdfWritten(const QString &path)
     return file.open(QIODevice::ReadOnly) && file.readAll().trimmed().endsWith("%%EOF");
 }
 
+// The gaps between the words of a page's first line of text: where each run
+// of blank columns at least `least` pixels wide starts and ends, across the
+// line's ink from right to left. Two pages whose first lines read alike have
+// their gaps in the same places.
+QList<std::pair<int, int>> firstLineGaps(const QImage &page, int least)
+{
+    const auto dark = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    const auto inkInRow = [&](int y) {
+        for (int x = 0; x < page.width(); ++x)
+            if (dark(x, y))
+                return true;
+        return false;
+    };
+    int top = 0;
+    while (top < page.height() && !inkInRow(top))
+        ++top;
+    int bottom = top;
+    while (bottom < page.height() && inkInRow(bottom))
+        ++bottom;
+    QList<bool> ink(page.width(), false);
+    for (int x = 0; x < page.width(); ++x)
+        for (int y = top; y < bottom && !ink[x]; ++y)
+            ink[x] = dark(x, y);
+    QList<std::pair<int, int>> gaps;
+    const int right = int(ink.lastIndexOf(true)), left = int(ink.indexOf(true));
+    for (int x = right; x >= left; --x) {
+        if (ink[x])
+            continue;
+        const int start = x;
+        while (x >= left && !ink[x])
+            --x;
+        if (start - x >= least)
+            gaps.append({start, x + 1});
+    }
+    return gaps;
+}
+
+// The first page of an open print preview as the user sees it, drawn at
+// `size` without the grey around it and the page's shadow.
+QImage previewedPage(QDialog *preview, QSize size)
+{
+    const auto *view = preview->findChild<QGraphicsView *>();
+    if (!view || !view->scene())
+        return {};
+    QGraphicsItem *firstPage = nullptr;
+    for (QGraphicsItem *item : view->scene()->items())
+        if (!firstPage || item->sceneBoundingRect().top() < firstPage->sceneBoundingRect().top())
+            firstPage = item;
+    if (!firstPage)
+        return {};
+    // Qt's page item reaches a 25th of the paper's height past the paper on
+    // every side, for its shadow.
+    const QRectF around = firstPage->sceneBoundingRect();
+    const double border = around.height() / 27;
+    const QRectF paper = around.adjusted(border, border, -border, -border);
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    view->scene()->render(&painter, QRectF(page.rect()), paper);
+    return page;
+}
+
 } // namespace
 
 class TestMainWindowOutput : public QObject
@@ -82,6 +150,7 @@ private slots:
     void printedPageHoldsTheStepTable();
     void pageOfAGradeWithoutStepsHasTitleAndHeadingsOnly();
     void withoutPrinterThePreviewSavesAPdf();
+    void previewReadsAsThePdf();
     void printJobReachesTheDefaultPrinterAsOnePage();
 
     void figuresCopyAsShown_data();
@@ -89,6 +158,9 @@ private slots:
     void overtimeLineCopiesWithoutMessage();
     void todaysScaleIsNamedOnWhatLeavesTheWindow();
     void messageSpeaksArabicAndStandsRight();
+    void questionButtonsAreWholeWords();
+    void qtDialogButtonsShowTheirTextsWhole_data();
+    void qtDialogButtonsShowTheirTextsWhole();
 
     void teacherPlacement_data();
     void teacherPlacement();
@@ -148,6 +220,64 @@ void TestMainWindowOutput::messageSpeaksArabicAndStandsRight()
     QVERIFY(alignment.testFlag(Qt::AlignAbsolute));
 }
 
+// Yes and No as words: no mnemonic, whose underline would part the joined
+// letters of "نعم" and "لا".
+void TestMainWindowOutput::questionButtonsAreWholeWords()
+{
+    m_messages.reset(); // the real box
+    QStringList buttons;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (const QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        box->done(QMessageBox::No);
+    });
+    QVERIFY(!messages::ask(window(), QStringLiteral("هل تريد طباعة سلم رواتب موظف رسمي المرتبة الخامسة")));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("لا"), QStringLiteral("نعم")}));
+}
+
+// Qt's save and print dialogs with their Arabic buttons: text only, every
+// text narrower than its button. Right to left, Fusion placed a button's
+// text past the button's edge beside its icon, and "إلغاء" showed cut.
+void TestMainWindowOutput::qtDialogButtonsShowTheirTextsWhole_data()
+{
+    QTest::addColumn<bool>("printDialog");
+    QTest::newRow("save dialog") << false;
+    QTest::newRow("print dialog") << true;
+}
+
+void TestMainWindowOutput::qtDialogButtonsShowTheirTextsWhole()
+{
+    QFETCH(bool, printDialog);
+    QPrinter printer;
+    std::unique_ptr<QDialog> dialog;
+    if (printDialog) {
+        dialog = std::make_unique<QPrintDialog>(&printer, window());
+    } else {
+        auto save = std::make_unique<QFileDialog>(window(), QStringLiteral("حفظ"), QDir::tempPath());
+        save->setAcceptMode(QFileDialog::AcceptSave);
+        save->setOption(QFileDialog::DontUseNativeDialog);
+        dialog = std::move(save);
+    }
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    int seen = 0;
+    for (const QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        ++seen;
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        QVERIFY2(button->icon().isNull(), qPrintable(text));
+        QVERIFY2(button->fontMetrics().horizontalAdvance(text) < button->width(), qPrintable(text));
+    }
+    QVERIFY(seen >= 2);
+}
+
 // ---- Printing
 
 void TestMainWindowOutput::answeringNoPrintsNothing()
@@ -178,7 +308,7 @@ void TestMainWindowOutput::printedPageHoldsTheStepTable_data()
     // Rank 5 step 1: 3670 x 0.91 + 400 = 3739.70; with 15%: + 550.50.
     QTest::newRow("net column with the cost-of-living allowance") << true << QStringLiteral("الصافي +15%")
                                                                   << QStringLiteral("4290.20");
-    QTest::newRow("net column without the allowance") << false << QStringLiteral("الصافي ")
+    QTest::newRow("net column without the allowance") << false << QStringLiteral("الصافي")
                                                       << QStringLiteral("3739.70");
 }
 
@@ -228,7 +358,7 @@ void TestMainWindowOutput::printedPageHoldsTheStepTable()
 
 void TestMainWindowOutput::pageOfAGradeWithoutStepsHasTitleAndHeadingsOnly()
 {
-    const auto page = print::scalePage(QStringLiteral("فئة"), QStringLiteral("مرتبة"), QStringLiteral("الصافي "), {}, {}, {});
+    const auto page = print::scalePage(QStringLiteral("فئة"), QStringLiteral("مرتبة"), QStringLiteral("الصافي"), {}, {}, {});
     QCOMPARE(page.size(), std::size_t(4));
     QCOMPARE(page[1].text, QStringLiteral("الدرجة"));
     QCOMPARE(page[2].text, QStringLiteral("الراتب"));
@@ -250,7 +380,7 @@ void TestMainWindowOutput::withoutPrinterThePreviewSavesAPdf()
                                  }},
                                 saveAs(path, &proposed)});
     const auto page = print::scalePage(QStringLiteral("موظف رسمي"), QStringLiteral("المرتبة الخامسة"),
-                                       QStringLiteral("الصافي "), {QStringLiteral("01")}, {QStringLiteral("3670")},
+                                       QStringLiteral("الصافي"), {QStringLiteral("01")}, {QStringLiteral("3670")},
                                        {QStringLiteral("3739.70")});
     print::preview(window(), print::Document{false, {page}}, QStringLiteral("سلم رواتب المرتبة الخامسة 1448-07-07.pdf"),
                    QPrinterInfo());
@@ -261,6 +391,55 @@ void TestMainWindowOutput::withoutPrinterThePreviewSavesAPdf()
     const QString text = pdfText(path);
     for (const char16_t *words : {u"سلم رواتب موظف رسمي", u"3670", u"3739.70"})
         QVERIFY2(text.contains(QString::fromUtf16(words)), qPrintable(text));
+}
+
+// The title reads in the preview as on paper and in the PDF: the brackets
+// around the grade and the dash before the scale's name in their places,
+// not "(المرتبة الخامسة) سلم - 1432هـ" laid out left to right.
+void TestMainWindowOutput::previewReadsAsThePdf()
+{
+    constexpr int DotsPerInch = 200;
+    const auto page = print::scalePage(QStringLiteral("موظف رسمي"), QStringLiteral("المرتبة الخامسة"),
+                                       QStringLiteral("الصافي"), {}, {}, {}, QStringLiteral("سلم 1432هـ"));
+    const print::Document document{false, {page}};
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    QPrinter pdf(QPrinter::HighResolution);
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setOutputFileName(path);
+    QVERIFY(print::paint(pdf, document));
+    QVERIFY(pdfText(path).contains(QStringLiteral("سلم رواتب موظف رسمي")));
+    output(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(DotsPerInch), QStringLiteral("-singlefile"),
+                                        QStringLiteral("-png"), path, dir.filePath(QStringLiteral("paper"))});
+    const QImage paper(dir.filePath(QStringLiteral("paper.png")));
+    QVERIFY(!paper.isNull());
+
+    QImage previewed;
+    const ModalAnswers answers({{QStringLiteral("PrintPreview"), [&previewed, &paper](QDialog *preview) {
+                                     previewed = previewedPage(preview, paper.size());
+                                     preview->reject();
+                                 }}});
+    print::preview(window(), document, QStringLiteral("page.pdf"), QPrinterInfo());
+    QVERIFY2(answers.done(), qPrintable(answers.seen().join(u' ')));
+    QVERIFY(!previewed.isNull());
+
+    // A word gap is a space at least; the title's are some 10 pixels wide.
+    constexpr int Least = 6, Slack = 3;
+    const auto onPaper = firstLineGaps(paper, Least), inPreview = firstLineGaps(previewed, Least);
+    QVERIFY2(onPaper.size() >= 7, qPrintable(QString::number(onPaper.size())));
+    QCOMPARE(inPreview.size(), onPaper.size());
+    for (qsizetype i = 0; i < onPaper.size(); ++i) {
+        const QString where = QStringLiteral("gap %1: paper %2-%3, preview %4-%5")
+                                  .arg(i)
+                                  .arg(onPaper[i].first)
+                                  .arg(onPaper[i].second)
+                                  .arg(inPreview[i].first)
+                                  .arg(inPreview[i].second);
+        QVERIFY2(qAbs(onPaper[i].first - inPreview[i].first) <= Slack, qPrintable(where));
+        QVERIFY2(qAbs(onPaper[i].second - inPreview[i].second) <= Slack, qPrintable(where));
+    }
 }
 
 // The whole way through a real CUPS queue whose default printer writes PDF
@@ -389,7 +568,7 @@ void TestMainWindowOutput::todaysScaleIsNamedOnWhatLeavesTheWindow()
     QCOMPARE(m_messages->shown.size(), 1);
     QCOMPARE(m_messages->shown[0].text, QStringLiteral("هل تريد طباعة  سلم رواتب موظف رسمي المرتبة الخامسة - سلم 1432هـ"));
     const auto page = print::scalePage(QStringLiteral("موظف رسمي"), QStringLiteral("المرتبة الخامسة"),
-                                       QStringLiteral("الصافي "), {}, {}, {}, QStringLiteral("سلم 1432هـ"));
+                                       QStringLiteral("الصافي"), {}, {}, {}, QStringLiteral("سلم 1432هـ"));
     QCOMPARE(page[0].text, QStringLiteral(" سلم رواتب موظف رسمي (المرتبة الخامسة) - سلم 1432هـ"));
 
     // 10 days at 1 hour: 10 x 5240 / 155 = 338.06; transport 10 x 500 / 30 = 166.67.

@@ -240,6 +240,8 @@ void TestPlanner::comparisonOfTwoPositions()
     QCOMPARE(table->item(0, 1)->text(), QStringLiteral("4130"));
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("4390"));
     QCOMPARE(table->item(0, 3)->text(), QStringLiteral("260"));
+    // The total over the default ten years counts them in the plural.
+    QCOMPARE(table->item(table->rowCount() - 1, 0)->text(), QStringLiteral("مجموع الصافي خلال 10 سنوات"));
 
     QVERIFY(drive::chooseEntry(compare->sides[1].step, QStringLiteral("3")));
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("4920"));
@@ -422,7 +424,7 @@ void TestPlanner::birthDatePlansToRetirement()
     QCOMPARE(planner->PlanPension->caption(), QStringLiteral("6875.65"));
     QVERIFY(!planner->PlanNoPension->isVisible());
     QCOMPARE(planner->PlanServiceAtEnd->caption(),
-             QStringLiteral("مدة الخدمة في 1480/01/01هـ: 39 سنة و11 أشهر؛ المدة المحسوبة في التقاعد: 39 سنة و11 أشهر"));
+             QStringLiteral("مدة الخدمة في 1480/01/01هـ: 39 سنة و11 شهراً؛ المدة المحسوبة في التقاعد: 39 سنة و11 شهراً"));
 
     // Fewer years may be chosen; more than to retirement are put back as
     // the field is left.

@@ -1,5 +1,6 @@
 #include "core/calc/pension.h"
 
+#include "core/numbers/counting.h"
 #include "core/numbers/working.h"
 #include "core/catalogue/catalogue.h"
 
@@ -94,7 +95,8 @@ Pension socialInsurancePension(double averageWage, int months)
 {
     Pension r;
     if (months < SocialInsuranceFewestMonths) {
-        r.warning = QStringLiteral("أقل من 180 شهر اشتراك: لا معاش شهرياً، ويصرف النظام تعويضاً مقطوعاً بدلاً منه");
+        r.warning = QStringLiteral("أقل من ") + counting::months(SocialInsuranceFewestMonths)
+                    + QStringLiteral(" من الاشتراك: لا معاش شهرياً، ويصرف النظام تعويضاً مقطوعاً بدلاً منه");
         r.how.pension = r.warning;
         return r;
     }

@@ -201,9 +201,9 @@ QString explanationOn(const Selection &selection, const QString &how)
 
 QString netColumnHeading(const Selection &selection)
 {
-    const QString heading = QStringLiteral("الصافي ");
+    const QString heading = QStringLiteral("الصافي");
     if (selection.netWithCostOfLiving && selection.costOfLivingApplies())
-        return heading + u'+' + selection.rateText();
+        return heading + QStringLiteral(" +") + selection.rateText();
     return heading;
 }
 

@@ -177,8 +177,8 @@ QString scaleNamed(const Selection &selection);
 // figures are named: "سلم 1432هـ: 3000 + 4 × 135 = 3540".
 QString explanationOn(const Selection &selection, const QString &how);
 
-// The step table's net column heading: "الصافي " and, where the net
-// includes the cost-of-living allowance, "+15%" after it.
+// The step table's net column heading: "الصافي" and, where the net
+// includes the cost-of-living allowance, " +15%" after it.
 QString netColumnHeading(const Selection &selection);
 
 // The model of a selection. The step table of `before` is taken over when

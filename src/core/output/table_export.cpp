@@ -56,7 +56,7 @@ QString tabLine(const QStringList &cells)
 // trailer last.
 QString lines(const Table &table, QString (*written)(const QStringList &))
 {
-    QString text = written(table.header);
+    QString text = written(exportedHeader(table));
     for (const QStringList &row : table.rows)
         text += written(row);
     for (const QString &after : trailer(table))
@@ -89,6 +89,14 @@ QString rateLine(const Source &source, const QString &whose)
 }
 
 } // namespace
+
+QStringList exportedHeader(const Table &table)
+{
+    QStringList header;
+    for (const QString &heading : table.header)
+        header << heading.trimmed();
+    return header;
+}
 
 QStringList aboutLines(const Source &source)
 {

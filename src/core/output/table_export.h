@@ -54,6 +54,10 @@ struct ColumnSource {
 // and rate give the lines of their one source.
 QStringList aboutLinesOfColumns(const std::vector<ColumnSource> &columns);
 
+// The header as every export writes it: each heading without blanks before
+// or after it, whatever the window's caption carries.
+QStringList exportedHeader(const Table &table);
+
 // The table as a CSV file (RFC 4180) that a spreadsheet opens with its
 // Arabic intact: UTF-8 with a byte-order mark, lines ending CR LF, the header
 // as the first and only header row, then the rows; after an empty line the

@@ -169,7 +169,7 @@ Document tablePages(const exporting::Table &table)
             }
         }
         down += GapAboveTableCm;
-        addLine(page, table.header, layout, down, true);
+        addLine(page, exporting::exportedHeader(table), layout, down, true);
         down += headerHeight;
         // At least one row a page, so a table always comes to an end.
         const std::size_t first = next;

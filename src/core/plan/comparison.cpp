@@ -1,5 +1,6 @@
 #include "core/plan/comparison.h"
 
+#include "core/numbers/counting.h"
 #include "core/numbers/numbers.h"
 #include "core/plan/career_plan.h"
 
@@ -60,7 +61,7 @@ std::vector<ComparisonRow> comparison(const model::Selection &first, const model
         rows.push_back(row);
     }
     ComparisonRow total;
-    total.heading = QStringLiteral("مجموع الصافي خلال %1 سنة").arg(years);
+    total.heading = QStringLiteral("مجموع الصافي خلال ") + counting::years(years, counting::Case::Governed);
     if (a.hasStep())
         total.first = totalNet(first, today, years);
     if (b.hasStep())

@@ -1,6 +1,7 @@
 #include "core/plan/plan_retirement.h"
 
 #include "core/calc/pension.h"
+#include "core/numbers/counting.h"
 
 #include <QStringBuilder>
 
@@ -69,8 +70,8 @@ Entitlement entitlement(retirement::Law law, int months, bool atRetirementAge)
     case retirement::Law::SocialInsurance:
         if (months >= calc::SocialInsuranceFewestMonths)
             return {};
-        return {false, text(u"لا معاش شهري: أقل من 180 شهر اشتراك، ويصرف نظام التأمينات الاجتماعية تعويضاً مقطوعاً "
-                            u"بدلاً منه")};
+        return {false, text(u"لا معاش شهري: أقل من ") + counting::months(calc::SocialInsuranceFewestMonths)
+                           + text(u" من الاشتراك، ويصرف نظام التأمينات الاجتماعية تعويضاً مقطوعاً بدلاً منه")};
     case retirement::Law::Military:
         break;
     }
@@ -90,10 +91,7 @@ double bestMonthsAverage(std::vector<double> monthlyWages)
 
 QString serviceText(int months)
 {
-    const QString years = QString::number(months / MonthsPerYear) % text(u" سنة");
-    if (months % MonthsPerYear == 0)
-        return years;
-    return years % text(u" و") % QString::number(months % MonthsPerYear) % text(u" أشهر");
+    return counting::yearsAndMonths(months);
 }
 
 PensionAtEnd pensionAtEnd(const PensionInput &in)

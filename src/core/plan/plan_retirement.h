@@ -74,7 +74,7 @@ struct PensionAtEnd {
 };
 PensionAtEnd pensionAtEnd(const PensionInput &in);
 
-// A service in years and months as the summary writes it: "25 سنة و6 أشهر".
+// A service in years and months as the summary writes it: "25 سنة و6 أشهر", "40 سنة", "سنتان و11 شهراً".
 QString serviceText(int months);
 
 } // namespace plan

@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -18,6 +19,27 @@ static void initResources()
 }
 
 namespace ui {
+namespace {
+
+// Fusion, with the buttons of Qt's dialogs (save, open, print) showing their
+// texts only. Fusion lays a button's icon and text out for left to right:
+// right to left it pushes the text against the button's edge, past it, and
+// "إلغاء" shows cut.
+class ProgramStyle : public QProxyStyle
+{
+public:
+    ProgramStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+} // namespace
 
 void setUpApplication(QApplication &app)
 {
@@ -29,7 +51,7 @@ void setUpApplication(QApplication &app)
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/logo.svg")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarvelo.Tarvelo"));
     app.setLayoutDirection(Qt::RightToLeft);
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new ProgramStyle);
 
     // Qt's own texts (the buttons of a message, a field's menu, the file
     // dialog) in Arabic, from the translations Qt ships.

@@ -2,8 +2,10 @@
 
 #include "core/numbers/texts.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace messages {
 namespace {
@@ -20,6 +22,26 @@ QString shown(const QString &text)
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return lines;
+}
+
+// A standard button with Qt's text for it, less its keyboard mnemonic: the
+// underline of "&نعم" would cut the joined letters of the word apart. A
+// doubled "&&", a written ampersand, stays.
+QAbstractButton *addButton(QMessageBox *message, QMessageBox::StandardButton which)
+{
+    QAbstractButton *button = message->addButton(which);
+    const QString text = button->text();
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'&')
+            plain += text[i];
+        else if (i + 1 < text.size() && text[i + 1] == u'&') {
+            plain += QStringLiteral("&&");
+            ++i;
+        }
+    }
+    button->setText(plain);
+    return button;
 }
 
 QMessageBox *box(QWidget *parent, QMessageBox::Icon icon, const QString &text)
@@ -41,8 +63,8 @@ bool ask(QWidget *parent, const QString &text)
     if (responder())
         return responder()(Kind::Question, text) == Answer::Yes;
     QMessageBox *message = box(parent, QMessageBox::Question, text);
-    message->addButton(QMessageBox::Yes);
-    message->setDefaultButton(message->addButton(QMessageBox::No));
+    addButton(message, QMessageBox::Yes);
+    message->setDefaultButton(qobject_cast<QPushButton *>(addButton(message, QMessageBox::No)));
     return message->exec() == QMessageBox::Yes;
 }
 
@@ -53,7 +75,7 @@ void tell(QWidget *parent, const QString &text)
         return;
     }
     QMessageBox *message = box(parent, QMessageBox::NoIcon, text);
-    message->addButton(QMessageBox::Ok);
+    addButton(message, QMessageBox::Ok);
     message->exec();
 }
 

@@ -292,13 +292,13 @@ void Form2::connectHandlers()
         {Image5, links::FeedbackMailLink}, {Image7, links::DownloadPageLink},
     };
     for (const auto &[picture, link] : pictureLinks)
-        connect(picture, &ui::Picture::clicked, this, [link] { links::openLink(link); });
+        connect(picture, &ui::Picture::clicked, this, [this, link] { links::openLink(this, link); });
     const std::pair<ui::Label *, QStringView> labelLinks[] = {
         {Label8, links::DownloadPageLink},
         {Label11, links::FeedbackMailLink},
     };
     for (const auto &[label, link] : labelLinks)
-        connect(label, &ui::Label::clicked, this, [link] { links::openLink(link); });
+        connect(label, &ui::Label::clicked, this, [this, link] { links::openLink(this, link); });
     connect(Image3, &ui::Picture::clicked, this, &QWidget::close);
     ui::escapeClicks(this, Image3); // Escape goes back as the back picture does
 

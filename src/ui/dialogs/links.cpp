@@ -1,5 +1,7 @@
 #include "ui/dialogs/links.h"
 
+#include "ui/controls/messages.h"
+
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,14 +13,17 @@
 
 namespace links {
 
-void openLink(const QUrl &url)
+bool openLink(QWidget *parent, const QUrl &url)
 {
-    QDesktopServices::openUrl(url);
+    if (QDesktopServices::openUrl(url))
+        return true;
+    messages::tell(parent, QStringLiteral("تعذر فتح الرابط:\r\n") + url.toString());
+    return false;
 }
 
-void openLink(QStringView link)
+bool openLink(QWidget *parent, QStringView link)
 {
-    openLink(QUrl(link.toString()));
+    return openLink(parent, QUrl(link.toString()));
 }
 
 QString calculatorProgram(System system, const ExecutableLookup &find)

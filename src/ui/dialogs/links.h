@@ -3,9 +3,9 @@
 //
 // The four link targets are the program's only settings and live here, in
 // one place. A link is handed to the desktop, which opens it with the user's
-// default web browser or mail program; nothing goes through a shell, and a
-// link that cannot be opened (no network, no mail program) is ignored
-// silently.
+// default web browser or mail program; nothing goes through a shell. When
+// the desktop cannot open a link (no browser, no mail program) the user is
+// told so, with the address, which he can then open by hand.
 
 #include <QString>
 #include <QStringView>
@@ -14,6 +14,7 @@
 #include <functional>
 
 class QUrl;
+class QWidget;
 
 namespace links {
 
@@ -26,9 +27,11 @@ inline constexpr QStringView ForumLink = u"https://tarvelo.example/vb/index.php"
 // The mail box for remarks and suggestions.
 inline constexpr QStringView FeedbackMailLink = u"mailto:feedback@tarvelo.example";
 
-// Opens a link with the user's default program; a failure is ignored.
-void openLink(const QUrl &url);
-void openLink(QStringView link);
+// Opens a link with the user's default program. When the desktop cannot
+// open it, a message over `parent` says so and gives the address:
+// "تعذر فتح الرابط:" and the link on the next line. True when it opened.
+bool openLink(QWidget *parent, const QUrl &url);
+bool openLink(QWidget *parent, QStringView link);
 
 // The calculator programs of the common Linux and Unix desktops, in the
 // order they are looked for.

@@ -197,7 +197,7 @@ void Form1::connectHandlers()
     });
     connect(s.Image7, &ui::Picture::clicked, this, [this] {
         m_marks->hideScaleMark();
-        links::openLink(links::DownloadPageLink);
+        links::openLink(this, links::DownloadPageLink);
     });
     connect(s.Label31, &ui::Label::clicked, this, [this] { Form4::open(this); });
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -15,6 +16,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QToolBar>
 
 namespace print {
@@ -40,19 +43,39 @@ void preparePage(QPrinter &printer, const Document &document)
     printer.setDocName(DocumentName);
 }
 
+// Laid out here, right to left, and painted as glyphs placed where the
+// layout put them. Qt's print preview records a page's texts and lays each
+// piece out again left to right when it shows the page, so a bracket or a
+// dash between Arabic words would change sides there; placed glyphs keep the
+// preview as the printed page and the PDF read.
 void paintText(QPainter &painter, const PageText &text, double pageWidth, double dotsPerCm)
 {
-    painter.setFont(pageFont(text.pointSize, text.bold));
+    const QFont font = pageFont(text.pointSize, text.bold);
     const double right = pageWidth - text.fromRightCm * dotsPerCm;
     const double down = text.downCm * dotsPerCm;
-    if (text.widthCm <= 0) {
-        const QRectF box(0, down, right, 2 * dotsPerCm);
-        painter.drawText(box, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignTop | Qt::TextSingleLine, text.text);
-        return;
+    const bool cell = text.widthCm > 0;
+    const double width = cell ? text.widthCm * dotsPerCm : right;
+    const double left = right - width;
+
+    QTextOption option(cell ? Qt::AlignHCenter : Qt::AlignRight | Qt::AlignAbsolute);
+    option.setTextDirection(Qt::RightToLeft);
+    option.setWrapMode(cell ? QTextOption::WordWrap : QTextOption::NoWrap);
+    QString written = text.text;
+    written.replace(u'\n', cell ? QChar::LineSeparator : QChar(u' '));
+    QTextLayout layout(written, font, painter.device());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    double lineTop = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, lineTop));
+        lineTop += line.height();
+        if (!cell)
+            break;
     }
-    const double width = text.widthCm * dotsPerCm;
-    const QRectF box(right - width, down, width, 4 * dotsPerCm);
-    painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text.text);
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns())
+        painter.drawGlyphRun(QPointF(left, down), run);
 }
 
 } // namespace
