@@ -1,6 +1,7 @@
 #include "ui/session/remembered.h"
 
 #include "core/numbers/numbers.h"
+#include "core/output/file_saving.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,11 +12,7 @@
 #include <QTimer>
 #include <QVariant>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <map>
-#include <unistd.h>
 
 namespace remembered {
 namespace {
@@ -83,56 +80,13 @@ QByteArray fileContents(const std::map<QString, QStringList> &values)
     return contents.toUtf8();
 }
 
-// The cause of a failed write in the words the program reports it with.
-QString causeOf(int error)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("لا توجد مساحة كافية على القرص");
-    case EROFS:
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("الملف للقراءة فقط");
-    case ENAMETOOLONG:
-        return QStringLiteral("الاسم أطول مما يسمح به النظام");
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
-}
-
-// Writes `bytes` whole to a new file beside `path`, every write and the
-// flush to the disk checked, and only then puts it in the old file's place.
-// The reason when it could not; nothing then has changed at `path`.
+// Writes the settings file whole, or leaves the old one as it was; the
+// reason when it could not. The settings folder is made at the first write.
 QString writeWhole(const QString &path, const QByteArray &bytes)
 {
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return QStringLiteral("ليس ملفاً عادياً");
-    if (!QDir().mkpath(target.absolutePath()))
-        return QStringLiteral("تعذر إنشاء المجلد");
-    QByteArray temporary = QFile::encodeName(path) + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return causeOf(errno);
-    int error = 0;
-    for (qsizetype done = 0; done < bytes.size() && error == 0;) {
-        const ssize_t written = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (written >= 0)
-            done += written;
-        else if (errno != EINTR)
-            error = errno;
-    }
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0)
-        error = errno;
-    if (error == 0 && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0)
-        error = errno;
-    if (error == 0)
-        return {};
-    ::unlink(temporary.constData());
-    return causeOf(error);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const std::optional<saving::Failure> failure = saving::writeFile(path, bytes);
+    return failure ? saving::reasonOf(*failure) : QString();
 }
 
 void writeSoon()

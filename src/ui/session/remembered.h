@@ -7,10 +7,9 @@
 // that made it, and whatever is still unwritten when the program ends (its
 // last window closed, a signal to end, the end of the session) is written by
 // the same function. Nothing is written while nothing changed: a start and a
-// close leave the file as it was. A file is written whole or not at all: the
-// new contents go to a temporary file beside it, every write checked, which
-// then takes the old file's place; a failed write leaves the old file as it
-// was, and the program says so once (failed) and goes on.
+// close leave the file as it was. The file is written whole or not at all
+// (saving::writeFile): a failed write leaves the old file as it was, and
+// the program says so once (failed) and goes on.
 
 #include <QObject>
 #include <QString>
