@@ -8,6 +8,7 @@
 #include "ui/controls/controls.h"
 #include "ui/controls/messages.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -211,6 +212,9 @@ int main(int argc, char *argv[])
     auto *percentage = window.findChild<ui::Field *>(QStringLiteral("Text8"));
     QTest::sendKeyEvent(QTest::Click, percentage, Qt::Key_A, QStringLiteral("a"), Qt::NoModifier);
     save(window, folder, QStringLiteral("field-note.png"));
+    // The step table copied from its menu, and its note.
+    window.findChild<QAction *>(QStringLiteral("CopyTable"))->trigger();
+    save(window, folder, QStringLiteral("step-table-copied.png"));
 
     // The special allowances panel of a consultant physician.
     window.findChild<QListWidget *>(QStringLiteral("Combo3"))->setCurrentRow(2);
