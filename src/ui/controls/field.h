@@ -13,9 +13,9 @@
 // program is never cut. A refused text beeps and leaves a passing note at
 // the field saying what it takes ("أرقام فقط"), or how long it may be. Undo
 // only goes back to texts the field held, so it never brings in a
-// character the field refuses. A read-only
-// field whose copyRequested is connected is a figure: Ctrl+C reports
-// copyRequested instead of copying the selection.
+// character the field refuses. A read-only field whose copyRequested is
+// connected is a figure: Ctrl+C reports copyRequested instead of copying
+// the selection.
 
 #include <QClipboard>
 #include <QLineEdit>

@@ -47,10 +47,10 @@ QRect areaIn(QWidget *window, const QList<QWidget *> &about)
 
 } // namespace
 
-QLabel *showNote(const QList<QWidget *> &about, const QString &text, NotePlace place)
+void showNote(const QList<QWidget *> &about, const QString &text, NotePlace place)
 {
     if (about.isEmpty() || !about.constFirst())
-        return nullptr;
+        return;
     QWidget *window = about.constFirst()->window();
     QLabel *note = noteOf(window);
     note->setText(text);
@@ -72,7 +72,6 @@ QLabel *showNote(const QList<QWidget *> &about, const QString &text, NotePlace p
     note->show();
     note->raise();
     note->findChild<QTimer *>()->start(NoteShownFor);
-    return note;
 }
 
 } // namespace ui

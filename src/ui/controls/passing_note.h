@@ -11,7 +11,6 @@
 
 #include <chrono>
 
-class QLabel;
 class QWidget;
 
 namespace ui {
@@ -28,7 +27,7 @@ enum class NotePlace {
 };
 
 // Shows the note about these controls (of one window; the first one's
-// window holds it). Returns the note, named "PassingNote".
-QLabel *showNote(const QList<QWidget *> &about, const QString &text, NotePlace place);
+// window holds it, as its child named "PassingNote").
+void showNote(const QList<QWidget *> &about, const QString &text, NotePlace place);
 
 } // namespace ui
