@@ -9,6 +9,7 @@
 #include "ui/controls/messages.h"
 #include "ui/session/remembered.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -206,6 +207,15 @@ int main(int argc, char *argv[])
 
     saveMainToolTips(window, folder);
 
+    // A letter typed into the cost-of-living percentage: the beep, and the
+    // note under the field saying what it takes.
+    auto *percentage = window.findChild<ui::Field *>(QStringLiteral("Text8"));
+    QTest::sendKeyEvent(QTest::Click, percentage, Qt::Key_A, QStringLiteral("a"), Qt::NoModifier);
+    save(window, folder, QStringLiteral("field-note.png"));
+    // The step table copied from its menu, and its note.
+    window.findChild<QAction *>(QStringLiteral("CopyTable"))->trigger();
+    save(window, folder, QStringLiteral("step-table-copied.png"));
+
     // The special allowances panel of a consultant physician.
     window.findChild<QListWidget *>(QStringLiteral("Combo3"))->setCurrentRow(2);
     window.findChild<QLabel *>(QStringLiteral("Image2(1)"))->setFocus();
@@ -353,6 +363,9 @@ int main(int argc, char *argv[])
     rows->setData(rows->index(2, rows->columnCount() - 1), Qt::Checked, Qt::CheckStateRole);
     QTest::qWait(100);
     save(*planner, folder, QStringLiteral("planner.png"));
+    // The plan copied by its button, confirmed by a note at the table.
+    QTest::mouseClick(planner->findChild<QWidget *>(QStringLiteral("PlanCopy")), Qt::LeftButton);
+    save(*planner, folder, QStringLiteral("planner-copied.png"));
     // The same plan to retirement: born on 1420/01/01, appointed on
     // 1440/01/01.
     planner->findChild<ui::Field *>(QStringLiteral("PlanBirthDate"))->setValue(QStringLiteral("1420/01/01"));

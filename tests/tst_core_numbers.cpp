@@ -310,8 +310,15 @@ void TestCoreNumbers::filterKey_data()
     QTest::newRow("decimal field, minus refused") << decimals << int('-') << true;
     QTest::newRow("decimal field, Enter refused") << decimals << 13 << true;
     QTest::newRow("decimal field, Escape refused") << decimals << 27 << true;
-    QTest::newRow("decimal field, Ctrl+C refused") << decimals << 3 << true;
-    QTest::newRow("decimal field, Ctrl+V refused") << decimals << 22 << true;
+    // The editing keys the field's menu offers pass: Ctrl+A, C, V, X, Y, Z.
+    QTest::newRow("decimal field, Ctrl+A passes") << decimals << 1 << false;
+    QTest::newRow("decimal field, Ctrl+C passes") << decimals << 3 << false;
+    QTest::newRow("decimal field, Ctrl+V passes") << decimals << 22 << false;
+    QTest::newRow("decimal field, Ctrl+X passes") << decimals << 24 << false;
+    QTest::newRow("decimal field, Ctrl+Y passes") << decimals << 25 << false;
+    QTest::newRow("decimal field, Ctrl+Z passes") << decimals << 26 << false;
+    QTest::newRow("decimal field, Ctrl+B refused") << decimals << 2 << true;
+    QTest::newRow("decimal field, Ctrl+W refused") << decimals << 23 << true;
     QTest::newRow("decimal field, Arabic-Indic digit refused") << decimals << 0x0663 << true;
     QTest::newRow("decimal field, code above 16 bits is not its low half")
         << decimals << 0x1002E << true;
@@ -321,7 +328,9 @@ void TestCoreNumbers::filterKey_data()
     QTest::newRow("whole field, full stop refused") << wholes << int('.') << true;
     QTest::newRow("whole field, letter refused") << wholes << int('a') << true;
     QTest::newRow("whole field, Enter refused") << wholes << 13 << true;
-    QTest::newRow("whole field, Ctrl+V refused") << wholes << 22 << true;
+    QTest::newRow("whole field, Escape refused") << wholes << 27 << true;
+    QTest::newRow("whole field, Ctrl+V passes") << wholes << 22 << false;
+    QTest::newRow("whole field, Ctrl+Z passes") << wholes << 26 << false;
 }
 
 void TestCoreNumbers::filterKey()
@@ -358,6 +367,8 @@ void TestCoreNumbers::arrivingText_data()
     QTest::newRow("comma between thousands") << decimals << QStringLiteral("12,500") << QStringLiteral("12500");
     QTest::newRow("Arabic thousands separator") << decimals << QStringLiteral("١٢٬٥٠٠٫٧٥")
                                                 << QStringLiteral("12500.75");
+    QTest::newRow("Arabic comma between thousands") << wholes << QStringLiteral("٣،٠٠٠") << QStringLiteral("3000");
+    QTest::newRow("Arabic comma not between digits") << wholes << QStringLiteral("3،") << refused;
     QTest::newRow("blanks between digit groups") << decimals << QStringLiteral("1 250 000")
                                                  << QStringLiteral("1250000");
     QTest::newRow("no-break blank between digit groups") << decimals << QStringLiteral("12\u00A0500")

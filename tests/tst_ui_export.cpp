@@ -1,5 +1,6 @@
 // The step table leaving the main window, and any table through the same
-// pieces: its menu and Ctrl+C, the save dialog writing CSV or PDF (read
+// pieces: its menu and Ctrl+C with the note that confirms a copy, the save
+// dialog writing CSV or PDF (read
 // back byte for byte and through pdftotext), the clipboard read back with
 // xclip, and a long table printed through the preview onto as many pages
 // as it needs.
@@ -12,14 +13,17 @@
 #include "core/numbers/hijri.h"
 #include "core/output/table_pages.h"
 #include "ui/controls/messages.h"
+#include "ui/output/clipboard.h"
 #include "ui/output/printing.h"
 #include "ui/output/table_actions.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -54,6 +58,13 @@ QString todayInAName()
         return false;
     chosen->trigger();
     return true;
+}
+
+// The passing note a window shows, if it shows one.
+QString noteShownIn(const QWidget *window)
+{
+    const auto *note = window->findChild<QLabel *>(QStringLiteral("PassingNote"));
+    return note && note->isVisible() ? note->text() : QString();
 }
 
 // Ctrl+C as the X keyboard sends it, with its control character.
@@ -104,6 +115,9 @@ private slots:
     void ctrlCCopiesTheWholeStepTable_data();
     void ctrlCCopiesTheWholeStepTable();
     void aTableViewLeavesAsShown();
+    void anEmptyTableIsNotCopied();
+    void rowsCountedInArabic_data();
+    void rowsCountedInArabic();
     void aLongTablePrintsOnAsManyPagesAsItNeeds();
 
 private:
@@ -274,9 +288,9 @@ void TestExport::ctrlCCopiesTheWholeStepTable()
     QTRY_COMPARE(QApplication::focusWidget(), list);
     pressCtrlC(list);
 
-    QCOMPARE(m_messages->shown.size(), 1);
-    QCOMPARE(m_messages->shown[0].kind, messages::Kind::Information);
-    QCOMPARE(m_messages->shown[0].text, QStringLiteral("تم نسخ الجدول\r\nسلم رواتب موظف رسمي (المرتبة الخامسة)"));
+    // Confirmed by a note at the table, with no box to dismiss.
+    QVERIFY(m_messages->shown.isEmpty());
+    QCOMPARE(noteShownIn(window()), QStringLiteral("تم نسخ الجدول: 15 صفاً"));
     const QStringList copied = reading::clipboard().split(u'\n');
     // The header, 15 steps, an empty line, the title, 4 lines on where the
     // table comes from, and the end of the last line.
@@ -295,7 +309,9 @@ void TestExport::ctrlCCopiesTheWholeStepTable()
 void TestExport::aTableViewLeavesAsShown()
 {
     QWidget holder;
+    holder.resize(500, 300);
     auto *table = new QTableWidget(2, 4, &holder);
+    table->setGeometry(20, 20, 400, 200);
     table->setHorizontalHeaderLabels({QStringLiteral("السنة"), QStringLiteral("الراتب"), QStringLiteral("ملاحظة"),
                                       QStringLiteral("ترقية")});
     const QStringList cells{QStringLiteral("1448"), QStringLiteral("5240"), QStringLiteral("خفي"),
@@ -320,14 +336,65 @@ void TestExport::aTableViewLeavesAsShown()
     QTRY_COMPARE(QApplication::focusWidget(), table);
     pressCtrlC(table);
 
-    QCOMPARE(m_messages->shown.size(), 1);
-    QCOMPARE(m_messages->shown[0].text, QStringLiteral("تم نسخ الجدول\r\nخطة"));
+    QVERIFY(m_messages->shown.isEmpty());
+    QCOMPARE(noteShownIn(&holder), QStringLiteral("تم نسخ الجدول: صفان"));
+    // The note stands inside the table, along its foot.
+    const QRect note = holder.findChild<QLabel *>(QStringLiteral("PassingNote"))->geometry();
+    QVERIFY(table->geometry().contains(note));
+    QVERIFY(note.bottom() > table->geometry().center().y());
     QCOMPARE(reading::clipboard(), QStringLiteral("الراتب\tالسنة\tترقية\n"
                                                   "5240\t1448\tلا\n"
                                                   "5505\t1449\tنعم\n"
                                                   "\n"
                                                   "خطة\n"
                                                   "سطر\n"));
+}
+
+// A table without rows leaves the clipboard as it was, and says why.
+void TestExport::anEmptyTableIsNotCopied()
+{
+    QWidget holder;
+    auto *table = new QTableWidget(0, 2, &holder);
+    table->setHorizontalHeaderLabels({QStringLiteral("السنة"), QStringLiteral("الراتب")});
+    const exporting::Actions actions = exporting::offer(
+        {table}, {[table] { return exporting::tableOf(*table, QStringLiteral("خطة"), {}); },
+                  [] { return QStringLiteral("خطة"); }});
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    actions.copy->trigger();
+
+    QVERIFY(m_messages->shown.isEmpty());
+    QCOMPARE(noteShownIn(&holder), QStringLiteral("الجدول فارغ: لم يُنسخ شيء"));
+    QCOMPARE(reading::clipboard(), QStringLiteral("before"));
+}
+
+// The count of rows in the copy's note, as Arabic counts after a number
+// written in digits.
+void TestExport::rowsCountedInArabic_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("counted");
+
+    QTest::newRow("one: the noun and the word for one") << 1 << QStringLiteral("صف واحد");
+    QTest::newRow("two: the dual") << 2 << QStringLiteral("صفان");
+    QTest::newRow("three: the plural") << 3 << QStringLiteral("3 صفوف");
+    QTest::newRow("ten: still the plural") << 10 << QStringLiteral("10 صفوف");
+    QTest::newRow("eleven: the singular accusative") << 11 << QStringLiteral("11 صفاً");
+    QTest::newRow("ninety-nine: still the accusative") << 99 << QStringLiteral("99 صفاً");
+    QTest::newRow("a hundred: the singular genitive") << 100 << QStringLiteral("100 صف");
+    QTest::newRow("a hundred and one: as a hundred") << 101 << QStringLiteral("101 صف");
+    QTest::newRow("a hundred and three: the last two digits choose") << 103 << QStringLiteral("103 صفوف");
+    QTest::newRow("a hundred and fifteen: the accusative") << 115 << QStringLiteral("115 صفاً");
+    QTest::newRow("two hundred") << 200 << QStringLiteral("200 صف");
+    QTest::newRow("a thousand") << 1000 << QStringLiteral("1000 صف");
+}
+
+void TestExport::rowsCountedInArabic()
+{
+    QFETCH(int, rows);
+    QFETCH(QString, counted);
+    QCOMPARE(copying::rowsCounted(rows), counted);
 }
 
 // Forty years in eleven columns, printed from the table's menu: the

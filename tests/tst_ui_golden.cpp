@@ -404,7 +404,7 @@ const std::array<const char *, 8> PanelNames{"Frame2", "Frame3", "Frame4", "Fram
 void typeInto(QLineEdit *field, const QString &keys)
 {
     drive::click(field);
-    // Selected by keys every field takes (a filtered field refuses Ctrl+A).
+    // Selected by keys every field and editable list takes.
     if (!field->text().isEmpty() && field->selectedText() != field->text()) {
         QTest::keyClick(field, Qt::Key_End);
         QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);

@@ -1,16 +1,20 @@
 // Typing and pasting into the fields of the calculator panels: the key
-// filter, numbers as Saudi users write them by every route text arrives,
-// what a click on a field does, and the typing limit.
+// filter and the note that says why it refused, numbers as Saudi users
+// write them by every route text arrives, the editing keys of the field's
+// menu, what a click on a field does, and the typing limit.
 
 #include "form1_driver.h"
+#include "messages_seen.h"
 
 #include "core/numbers/numbers.h"
+#include "ui/controls/sound.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -101,6 +105,21 @@ bool bringIn(QLineEdit *field, Route route, const QString &text)
     return false;
 }
 
+// Presses one key as the keyboard sends it: "Ctrl+A" with its control
+// character (U+0001), "Backspace", or a character typed.
+void press(QWidget *field, const QString &key)
+{
+    if (key.startsWith(QLatin1String("Ctrl+"))) {
+        const char letter = key.back().toLatin1();
+        QTest::sendKeyEvent(QTest::Click, field, QTest::asciiToKey(char(letter - 'A' + 'a')),
+                            QString(QChar(letter - 'A' + 1)), Qt::ControlModifier);
+    } else if (key == QLatin1String("Backspace")) {
+        QTest::keyClick(field, Qt::Key_Backspace);
+    } else {
+        type(field, key);
+    }
+}
+
 } // namespace
 
 class TestMainWindowInput : public QObject
@@ -113,6 +132,11 @@ private slots:
 
     void keyFilterOfTheField_data();
     void keyFilterOfTheField();
+    void refusalSaysWhy_data();
+    void refusalSaysWhy();
+    void noteGoesAwayByItself();
+    void editingKeysDoWhatTheMenuSays_data();
+    void editingKeysDoWhatTheMenuSays();
     void textArrivingByEveryRoute_data();
     void textArrivingByEveryRoute();
     void emptyClipboardChangesNothing_data();
@@ -136,17 +160,29 @@ private:
     ui::Field *field(const QString &name) const;
     // A field on screen, or the edit box of an editable list on screen.
     QLineEdit *editOf(const QString &name) const;
+    // The passing note the window shows, if it shows one.
+    const QLabel *shownNote() const;
     std::unique_ptr<Form1> m_window;
+    int m_beeps = 0;
 };
 
 void TestMainWindowInput::init()
 {
+    m_beeps = 0;
+    sound::setListener([this] { ++m_beeps; });
     m_window = drive::openMainWindow(drive::in1448());
 }
 
 void TestMainWindowInput::cleanup()
 {
     m_window.reset();
+    sound::setListener({});
+}
+
+const QLabel *TestMainWindowInput::shownNote() const
+{
+    const auto *note = m_window->findChild<QLabel *>(QStringLiteral("PassingNote"));
+    return note && note->isVisible() ? note : nullptr;
 }
 
 ui::Field *TestMainWindowInput::field(const QString &name) const
@@ -225,6 +261,152 @@ void TestMainWindowInput::keyFilterOfTheField()
     target->setValue(QStringLiteral("12"));
     type(target, typed);
     QCOMPARE(target->value(), expected);
+}
+
+// A refused key or paste beeps, changes nothing and leaves a note under the
+// field, at its right edge, saying what the field takes; a thousands
+// separator typed is passed over without a word, as a pasted one is.
+void TestMainWindowInput::refusalSaysWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("route");
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("beeps");
+    QTest::addColumn<QString>("note"); // empty: none
+
+    const int key = int(Route::Key), paste = int(Route::CtrlV);
+    const QString wholes = QStringLiteral("أرقام فقط");
+    const QString decimals = QStringLiteral("أرقام وفاصلة عشرية");
+    const QString fifteen = QStringLiteral("15 خانة على الأكثر");
+    const QString none;
+    const struct {
+        const char *what, *name;
+        int route;
+        QString arriving, expected;
+        bool beeps;
+        QString note;
+    } cases[] = {
+        {"a letter typed into a whole-number field", "Text05", key, "a", "12", true, wholes},
+        {"a letter typed into a decimal field", "Text8", key, "a", "12", true, decimals},
+        {"a full stop typed into a whole-number field", "Text05", key, ".", "12", true, wholes},
+        {"a digit typed goes in quietly", "Text8", key, "5", "125", false, none},
+        {"a full stop typed into a decimal field goes in", "TextHsab(1)", key, ".", "12.", false, none},
+        {"a comma typed is passed over", "Text8", key, ",", "12", false, none},
+        {"an Arabic comma typed is passed over", "Text05", key, "،", "12", false, none},
+        {"an Arabic thousands separator typed is passed over", "TextHsab(1)", key, "٬", "12", false, none},
+        {"a comma typed into the unfiltered list goes in", "Combo11", key, ",", "12,", false, none},
+        {"letters pasted", "Text05", paste, "abc", "12", true, wholes},
+        {"a minus sign pasted", "Text8", paste, "-5", "12", true, decimals},
+        {"a plus sign pasted", "Text05", paste, "+5", "12", true, wholes},
+        {"riyals with their sign pasted", "TextHsab(1)", paste, "3,000 ر.س", "12", true, decimals},
+        {"thirty digits pasted", "Text05", paste, "123456789012345678901234567890", "12", true, fifteen},
+        {"sixteen characters pasted into the unfiltered list", "Combo11", paste, "1234567890123456", "12", true,
+         fifteen},
+        {"thousands separators pasted go", "TextHsab(1)", paste, "12,500", "1212500", false, none},
+        {"an Arabic comma pasted between thousands goes", "Text05", paste, "٣،٠٠٠", "123000", false, none},
+    };
+    for (const auto &c : cases)
+        QTest::newRow(c.what) << QString::fromLatin1(c.name) << c.route << c.arriving << c.expected << c.beeps
+                              << c.note;
+}
+
+void TestMainWindowInput::refusalSaysWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(int, route);
+    QFETCH(QString, arriving);
+    QFETCH(QString, expected);
+    QFETCH(bool, beeps);
+    QFETCH(QString, note);
+
+    const MessagesSeen boxes;
+    QLineEdit *target = editOf(name);
+    QVERIFY(target);
+    target->setText(QStringLiteral("12"));
+    target->setFocus();
+    QVERIFY(bringIn(target, Route(route), arriving));
+    QCOMPARE(target->text(), expected);
+    QCOMPARE(m_beeps, beeps ? 1 : 0);
+    QVERIFY(boxes.shown.isEmpty());
+    const QLabel *shown = shownNote();
+    QCOMPARE(shown ? shown->text() : QString(), note);
+    if (!shown)
+        return;
+    // Under the field (over it at the window's foot), at its right edge.
+    const QRect field(target->mapTo(m_window.get(), QPoint(0, 0)), target->size());
+    const QRect at = shown->geometry();
+    QVERIFY2(at.top() > field.bottom() || at.bottom() < field.top(), "the note covers its field");
+    QVERIFY(std::abs(at.top() - field.bottom()) < 8 || std::abs(at.bottom() - field.top()) < 8);
+    QCOMPARE(at.right(), field.right());
+}
+
+// The note goes by itself: the user need not dismiss it.
+void TestMainWindowInput::noteGoesAwayByItself()
+{
+    ui::Field *target = field(QStringLiteral("Text8"));
+    QVERIFY(target);
+    type(target, QStringLiteral("x"));
+    QVERIFY(shownNote());
+    QTRY_VERIFY_WITH_TIMEOUT(!shownNote(), 10000);
+    QCOMPARE(m_beeps, 1);
+}
+
+// Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z and Ctrl+Y do in a filtered field
+// what its menu says they do, without a beep; undo only goes back to texts
+// the field held, never to a pasted text before it was written the
+// program's way.
+void TestMainWindowInput::editingKeysDoWhatTheMenuSays_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("clipboardBefore");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("clipboardAfter");
+
+    const QString before = QStringLiteral("before");
+    QTest::newRow("Ctrl+A then a digit replaces the text")
+        << "Text8" << "777" << before << QStringList{"Ctrl+A", "9"} << "9" << before;
+    QTest::newRow("Ctrl+C copies what Ctrl+A selected, Ctrl+V brings it back")
+        << "Text8" << "2500" << before << QStringList{"Ctrl+A", "Ctrl+C", "Backspace", "Ctrl+V"} << "2500"
+        << "2500";
+    QTest::newRow("Ctrl+X empties the field onto the clipboard")
+        << "Text05" << "2500" << before << QStringList{"Ctrl+A", "Ctrl+X"} << "" << "2500";
+    QTest::newRow("Ctrl+Z takes back a typed digit")
+        << "TextHsab(1)" << "777" << before << QStringList{"5", "Ctrl+Z"} << "777" << before;
+    QTest::newRow("Ctrl+Y does it again")
+        << "TextHsab(1)" << "777" << before << QStringList{"5", "Ctrl+Z", "Ctrl+Y"} << "7775" << before;
+    QTest::newRow("Ctrl+Z restores the text a cut took")
+        << "Text8" << "2500" << before << QStringList{"Ctrl+A", "Ctrl+X", "Ctrl+Z"} << "2500" << "2500";
+    QTest::newRow("Ctrl+Z after a paste brings back no thousands separator")
+        << "TextHsab(1)" << "12" << "1,500" << QStringList{"Ctrl+V", "Ctrl+Z", "Ctrl+Y"} << "121500" << "1,500";
+    QTest::newRow("Ctrl+Z after a refused paste keeps the text")
+        << "Text05" << "12" << "-5" << QStringList{"Ctrl+V", "Ctrl+Z"} << "12" << "-5";
+    QTest::newRow("the editable list takes them too")
+        << "Combo11" << "12" << before << QStringList{"Ctrl+A", "Ctrl+X"} << "" << "12";
+}
+
+void TestMainWindowInput::editingKeysDoWhatTheMenuSays()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, start);
+    QFETCH(QString, clipboardBefore);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, expected);
+    QFETCH(QString, clipboardAfter);
+
+    QLineEdit *target = editOf(name);
+    QVERIFY(target);
+    target->setText(start);
+    target->setFocus();
+    QGuiApplication::clipboard()->setText(clipboardBefore);
+    const int refusals = clipboardBefore == QStringLiteral("-5") ? 1 : 0;
+    for (const QString &key : keys)
+        press(target, key);
+    QCOMPARE(target->text(), expected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+    QCOMPARE(m_beeps, refusals);
 }
 
 // Every route takes a number as Saudi users write it and refuses, whole and
@@ -408,12 +590,13 @@ void TestMainWindowInput::shortcutAndEnterKeys_data()
     const QString enter(QChar(u'\r'));
     QTest::newRow("paste goes into a filtered field by its rule")
         << QStringLiteral("Text8") << int(Qt::Key_V) << ctrlV << true << QStringLiteral("12999") << 0;
-    QTest::newRow("Ctrl+A is refused with a beep")
-        << QStringLiteral("Text8") << int(Qt::Key_A) << QString(QChar(0x01)) << true << QStringLiteral("12") << 0;
     QTest::newRow("Enter refused by a filtered field")
         << QStringLiteral("TextHsab(1)") << int(Qt::Key_Return) << enter << false << QStringLiteral("12") << 0;
     QTest::newRow("Enter refused by the leave panel's basic salary")
         << QStringLiteral("Text6") << int(Qt::Key_Return) << enter << false << QStringLiteral("12") << 0;
+    QTest::newRow("Escape refused by a filtered field")
+        << QStringLiteral("Text8") << int(Qt::Key_Escape) << QString(QChar(0x1B)) << false << QStringLiteral("12")
+        << 0;
 }
 
 void TestMainWindowInput::shortcutAndEnterKeys()
@@ -434,6 +617,9 @@ void TestMainWindowInput::shortcutAndEnterKeys()
                         control ? Qt::ControlModifier : Qt::NoModifier);
     QCOMPARE(target->value(), expected);
     QCOMPARE(returns.count(), returnPressed);
+    // Enter and Escape beep, as they always have, with nothing to say.
+    QCOMPARE(m_beeps, control ? 0 : 1);
+    QVERIFY(!shownNote());
 }
 
 void TestMainWindowInput::clickOnTheField_data()

@@ -74,7 +74,7 @@ private slots:
     void escapeClosesTheDialogs();
     void ctrlCCopiesTheFocusedFigure_data();
     void ctrlCCopiesTheFocusedFigure();
-    void ctrlCIntoATypedFieldIsRefused();
+    void ctrlCInATypedFieldCopiesTheSelection();
 
 private:
     Form1 *window() const { return m_window.get(); }
@@ -480,18 +480,19 @@ void TestKeyboard::ctrlCCopiesTheFocusedFigure()
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
 }
 
-// A typed field's key filter keeps refusing Ctrl+C's control character.
-void TestKeyboard::ctrlCIntoATypedFieldIsRefused()
+// In a typed field, Ctrl+C copies the selection as the field's menu says,
+// quietly: the figures' confirmation is for figures.
+void TestKeyboard::ctrlCInATypedFieldCopiesTheSelection()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QVERIFY(tabTo(QStringLiteral("Text11(0)")));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
-    QVERIFY(press(Qt::Key_Home, Qt::ShiftModifier)); // selected: Ctrl+C would copy it
+    QVERIFY(press(Qt::Key_Home, Qt::ShiftModifier));
     QVERIFY(press(Qt::Key_C, Qt::ControlModifier));
 
     QCOMPARE(find<ui::Field>(QStringLiteral("Text11(0)"))->value(), QStringLiteral("12"));
     QVERIFY(m_shown.isEmpty());
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
 }
 
 TARVELO_UI_TEST_MAIN(TestKeyboard)

@@ -16,6 +16,7 @@
 #include "ui/plan/plan_window.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -26,6 +27,13 @@ using drive::clickRow;
 using drive::clickRowAt;
 
 namespace {
+
+// The passing note a window shows, if it shows one.
+QString noteShownIn(const QWidget *window)
+{
+    const auto *note = window->findChild<QLabel *>(QStringLiteral("PassingNote"));
+    return note && note->isVisible() ? note->text() : QString();
+}
 
 // A cell of a table view as its model gives it.
 QVariant cell(const QTableView *table, int r, int c, int role = Qt::DisplayRole)
@@ -262,10 +270,12 @@ void TestPlanner::planCopiesAsCells()
     setTick(planner->PlanTable, 2, Qt::Checked);
     planner->PlanTable->setFocus();
     QTest::keyClick(planner->PlanTable, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(messages.shown.size(), 1);
-    QVERIFY(messages.shown[0].text.startsWith(QStringLiteral("تم نسخ الجدول")));
+    QVERIFY(messages.shown.isEmpty());
 
     const QStringList lines = reading::clipboard().split(QRegularExpression(QStringLiteral("\r?\n")));
+    // Confirmed at the table by a note counting the years copied.
+    QCOMPARE(lines.indexOf(QString()) - 1, 13);
+    QCOMPARE(noteShownIn(planner), QStringLiteral("تم نسخ الجدول: 13 صفاً"));
     QVERIFY(lines.size() > 14);
     QCOMPARE(lines[0].split(QLatin1Char('\t')).first(), QStringLiteral("السنة"));
     QCOMPARE(lines[0].split(QLatin1Char('\t')).size(), 12);
@@ -294,25 +304,26 @@ void TestPlanner::buttonsUnderTheTablesDoWhatTheirMenusDo()
 
     struct Case {
         QPushButton *copy, *print;
-        QString firstHeading, title;
+        QString firstHeading, title, copied;
     };
     const Case cases[] = {
-        {planner->PlanCopy, planner->PlanPrint, QStringLiteral("السنة"), QStringLiteral("الخطة الوظيفية: ")},
-        {compare->CompareCopy, compare->ComparePrint, QStringLiteral("البند"), QStringLiteral("مقارنة: ")},
+        {planner->PlanCopy, planner->PlanPrint, QStringLiteral("السنة"), QStringLiteral("الخطة الوظيفية: "),
+         QStringLiteral("تم نسخ الجدول: 13 صفاً")},
+        {compare->CompareCopy, compare->ComparePrint, QStringLiteral("البند"), QStringLiteral("مقارنة: "),
+         QStringLiteral("تم نسخ الجدول: 7 صفوف")},
     };
     for (const Case &c : cases) {
         messages.shown.clear();
         drive::click(c.copy);
-        QCOMPARE(messages.shown.size(), 1);
-        QVERIFY2(messages.shown[0].text.startsWith(QStringLiteral("تم نسخ الجدول\r\n") + c.title),
-                 qPrintable(messages.shown[0].text));
+        QVERIFY(messages.shown.isEmpty());
+        QCOMPARE(noteShownIn(c.copy->window()), c.copied);
         QCOMPARE(reading::clipboard().section(QLatin1Char('\t'), 0, 0), c.firstHeading);
 
         drive::click(c.print);
-        QCOMPARE(messages.shown.size(), 2);
-        QCOMPARE(messages.shown[1].kind, messages::Kind::Question);
-        QVERIFY2(messages.shown[1].text.startsWith(QStringLiteral("هل تريد طباعة ") + c.title),
-                 qPrintable(messages.shown[1].text));
+        QCOMPARE(messages.shown.size(), 1);
+        QCOMPARE(messages.shown[0].kind, messages::Kind::Question);
+        QVERIFY2(messages.shown[0].text.startsWith(QStringLiteral("هل تريد طباعة ") + c.title),
+                 qPrintable(messages.shown[0].text));
     }
     compare->close();
 }

@@ -2,11 +2,18 @@
 
 namespace keys {
 
+namespace {
+
+// Backspace and the control characters of Ctrl+A, C, V, X, Y and Z.
+constexpr int EditingKeys[] = {8, 1, 3, 22, 24, 25, 26};
+
+} // namespace
+
 bool FilterKey(QStringView allowedSet, int &keyCode)
 {
-    constexpr int Backspace = 8;
-    if (keyCode == Backspace)
-        return false;
+    for (const int editing : EditingKeys)
+        if (keyCode == editing)
+            return false;
     const bool inSet = keyCode > 0 && keyCode <= 0xFFFF
                        && allowedSet.contains(QChar(static_cast<char16_t>(keyCode)));
     if (inSet)
@@ -24,6 +31,7 @@ constexpr char16_t ArabicIndicZero = 0x0660;
 constexpr char16_t PersianZero = 0x06F0;
 constexpr char16_t ArabicDecimalSeparator = 0x066B;
 constexpr char16_t ArabicThousandsSeparator = 0x066C;
+constexpr char16_t ArabicComma = 0x060C;
 
 // Marks that set the direction of the text around them and show nothing:
 // left-to-right and right-to-left marks, the Arabic letter mark, and the
@@ -53,6 +61,22 @@ bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 } // namespace
 
+bool isThousandsSeparator(QChar c)
+{
+    return c == u',' || c == ArabicComma || c == ArabicThousandsSeparator;
+}
+
+QString whatFieldTakes(QStringView allowedSet)
+{
+    if (allowedSet == WholeNumbers)
+        return QStringLiteral("أرقام فقط");
+    if (allowedSet == DecimalNumbers)
+        return QStringLiteral("أرقام وفاصلة عشرية");
+    if (allowedSet == HijriDates)
+        return QStringLiteral("أرقام وشرطة مائلة: سنة/شهر/يوم");
+    return {};
+}
+
 QString normalisedNumber(QStringView text)
 {
     QString kept;
@@ -64,9 +88,7 @@ QString normalisedNumber(QStringView text)
 
     // A separator counts as one between digits when a digit stands on both
     // sides of it, over any further separators ("1 ,000").
-    const auto isSeparator = [](char16_t c) {
-        return c == u',' || c == ArabicThousandsSeparator || isBlank(c);
-    };
+    const auto isSeparator = [](char16_t c) { return isThousandsSeparator(QChar(c)) || isBlank(c); };
     QString number;
     number.reserve(kept.size());
     for (qsizetype i = 0; i < kept.size(); ++i) {

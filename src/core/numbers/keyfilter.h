@@ -17,17 +17,30 @@ inline constexpr QStringView DecimalNumbers = u".0123456789";
 // Characters a Hijri date field accepts: yyyy/mm/dd.
 inline constexpr QStringView HijriDates = u"/0123456789";
 
-// Backspace (8) always passes. Any other character code not found in
-// allowedSet (codes compared exactly) is cancelled: keyCode becomes 0.
-// Returns true when the key was cancelled; the caller sounds the beep.
-// Nothing else is checked: a second full stop or a leading zero passes.
+// Backspace (8) always passes, and so do the control characters of the
+// editing keys every field's menu offers: Ctrl+A (1), Ctrl+C (3), Ctrl+V
+// (22), Ctrl+X (24), Ctrl+Y (25) and Ctrl+Z (26). Any other character code
+// not found in allowedSet (codes compared exactly) is cancelled: keyCode
+// becomes 0; Enter (13) and Escape (27) are among them. Returns true when
+// the key was cancelled; the caller sounds the beep. Nothing else is
+// checked: a second full stop or a leading zero passes.
 bool FilterKey(QStringView allowedSet, int &keyCode);
+
+// What a field with this key set takes, in the words of the note that
+// follows a refused key or paste: "أرقام فقط", "أرقام وفاصلة عشرية".
+// Empty for a field without a filter.
+QString whatFieldTakes(QStringView allowedSet);
+
+// The thousands separators Saudi users write: ",", the Arabic comma "،"
+// and the Arabic thousands separator "٬". Typed into a number field, one
+// is passed over without a word, as a pasted number loses its own.
+bool isThousandsSeparator(QChar c);
 
 // A number as Saudi users write it, in the digits the program writes:
 // Arabic-Indic (٠–٩) and Persian (۰–۹) digits become 0–9 and the Arabic
 // decimal separator ٫ a full stop; direction marks, which copying from a
 // right-to-left text brings along unseen, are dropped; thousands separators
-// ("," and "٬") and blanks between two digits are removed, and blanks
+// (isThousandsSeparator) and blanks between two digits are removed, and blanks
 // around the whole are trimmed. Anything else stays as it came.
 QString normalisedNumber(QStringView text);
 

@@ -3,9 +3,10 @@
 #include "core/numbers/keyfilter.h"
 #include "ui/controls/accessibility.h"
 #include "ui/controls/explanation_tip.h"
+#include "ui/controls/passing_note.h"
+#include "ui/controls/sound.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDragLeaveEvent>
@@ -80,14 +81,25 @@ bool Field::event(QEvent *event)
     return QLineEdit::event(event);
 }
 
-std::optional<QString> Field::admitted(const QString &arriving, qsizetype replaced) const
+std::optional<QString> Field::admitted(const QString &arriving, qsizetype replaced)
 {
     std::optional<QString> text = keys::acceptedText(m_keySet, arriving);
-    if (text && this->text().size() - replaced + text->size() > MaxTypedLength)
-        text.reset();
-    if (!text)
-        QApplication::beep();
+    if (!text) {
+        refuse(keys::whatFieldTakes(m_keySet));
+        return text;
+    }
+    if (this->text().size() - replaced + text->size() > MaxTypedLength) {
+        refuse(QStringLiteral("%1 خانة على الأكثر").arg(MaxTypedLength));
+        return std::nullopt;
+    }
     return text;
+}
+
+void Field::refuse(const QString &why)
+{
+    sound::beep();
+    if (!why.isEmpty())
+        showNote({this}, why, NotePlace::Under);
 }
 
 void Field::pasteChecked(QClipboard::Mode mode)
@@ -115,6 +127,18 @@ bool bringsText(const QKeyEvent *event)
     return true;
 }
 
+// A thousands separator typed into a number field: the user writing a
+// number as on paper, which the field writes without its separators.
+bool separatesThousands(QStringView keySet, const QString &typed)
+{
+    if (keySet.isEmpty())
+        return false;
+    for (const QChar c : typed)
+        if (!keys::isThousandsSeparator(c) || keySet.contains(c))
+            return false;
+    return true;
+}
+
 } // namespace
 
 void Field::keyPressEvent(QKeyEvent *event)
@@ -128,7 +152,15 @@ void Field::keyPressEvent(QKeyEvent *event)
         pasteChecked();
         return;
     }
+    // Ctrl+Y redoes as it does on Windows, whatever the desktop's own key
+    // for it (Ctrl+Shift+Z on many, which works too).
+    if (!isReadOnly() && event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+        redo();
+        return;
+    }
     if (!isReadOnly() && bringsText(event)) {
+        if (separatesThousands(m_keySet, event->text()))
+            return;
         const std::optional<QString> text = admitted(event->text(), selectedText().size());
         if (!text)
             return;
@@ -138,14 +170,16 @@ void Field::keyPressEvent(QKeyEvent *event)
             insert(*text);
         return;
     }
-    // A control character: Enter, Escape, Backspace, Ctrl with a letter.
+    // A control character: Enter, Escape, Backspace, Ctrl with a letter. The
+    // filter passes the editing keys the field's menu offers (Ctrl+A, C, X,
+    // Z, Y), which bring no text of their own; Enter and Escape it refuses.
     const QString typed = event->text();
     const bool isControl = typed.size() == 1 && typed.at(0).unicode() != 127
                            && !(event->modifiers() & Qt::AltModifier);
     if (isControl && !isReadOnly() && !m_keySet.isEmpty()) {
         int code = typed.at(0).unicode();
         if (keys::FilterKey(m_keySet, code)) {
-            QApplication::beep();
+            sound::beep();
             return;
         }
     }

@@ -2,15 +2,20 @@
 // A single-line text field. Setting it from code runs its handler at once,
 // as typing would, and setting the value it already has runs nothing. A
 // numeric field filters typed keys through FilterKey and beeps on a refused
-// one (Enter, Escape and the control characters of Ctrl+C and the like
-// too). Whatever text arrives by any route (a key, Ctrl+V, Shift+Insert,
-// the menu's Paste, a middle click, a drop, an input method) is written the
-// program's way first (keys::acceptedText: Arabic-Indic digits become
-// Latin ones, thousands separators and direction marks go) and then goes in
-// whole or not at all, with a beep; the user can bring in at most 15
-// characters, while text written by the program is never cut. A read-only
-// field whose copyRequested is connected is a figure: Ctrl+C reports
-// copyRequested instead of copying the selection.
+// one (Enter and Escape too); the editing keys its menu offers (Ctrl+A,
+// Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z, Ctrl+Y) work in every field, and a typed
+// thousands separator is passed over without a word. Whatever text arrives
+// by any route (a key, Ctrl+V, Shift+Insert, the menu's Paste, a middle
+// click, a drop, an input method) is written the program's way first
+// (keys::acceptedText: Arabic-Indic digits become Latin ones, thousands
+// separators and direction marks go) and then goes in whole or not at all;
+// the user can bring in at most 15 characters, while text written by the
+// program is never cut. A refused text beeps and leaves a passing note at
+// the field saying what it takes ("أرقام فقط"), or how long it may be. Undo
+// only goes back to texts the field held, so it never brings in a
+// character the field refuses. A read-only field whose copyRequested is
+// connected is a figure: Ctrl+C reports copyRequested instead of copying
+// the selection.
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -73,8 +78,10 @@ private:
     // unavailable clipboard changes nothing.
     void pasteChecked(QClipboard::Mode mode = QClipboard::Clipboard);
     // The arriving text as it goes in, replacing `replaced` characters, or
-    // nothing (after a beep) when the field refuses it.
-    std::optional<QString> admitted(const QString &arriving, qsizetype replaced) const;
+    // nothing (after the refusal) when the field refuses it.
+    std::optional<QString> admitted(const QString &arriving, qsizetype replaced);
+    // A beep, and the note saying why when there is one.
+    void refuse(const QString &why);
 
     QStringView m_keySet;
     OnClick m_onClick = OnClick::Nothing;

@@ -3,6 +3,7 @@
 
 #include "core/output/table_export.h"
 
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -26,9 +27,17 @@ void copyOnClick(ui::Label *label);
 void copyOnDoubleClick(ui::Field *field);
 
 // Puts the whole table on the clipboard as tab-separated text, which a
-// spreadsheet pastes as cells, and confirms it with "تم نسخ الجدول" and the
-// table's title.
-void copyTable(QWidget *parent, const exporting::Table &table);
+// spreadsheet pastes as cells, and confirms it with a passing note at the
+// widgets that show it: "تم نسخ الجدول: 15 صفاً". A table without rows has
+// nothing to copy: the clipboard keeps what it held, and the note says
+// "الجدول فارغ: لم يُنسخ شيء".
+void copyTable(const QList<QWidget *> &shownIn, const exporting::Table &table);
+
+// A number of rows as Arabic counts them after a number in digits: "صف
+// واحد", "صفان", "3 صفوف", "11 صفاً", "100 صف"; from 100 on, the last two
+// digits choose the form ("103 صفوف", "111 صفاً"), hundreds and thousands
+// taking the singular.
+QString rowsCounted(qsizetype rows);
 
 // Puts the text on the clipboard without a message.
 void copyQuietly(const QString &text);

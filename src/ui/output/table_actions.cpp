@@ -79,7 +79,7 @@ Actions offer(const QList<QWidget *> &widgets, const Offer &offer)
     copy->setObjectName(QStringLiteral("CopyTable"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
-    QObject::connect(copy, &QAction::triggered, owner, [=] { copying::copyTable(window(), offer.table()); });
+    QObject::connect(copy, &QAction::triggered, owner, [=] { copying::copyTable(widgets, offer.table()); });
 
     auto *save = new QAction(SaveCaption, owner);
     save->setObjectName(QStringLiteral("SaveTable"));
