@@ -5,10 +5,15 @@
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
+
+#include <vector>
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,6 +24,10 @@ namespace {
 const QString SavedKey = QStringLiteral("view/zoomPercent");
 
 const char *const DesignedPoints = "designedPoints";
+
+// The note a window shows for a moment on a change of size.
+const QString NoteName = QStringLiteral("ZoomNote");
+constexpr int NoteShownMs = 1800;
 
 int shown = 100;
 double shownFactor = 1.0;
@@ -47,6 +56,27 @@ void keepOnScreen(QWidget *window)
         window->move(window->pos() + QPoint(left - frame.left(), top - frame.top()));
 }
 
+bool hasFixedSize(const QWidget *window)
+{
+    return window->minimumSize() == window->maximumSize();
+}
+
+// The corner a window grows away from: the top right one of a window read
+// right to left, the top left one of another.
+QPoint anchorOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    return window->layoutDirection() == Qt::RightToLeft ? frame.topRight() : frame.topLeft();
+}
+
+// Moves the window's frame so that its anchor is at `anchor` again.
+void keepAnchor(QWidget *window, QPoint anchor)
+{
+    const QPoint now = anchorOf(window);
+    if (now != anchor)
+        window->move(window->pos() + (anchor - now));
+}
+
 bool isWindow(const QWidget *widget)
 {
     return widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog;
@@ -65,11 +95,35 @@ void takeSize(int percent)
     QApplication::setFont(font);
 }
 
+// Whether every window of a fixed size that is open would fit the available
+// area of its screen, frame included, at `percent`. A window the user may
+// size is made to fit instead.
+bool fitsAt(int percent)
+{
+    const double growth = percent / 100.0 / shownFactor;
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !isWindow(window) || !hasFixedSize(window) || !window->screen())
+            continue;
+        const QSize frame = window->frameGeometry().size() - window->size();
+        const QSize grown = (QSizeF(window->size()) * growth).toSize() + frame;
+        const QSize room = window->screen()->availableGeometry().size();
+        if (grown.width() > room.width() || grown.height() > room.height())
+            return false;
+    }
+    return true;
+}
+
 // Every widget, open or not yet shown, takes its place and font at the new
-// size; the windows then lay out what they work out themselves.
+// size; the windows then lay out what they work out themselves. An open
+// window keeps the corner it grows away from where it was, as far as the
+// screen allows.
 void showAt(int percent)
 {
     const double growth = percent / 100.0 / shownFactor;
+    std::vector<std::pair<QPointer<QWidget>, QPoint>> anchors;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && isWindow(window))
+            anchors.emplace_back(window, anchorOf(window));
     takeSize(percent);
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
@@ -81,9 +135,57 @@ void showAt(int percent)
         placeAgain(widget);
     }
     emit changes().changed(growth);
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible() && isWindow(window))
-            keepOnScreen(window);
+    for (const auto &[window, anchor] : anchors) {
+        if (!window)
+            continue;
+        if (!hasFixedSize(window))
+            resizeWithin(window, window->size());
+        keepAnchor(window, anchor);
+        keepOnScreen(window);
+    }
+}
+
+// A short line at the top of the window, gone by itself after a moment:
+// the size now, or why a step was not taken. It takes no focus and no
+// pointer, so the window works on under it.
+void showNote(QWidget *window, const QString &text)
+{
+    auto *note = window->findChild<QLabel *>(NoteName, Qt::FindDirectChildrenOnly);
+    if (!note) {
+        note = new QLabel(window);
+        note->setObjectName(NoteName);
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note->setFocusPolicy(Qt::NoFocus);
+        note->setFrameShape(QFrame::Box);
+        note->setAlignment(Qt::AlignCenter);
+        note->setAutoFillBackground(true);
+        note->setForegroundRole(QPalette::ToolTipText);
+        note->setBackgroundRole(QPalette::ToolTipBase);
+        auto *timer = new QTimer(note);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, note, &QWidget::hide);
+    }
+    note->setText(text);
+    note->setMargin(note->fontMetrics().height() / 3);
+    note->adjustSize();
+    note->move((window->width() - note->width()) / 2, note->fontMetrics().height() / 2);
+    note->raise();
+    note->show();
+    note->findChild<QTimer *>()->start(NoteShownMs);
+}
+
+// A step asked for by the keys in `window`: taken and said, or, when a
+// window would not fit the screen at it, refused with a beep and said why.
+// Going smaller is always taken.
+void stepTo(int percent, QWidget *window)
+{
+    if (percent > shown && !fitsAt(percent)) {
+        QApplication::beep();
+        showNote(window, QStringLiteral("لا يتسع الشاشة لتكبير %1%").arg(percent));
+        return;
+    }
+    setPercent(percent);
+    showNote(window, QStringLiteral("التكبير %1%").arg(shown));
 }
 
 // The zoom keys, seen by the application before any window.
@@ -103,18 +205,19 @@ protected:
         if (held != Qt::ControlModifier)
             return false;
         const auto step = std::find(Steps.begin(), Steps.end(), shown);
+        QWidget *window = static_cast<QWidget *>(watched)->window();
         switch (key->key()) {
         case Qt::Key_Equal:
         case Qt::Key_Plus:
             if (step + 1 != Steps.end())
-                setPercent(*(step + 1));
+                stepTo(*(step + 1), window);
             return true;
         case Qt::Key_Minus:
             if (step != Steps.begin())
-                setPercent(*(step - 1));
+                stepTo(*(step - 1), window);
             return true;
         case Qt::Key_0:
-            setPercent(Steps.front());
+            stepTo(Steps.front(), window);
             return true;
         default:
             return false;
@@ -156,6 +259,16 @@ void setPercent(int percent)
         return;
     shown = step;
     showAt(step);
+}
+
+void resizeWithin(QWidget *window, QSize size)
+{
+    if (const QScreen *screen = window->screen()) {
+        const QSize frame = window->frameGeometry().size() - window->size();
+        size = size.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    if (size != window->size())
+        window->resize(size);
 }
 
 void restoreSaved()
