@@ -165,6 +165,9 @@ void showNote(QWidget *window, const QString &text)
         timer->setSingleShot(true);
         QObject::connect(timer, &QTimer::timeout, note, &QWidget::hide);
     }
+    // The application's font at the new size, which the window's children
+    // take only later.
+    note->setFont(QApplication::font());
     note->setText(text);
     note->setMargin(note->fontMetrics().height() / 3);
     note->adjustSize();

@@ -74,7 +74,14 @@ const QString RemarksLine = QStringLiteral("نأمل موافاتنا بالمل
 const QString TeamCredit = QStringLiteral("فريق تطوير برنامج Tarvelo");
 const QString ProgramCredit = QStringLiteral("إعداد وبرمجة: فريق تطوير برنامج Tarvelo");
 const QString ProgramName = texts::programName();
-const QString ZoomKeys = QStringLiteral("تكبير العرض وتصغيره: Ctrl+= و Ctrl+- ، والحجم الأصلي: Ctrl+0");
+// Each key is kept apart, left to right, so that its + = - stay where they
+// are typed inside the right-to-left line.
+QString keyName(const char *key)
+{
+    return QChar(0x2066) + QString::fromLatin1(key) + QChar(0x2069);
+}
+const QString ZoomKeys = QStringLiteral("تكبير العرض وتصغيره: ") + keyName("Ctrl+=") + QStringLiteral(" و ")
+                         + keyName("Ctrl+-") + QStringLiteral(" ، والحجم الأصلي: ") + keyName("Ctrl+0");
 
 // What the window says of the editions after the base one: each, and under
 // it its tables with their order and the date they were paid from, the
