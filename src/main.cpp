@@ -100,6 +100,7 @@ int main(int argc, char *argv[])
     ui::zoom::restoreSaved();
     ui::zoom::watchKeys(app);
     Form1 window;
+    ui::zoom::fitOnOpening(window);
     window.show();
     return app.exec();
 }

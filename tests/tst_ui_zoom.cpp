@@ -14,6 +14,7 @@
 #include "ui/plan/plan_window.h"
 
 #include <QLabel>
+#include <algorithm>
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
@@ -60,6 +61,7 @@ private slots:
     void furtherScalesWindowAndMainWindowAlike();
     void aStepTheScreenCannotHoldIsRefused();
     void theTopRightCornerStaysAcrossAStep();
+    void aSizeRememberedForALargerScreenOpensSmaller();
     void plannerAndComparisonFitTheScreen_data();
     void plannerAndComparisonFitTheScreen();
 
@@ -189,6 +191,25 @@ void TestZoom::theTopRightCornerStaysAcrossAStep()
     QTest::keyClick(w, Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(ui::zoom::percent(), 100);
     QCOMPARE(w->frameGeometry().topRight(), corner);
+}
+
+// A size remembered from a larger screen: the main window opens at the
+// largest size this screen holds, and the size remembered stays.
+void TestZoom::aSizeRememberedForALargerScreenOpensSmaller()
+{
+    ui::zoom::setPercent(200);
+    m_window = std::make_unique<Form1>(drive::in1448());
+    ui::zoom::fitOnOpening(*m_window);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect area = m_window->screen()->availableGeometry();
+    QVERIFY2(ui::zoom::percent() < 200 && ui::zoom::percent() >= 100, qPrintable(QString::number(ui::zoom::percent())));
+    QVERIFY(fits(m_window->frameGeometry(), area));
+    const int larger = ui::zoom::Steps[std::size_t(
+        std::find(ui::zoom::Steps.begin(), ui::zoom::Steps.end(), ui::zoom::percent()) - ui::zoom::Steps.begin() + 1)];
+    const QSize atLarger = m_window->size() * (double(larger) / ui::zoom::percent());
+    QVERIFY(atLarger.width() > area.width() || atLarger.height() > area.height());
+    QCOMPARE(QSettings().value(QStringLiteral("view/zoomPercent")).toInt(), 200);
 }
 
 void TestZoom::plannerAndComparisonFitTheScreen_data()

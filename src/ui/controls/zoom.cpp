@@ -13,10 +13,10 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <vector>
-
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace ui::zoom {
 namespace {
@@ -272,6 +272,18 @@ void resizeWithin(QWidget *window, QSize size)
     }
     if (size != window->size())
         window->resize(size);
+}
+
+void fitOnOpening(QWidget &window)
+{
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return;
+    const QSize room = screen->availableGeometry().size();
+    auto step = std::find(Steps.begin(), Steps.end(), shown);
+    while (step != Steps.end() && step != Steps.begin()
+           && (window.width() > room.width() || window.height() > room.height()))
+        showAt(*--step);
 }
 
 void restoreSaved()

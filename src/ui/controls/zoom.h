@@ -59,6 +59,11 @@ void resizeWithin(QWidget *window, QSize size);
 // taken to the nearest) and remembers it.
 void setPercent(int percent);
 
+// Before the main window first shows: the largest size, up to the one in
+// force, at which it fits the available area of its screen. What is
+// remembered stays, for a larger screen.
+void fitOnOpening(QWidget &window);
+
 // Before the first window: the size remembered from the last run.
 void restoreSaved();
 
