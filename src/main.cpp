@@ -133,6 +133,7 @@ int main(int argc, char *argv[])
         ui::zoom::restoreSaved();
         ui::zoom::watchKeys(app);
         Form1 window;
+        ui::zoom::fitOnOpening(window);
         window.show();
         status = app.exec();
     }

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -332,6 +333,12 @@ void TestRemembering::anUnwritableFileKeepsItsContentsAndIsReportedOnce()
     QCOMPARE(contentsOf(path), old);
     QCOMPARE(reported.count(), 1);
     QCOMPARE(reported.at(0).at(0).toString(), QStringLiteral("لا توجد مساحة كافية على القرص"));
+    // Said over the main window, without a box to dismiss.
+    const auto *note = window->findChild<QLabel *>(QStringLiteral("PassingNote"));
+    QVERIFY(note && note->isVisible());
+    QVERIFY2(note->text().startsWith(QStringLiteral("تعذر حفظ الإعدادات: لا توجد مساحة كافية على القرص")),
+             qPrintable(note->text()));
+    QVERIFY(!QApplication::activeModalWidget());
     disk.empty();
 
     QVERIFY(disk.remount(QStringLiteral("ro")));

@@ -1,6 +1,7 @@
 #include "ui/controls/appearance.h"
 
 #include "ui/controls/colours.h"
+#include "ui/controls/keyboard.h"
 
 #include <QApplication>
 #include <QFont>
@@ -73,6 +74,8 @@ void setUpApplication(QApplication &app)
     palette.setColor(QPalette::Button, colours::ButtonPaper);
     palette.setColor(QPalette::Highlight, colours::Navy);
     app.setPalette(palette);
+
+    watchMenuKeys(app);
 }
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
-// The look every window shares: right to left, an Arabic face, Latin digits.
+// The look every window shares: right to left, an Arabic face, Latin digits;
+// and the keys every window shares (Shift+F10 for a control's menu).
 
 class QApplication;
 

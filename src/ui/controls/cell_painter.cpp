@@ -90,6 +90,9 @@ void setUpFigureTable(QTableView *table, const QString &spokenName)
 {
     table->setItemDelegate(new CellPainter(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab and Shift+Tab go on to the window's next and previous control, as
+    // from any list; the arrow keys move from cell to cell.
+    table->setTabKeyNavigation(false);
     table->verticalHeader()->hide();
     table->setShowGrid(false);
     table->setAlternatingRowColors(true);

@@ -2,10 +2,17 @@
 
 #include "ui/controls/picture.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
+#include <QVariant>
+
+#include <functional>
+#include <utility>
 
 namespace ui {
 
@@ -22,10 +29,13 @@ bool seenAtItsMiddle(const QWidget *control, QWidget *window)
     return top && (top == control || control->isAncestorOf(top));
 }
 
+// Escape without modifiers that reaches the window, because the control
+// with the focus had no use for it, runs `goBack`, which says whether it
+// went back.
 class EscapeFilter : public QObject
 {
 public:
-    EscapeFilter(QWidget *window, Picture *back) : QObject(window), m_back(back) {}
+    EscapeFilter(QWidget *window, std::function<bool()> goBack) : QObject(window), m_goBack(std::move(goBack)) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -33,16 +43,40 @@ protected:
         if (watched == parent() && event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             if (key->key() == Qt::Key_Escape && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
-                && m_back && m_back->isEnabled()) {
-                emit m_back->clicked();
+                && m_goBack())
                 return true;
-            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QPointer<Picture> m_back;
+    std::function<bool()> m_goBack;
+};
+
+// Shift+F10, seen by the application before the control with the focus:
+// the control is asked for its menu as the menu key asks, at its cursor or
+// chosen row, else at its middle.
+class MenuKeyWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        QWidget *focused = QApplication::focusWidget();
+        if (key->key() != Qt::Key_F10 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier
+            || watched != focused)
+            return false;
+        const QRect cursor = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QPoint at = cursor.isValid() ? cursor.center() : focused->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at), key->modifiers());
+        QApplication::sendEvent(focused, &menu);
+        return true;
+    }
 };
 
 } // namespace
@@ -92,7 +126,23 @@ UnseenSkipped::~UnseenSkipped()
 
 void escapeClicks(QWidget *window, Picture *back)
 {
-    window->installEventFilter(new EscapeFilter(window, back));
+    const QPointer<Picture> picture(back);
+    window->installEventFilter(new EscapeFilter(window, [picture] {
+        if (!picture || !picture->isEnabled())
+            return false;
+        emit picture->clicked();
+        return true;
+    }));
+}
+
+void escapeCloses(QWidget *window)
+{
+    window->installEventFilter(new EscapeFilter(window, [window] { return window->close(); }));
+}
+
+void watchMenuKeys(QApplication &app)
+{
+    app.installEventFilter(new MenuKeyWatcher(&app));
 }
 
 } // namespace ui

@@ -1,8 +1,10 @@
 #pragma once
 // The keyboard of the windows: everything the mouse can do is done with the
 // keyboard too. Tab moves through a window's controls in the order the
-// window sets and passes over what the window does not show; Enter, Return
-// and Space press a picture or link; Escape goes back.
+// window sets and passes over what the window does not show, and leaves a
+// table or list for the next control (the arrow keys move inside it);
+// Enter, Return and Space press a picture or link; Escape goes back or
+// closes the window; Shift+F10 opens the menu the menu key opens.
 
 #include <QList>
 #include <QPointer>
@@ -11,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class QApplication;
 class QKeyEvent;
 
 namespace ui {
@@ -43,5 +46,13 @@ private:
 // Escape that reaches the window, because the control with the focus has no
 // use for it, clicks the window's back picture.
 void escapeClicks(QWidget *window, Picture *back);
+
+// Escape that reaches the window closes it, as its close button does.
+void escapeCloses(QWidget *window);
+
+// Shift+F10 opens the menu of the control with the focus in every window of
+// the program from now on, the same menu the menu key and a right click
+// open: a table's copy, save and print, a field's edit menu.
+void watchMenuKeys(QApplication &app);
 
 } // namespace ui

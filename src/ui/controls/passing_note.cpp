@@ -63,6 +63,10 @@ void showNote(const QList<QWidget *> &about, const QString &text, NotePlace plac
     int top = place == NotePlace::Under ? area.bottom() + 3 : area.bottom() - note->height() - 4;
     if (place == NotePlace::InsideFoot)
         left -= 4;
+    if (place == NotePlace::AtTop) {
+        left = (window->width() - note->width()) / 2;
+        top = note->fontMetrics().height() / 2;
+    }
     // A field at the foot of the window has its note over it instead.
     if (top + note->height() > window->height())
         top = area.top() - note->height() - 3;

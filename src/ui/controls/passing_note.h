@@ -24,6 +24,9 @@ enum class NotePlace {
     // Inside them along their foot, at their right, as for a table, whose
     // foot is usually met by the window's buttons.
     InsideFoot,
+    // At the top of the window, in its middle, for what concerns the whole
+    // window (its size).
+    AtTop,
 };
 
 // Shows the note about these controls (of one window; the first one's

@@ -1,17 +1,22 @@
 #include "ui/controls/zoom.h"
 
+#include "ui/controls/passing_note.h"
 #include "ui/controls/placement.h"
+#include "ui/controls/sound.h"
 #include "ui/session/remembered.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace ui::zoom {
 namespace {
@@ -47,6 +52,27 @@ void keepOnScreen(QWidget *window)
         window->move(window->pos() + QPoint(left - frame.left(), top - frame.top()));
 }
 
+bool hasFixedSize(const QWidget *window)
+{
+    return window->minimumSize() == window->maximumSize();
+}
+
+// The corner a window grows away from: the top right one of a window read
+// right to left, the top left one of another.
+QPoint anchorOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    return window->layoutDirection() == Qt::RightToLeft ? frame.topRight() : frame.topLeft();
+}
+
+// Moves the window's frame so that its anchor is at `anchor` again.
+void keepAnchor(QWidget *window, QPoint anchor)
+{
+    const QPoint now = anchorOf(window);
+    if (now != anchor)
+        window->move(window->pos() + (anchor - now));
+}
+
 bool isWindow(const QWidget *widget)
 {
     return widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog;
@@ -65,11 +91,35 @@ void takeSize(int percent)
     QApplication::setFont(font);
 }
 
+// Whether every window of a fixed size that is open would fit the available
+// area of its screen, frame included, at `percent`. A window the user may
+// size is made to fit instead.
+bool fitsAt(int percent)
+{
+    const double growth = percent / 100.0 / shownFactor;
+    for (const QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || !isWindow(window) || !hasFixedSize(window) || !window->screen())
+            continue;
+        const QSize frame = window->frameGeometry().size() - window->size();
+        const QSize grown = (QSizeF(window->size()) * growth).toSize() + frame;
+        const QSize room = window->screen()->availableGeometry().size();
+        if (grown.width() > room.width() || grown.height() > room.height())
+            return false;
+    }
+    return true;
+}
+
 // Every widget, open or not yet shown, takes its place and font at the new
-// size; the windows then lay out what they work out themselves.
+// size; the windows then lay out what they work out themselves. An open
+// window keeps the corner it grows away from where it was, as far as the
+// screen allows.
 void showAt(int percent)
 {
     const double growth = percent / 100.0 / shownFactor;
+    std::vector<std::pair<QPointer<QWidget>, QPoint>> anchors;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && isWindow(window))
+            anchors.emplace_back(window, anchorOf(window));
     takeSize(percent);
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
@@ -81,9 +131,28 @@ void showAt(int percent)
         placeAgain(widget);
     }
     emit changes().changed(growth);
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible() && isWindow(window))
-            keepOnScreen(window);
+    for (const auto &[window, anchor] : anchors) {
+        if (!window)
+            continue;
+        if (!hasFixedSize(window))
+            resizeWithin(window, window->size());
+        keepAnchor(window, anchor);
+        keepOnScreen(window);
+    }
+}
+
+// A step asked for by the keys in `window`: taken and said, or, when a
+// window would not fit the screen at it, refused with a beep and said why.
+// Going smaller is always taken.
+void stepTo(int percent, QWidget *window)
+{
+    if (percent > shown && !fitsAt(percent)) {
+        sound::beep();
+        showNote({window}, QStringLiteral("لا يتسع الشاشة لتكبير %1%").arg(percent), NotePlace::AtTop);
+        return;
+    }
+    setPercent(percent);
+    showNote({window}, QStringLiteral("التكبير %1%").arg(shown), NotePlace::AtTop);
 }
 
 // The zoom keys, seen by the application before any window.
@@ -103,18 +172,19 @@ protected:
         if (held != Qt::ControlModifier)
             return false;
         const auto step = std::find(Steps.begin(), Steps.end(), shown);
+        QWidget *window = static_cast<QWidget *>(watched)->window();
         switch (key->key()) {
         case Qt::Key_Equal:
         case Qt::Key_Plus:
             if (step + 1 != Steps.end())
-                setPercent(*(step + 1));
+                stepTo(*(step + 1), window);
             return true;
         case Qt::Key_Minus:
             if (step != Steps.begin())
-                setPercent(*(step - 1));
+                stepTo(*(step - 1), window);
             return true;
         case Qt::Key_0:
-            setPercent(Steps.front());
+            stepTo(Steps.front(), window);
             return true;
         default:
             return false;
@@ -156,6 +226,28 @@ void setPercent(int percent)
         return;
     shown = step;
     showAt(step);
+}
+
+void resizeWithin(QWidget *window, QSize size)
+{
+    if (const QScreen *screen = window->screen()) {
+        const QSize frame = window->frameGeometry().size() - window->size();
+        size = size.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    if (size != window->size())
+        window->resize(size);
+}
+
+void fitOnOpening(QWidget &window)
+{
+    const QScreen *screen = window.screen();
+    if (!screen)
+        return;
+    const QSize room = screen->availableGeometry().size();
+    auto step = std::find(Steps.begin(), Steps.end(), shown);
+    while (step != Steps.end() && step != Steps.begin()
+           && (window.width() > room.width() || window.height() > room.height()))
+        showAt(*--step);
 }
 
 void restoreSaved()

@@ -12,6 +12,7 @@
 // are built at the size in force.
 
 #include <QObject>
+#include <QSize>
 
 #include <array>
 
@@ -49,15 +50,29 @@ void onChange(QObject *context, Functor layOut)
 // grows with the zoom as the application's font does.
 void setPointSize(QWidget *widget, double points);
 
+// Sizes a window the user may size to `size`, as far as the available area
+// of its screen allows, frame included: such a window never opens or grows
+// beyond the screen, and what it shows scrolls instead.
+void resizeWithin(QWidget *window, QSize size);
+
 // Shows every window anew at `percent` (one of Steps; other values are
 // taken to the nearest) and remembers it.
 void setPercent(int percent);
+
+// Before the main window first shows: the largest size, up to the one in
+// force, at which it fits the available area of its screen. What is
+// remembered stays, for a larger screen.
+void fitOnOpening(QWidget &window);
 
 // Before the first window: the size remembered from the last run.
 void restoreSaved();
 
 // The zoom keys work in every window of the program from now on; not while
-// a dialog waits for an answer or a list is dropped down.
+// a dialog waits for an answer or a list is dropped down. A step larger is
+// not taken while a window of a fixed size would not fit its screen at it:
+// it beeps and says so. The window the keys were pressed in says the size
+// it changed to for a moment; every open window keeps its top corner (the
+// right one, as the windows read right to left) where it was.
 void watchKeys(QApplication &app);
 
 } // namespace ui::zoom

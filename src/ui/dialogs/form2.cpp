@@ -44,6 +44,7 @@ constexpr double VersionTop = 300, VersionHeight = 360, RemarksTop = 690, Remark
 constexpr double LineHeight = 60, FirstLineTop = 1620, SecondLineTop = 3120 + Below;
 constexpr double BaseEditionTop = 1740, BaseEditionHeight = 1320;
 constexpr double ThanksTop = 3270 + Below, ThanksHeight = 960, CreditTop = 4380 + Below;
+constexpr double ZoomKeysTop = CreditTop + 345, ZoomKeysHeight = 300;
 
 // The row of link pictures, right to left from the first; the bottom row:
 // the download link over the date of the data, both ending at LinksRight,
@@ -58,7 +59,8 @@ static_assert(VersionTop + VersionHeight < RemarksTop && RemarksTop + RemarksHei
 static_assert(LogoTop + LogoSize < LogoCaptionTop && LogoCaptionTop + LogoCaptionHeight < FirstLineTop);
 static_assert(FirstLineTop + LineHeight < BaseEditionTop && BaseEditionTop + BaseEditionHeight < EditionsTop);
 static_assert(EditionsTop + EditionsHeight < SecondLineTop && SecondLineTop + LineHeight < ThanksTop);
-static_assert(ThanksTop + ThanksHeight < CreditTop && CreditTop + LinkHeight < TextAreaTop + TextAreaHeight);
+static_assert(ThanksTop + ThanksHeight < CreditTop && CreditTop + LinkHeight < ZoomKeysTop
+              && ZoomKeysTop + ZoomKeysHeight < TextAreaTop + TextAreaHeight);
 static_assert(TextAreaTop + TextAreaHeight < LinksRowTop && LinksRowTop < PicturesTop
               && PicturesTop + PictureSize < LinksRowTop + LinksRowHeight);
 static_assert(FirstPictureLeft - 3 * PicturePitch > Frames.left && FirstPictureLeft + PictureSize < Frames.right());
@@ -72,6 +74,14 @@ const QString RemarksLine = QStringLiteral("نأمل موافاتنا بالمل
 const QString TeamCredit = QStringLiteral("فريق تطوير برنامج Tarvelo");
 const QString ProgramCredit = QStringLiteral("إعداد وبرمجة: فريق تطوير برنامج Tarvelo");
 const QString ProgramName = texts::programName();
+// Each key is kept apart, left to right, so that its + = - stay where they
+// are typed inside the right-to-left line.
+QString keyName(const char *key)
+{
+    return QChar(0x2066) + QString::fromLatin1(key) + QChar(0x2069);
+}
+const QString ZoomKeys = QStringLiteral("تكبير العرض وتصغيره: ") + keyName("Ctrl+=") + QStringLiteral(" و ")
+                         + keyName("Ctrl+-") + QStringLiteral(" ، والحجم الأصلي: ") + keyName("Ctrl+0");
 
 // What the window says of the editions after the base one: each, and under
 // it its tables with their order and the date they were paid from, the
@@ -209,6 +219,10 @@ void Form2::createControls()
     setTextColour(Label38, colours::DarkBlue);
     place(Label38, Across, ThanksTop, ThanksHeight);
 
+    LabelZoomKeys = new ui::Label(this, QStringLiteral("LabelZoomKeys"), ZoomKeys);
+    LabelZoomKeys->setAlignment(Qt::AlignCenter);
+    place(LabelZoomKeys, Across, ZoomKeysTop, ZoomKeysHeight);
+
     Label11 = new ui::Label(this, QStringLiteral("Label11"), TeamCredit);
     Label11->setToolTip(TeamCredit);
     Label11->setAlignment(Qt::AlignCenter);
@@ -253,7 +267,7 @@ void Form2::createControls()
     Image3 = new ui::Picture(this, QStringLiteral("Image3"), QStringLiteral(":/icons/back.svg"), BackTip);
     place(Image3, Back, BackTop, PictureSize);
 
-    for (ui::Label *blue : {Label9, Label2, Label7, Label4, Label12})
+    for (ui::Label *blue : {Label9, Label2, Label7, Label4, Label12, LabelZoomKeys})
         setTextColour(blue, colours::Blue);
     for (ui::Label *link : {Label8, Label11}) {
         link->setCursor(Qt::PointingHandCursor);

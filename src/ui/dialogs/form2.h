@@ -1,6 +1,7 @@
 #pragma once
 // The about window: the version and date of the data, thanks, an invitation
-// to send remarks, and the links to the makers' download page, web site,
+// to send remarks, the keys that make the windows larger and smaller, and
+// the links to the makers' download page, web site,
 // forum and mail box.
 //
 // The main window hides itself while this window is open and creates it
@@ -37,6 +38,7 @@ public:
     ui::Label *Label11 = nullptr;
     ui::Label *Label12 = nullptr; // today's general scale
     ui::Label *Label38 = nullptr;
+    ui::Label *LabelZoomKeys = nullptr; // the keys of the zoom
     ui::HoverFrame *Shape6 = nullptr;
 
 signals:

@@ -1,6 +1,7 @@
 #include "ui/main/form1.h"
 
 #include "ui/controls/controls.h"
+#include "ui/controls/passing_note.h"
 #include "ui/dialogs/form2.h"
 #include "ui/dialogs/form4.h"
 #include "ui/dialogs/links.h"
@@ -18,6 +19,7 @@
 #include "ui/further_scales/form3.h"
 #include "ui/output/table_actions.h"
 #include "ui/plan/plan_window.h"
+#include "ui/session/remembered.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,6 +58,12 @@ Form1::Form1(const QDateTime &now, QWidget *parent)
     createParts();
     connectHandlers();
     startUp(now);
+    // A settings file that cannot be written is said once, over the window,
+    // and the program goes on.
+    connect(&remembered::reports(), &remembered::Reports::failed, this, [this](const QString &why) {
+        ui::showNote({this}, QStringLiteral("تعذر حفظ الإعدادات: %1، فلن يتذكر البرنامج آخر ما اخترت.").arg(why),
+                     ui::NotePlace::AtTop);
+    });
     // What the start showed was remembered already; from now on the user's
     // choices are.
     m_remembersChoices = true;

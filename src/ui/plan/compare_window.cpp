@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScreen>
 #include <QSizeF>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -142,10 +143,13 @@ void FormCompare::createControls()
     connect(CompareYears, &QLineEdit::editingFinished, this, [this] {
         CompareYears->setValue(QString::number(years()));
     });
-    resize(ui::px(10800), ui::px(7800));
+    ui::escapeCloses(this);
+    // The window opens and grows as far as the screen allows.
+    ui::zoom::resizeWithin(this, QSize(ui::px(10800), ui::px(7800)));
     // The window grows as the user left it.
     ui::zoom::onChange(this, [this](double growth) {
-        resize((QSizeF(size()) * growth).toSize());
+        this->layout()->activate(); // the smallest size at the new size, before growing or shrinking
+        ui::zoom::resizeWithin(this, (QSizeF(size()) * growth).toSize());
         fitHeight();
     });
 }
@@ -212,14 +216,26 @@ void FormCompare::compare()
 // The table is as high as its headings and rows, all in sight, and the
 // window as high as that needs at its width, where the lines above the
 // table wrap: it grows rather than make the user scroll seven rows or lay
-// the buttons over them.
+// the buttons over them. Where the screen has no room for that, the window
+// takes the screen's height and the table scrolls.
 void FormCompare::fitHeight()
 {
-    CompareTable->setMinimumHeight(CompareTable->horizontalHeader()->sizeHint().height()
-                                   + CompareTable->verticalHeader()->length() + 2 * CompareTable->frameWidth());
-    const int wanted = std::max(layout()->totalHeightForWidth(width()), layout()->totalMinimumSize().height());
+    const int allRows = CompareTable->horizontalHeader()->sizeHint().height()
+                        + CompareTable->verticalHeader()->length() + 2 * CompareTable->frameWidth();
+    CompareTable->setMinimumHeight(allRows);
+    int wanted = std::max(layout()->totalHeightForWidth(width()), layout()->totalMinimumSize().height());
+    if (const QScreen *screen = this->screen()) {
+        const int room = screen->availableGeometry().height() - (frameGeometry().height() - height());
+        if (wanted > room) {
+            const int fewestRows = CompareTable->horizontalHeader()->sizeHint().height()
+                                   + 2 * CompareTable->verticalHeader()->defaultSectionSize()
+                                   + 2 * CompareTable->frameWidth();
+            CompareTable->setMinimumHeight(std::max(fewestRows, allRows - (wanted - room)));
+            wanted = room;
+        }
+    }
     if (height() < wanted)
-        resize(width(), wanted);
+        ui::zoom::resizeWithin(this, QSize(width(), wanted));
 }
 
 exporting::Table FormCompare::table() const

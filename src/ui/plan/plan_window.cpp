@@ -20,7 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
 #include <QSizeF>
 #include <QSpacerItem>
 #include <QStyle>
@@ -162,7 +162,19 @@ FormPlan::~FormPlan()
 
 void FormPlan::createControls()
 {
-    auto *layout = new QVBoxLayout(this);
+    // The window's controls scroll as one where the screen is too narrow for
+    // their rows at a large size; otherwise only the table scrolls.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("PlanArea"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    outer->addWidget(area);
+    auto *body = new QWidget(area);
+    body->setObjectName(QStringLiteral("PlanBody"));
+    auto *layout = new QVBoxLayout(body);
 
     PlanPosition = new ui::Label(this, QStringLiteral("PlanPosition"));
     QFont bold = PlanPosition->font();
@@ -263,6 +275,7 @@ void FormPlan::createControls()
     PlanSave = tableButtons.save;
     PlanPrint = tableButtons.print;
     layout->addLayout(buttons);
+    area->setWidget(body);
 
     for (ui::Field *field : {PlanServiceYears, PlanServiceMonths, PlanYears})
         connect(field, &ui::Field::changed, this, [this] { replan(); });
@@ -283,11 +296,14 @@ void FormPlan::createControls()
     connect(planModel, &PlanModel::promotionSet, this, &FormPlan::promotionSet);
     connect(PlanCompare, &QPushButton::clicked, this, &FormPlan::openComparison);
 
-    resize(ui::px(17400), ui::px(9600));
+    ui::escapeCloses(this);
+    // The window opens and grows as far as the screen allows, the table
+    // scrolling within it.
+    ui::zoom::resizeWithin(this, QSize(ui::px(17400), ui::px(9600)));
     // The window grows as the user left it; the columns fit their texts in
     // the new font.
     ui::zoom::onChange(this, [this](double growth) {
-        resize((QSizeF(size()) * growth).toSize());
+        ui::zoom::resizeWithin(this, (QSizeF(size()) * growth).toSize());
         m_fittedCategory = {nullptr, -1, -1};
         fitColumns();
     });
@@ -440,14 +456,13 @@ void FormPlan::fitColumns()
 
     // The window widens to show every column (a teacher's rank and level
     // take a wide one), as far as the screen allows.
-    const QMargins margins = layout()->contentsMargins();
+    const QMargins margins = PlanTable->parentWidget()->layout()->contentsMargins();
     int wanted = margins.left() + margins.right() + 2 * PlanTable->frameWidth()
                  + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, PlanTable);
     for (int c = 0; c < PlanModel::ColumnCount; ++c)
         wanted += PlanTable->columnWidth(c);
-    const int room = screen()->availableGeometry().width() - (frameGeometry().width() - width());
     if (width() < wanted)
-        resize(std::min(wanted, room), height());
+        ui::zoom::resizeWithin(this, QSize(wanted, height()));
 }
 
 void FormPlan::promotionSet(int year, bool promoted)
