@@ -7,6 +7,7 @@
 #include "ui/controls/appearance.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/messages.h"
+#include "ui/controls/zoom.h"
 #include "ui/session/remembered.h"
 
 #include <QAction>
@@ -170,6 +171,7 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true); // the pictures start as a first start does
     QApplication app(argc, argv);
     ui::setUpApplication(app);
+    ui::zoom::watchKeys(app);
     remembered::forgetAll();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
@@ -215,6 +217,24 @@ int main(int argc, char *argv[])
     // The step table copied from its menu, and its note.
     window.findChild<QAction *>(QStringLiteral("CopyTable"))->trigger();
     save(window, folder, QStringLiteral("step-table-copied.png"));
+
+    QTest::qWait(3600); // the copy's note gone
+    // Two zoom steps, said for a moment; the steps up until one the screen
+    // cannot hold, refused and said why; then the designed size again.
+    QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+    QTest::qWait(200);
+    save(window, folder, QStringLiteral("zoom-note.png"));
+    for (int step = 0; step < 4 && ui::zoom::percent() < ui::zoom::Steps.back(); ++step) {
+        const int before = ui::zoom::percent();
+        QTest::keyClick(&window, Qt::Key_Equal, Qt::ControlModifier);
+        if (ui::zoom::percent() == before)
+            break;
+    }
+    QTest::qWait(200);
+    save(window, folder, QStringLiteral("zoom-refused.png"));
+    QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
+    QTest::qWait(3600); // the note gone
 
     // The special allowances panel of a consultant physician.
     window.findChild<QListWidget *>(QStringLiteral("Combo3"))->setCurrentRow(2);

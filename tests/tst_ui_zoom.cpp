@@ -161,7 +161,7 @@ void TestZoom::aStepTheScreenCannotHoldIsRefused()
             continue;
         }
         refused = larger;
-        QCOMPARE(note->text(), QStringLiteral("لا يتسع الشاشة لتكبير %1%").arg(larger));
+        QCOMPARE(note->text(), QStringLiteral("لا تتسع الشاشة لتكبير %1%").arg(larger));
         QCOMPARE(ui::zoom::percent(), ui::zoom::Steps[std::size_t(step - 1)]);
         QCOMPARE(remembered::number(u"view/zoomPercent", 0, 0, 1000), ui::zoom::percent());
         QCOMPARE(w->size(), before);

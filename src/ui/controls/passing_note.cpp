@@ -2,6 +2,7 @@
 
 #include "ui/controls/colours.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QRect>
 #include <QTimer>
@@ -53,6 +54,9 @@ void showNote(const QList<QWidget *> &about, const QString &text, NotePlace plac
         return;
     QWidget *window = about.constFirst()->window();
     QLabel *note = noteOf(window);
+    // The program's font at its present size, which a window's children
+    // take only later after a zoom step.
+    note->setFont(QApplication::font());
     note->setText(text);
     note->adjustSize();
 

@@ -148,7 +148,7 @@ void stepTo(int percent, QWidget *window)
 {
     if (percent > shown && !fitsAt(percent)) {
         sound::beep();
-        showNote({window}, QStringLiteral("لا يتسع الشاشة لتكبير %1%").arg(percent), NotePlace::AtTop);
+        showNote({window}, QStringLiteral("لا تتسع الشاشة لتكبير %1%").arg(percent), NotePlace::AtTop);
         return;
     }
     setPercent(percent);
