@@ -30,26 +30,6 @@ QString focusName()
 }
 
 // The visible top-level window of this class, if any.
-template <typename T>
-T *openWindow()
-{
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
-            return window;
-    return nullptr;
-}
-
-// Lets the window take the keyboard, as the window manager does when it
-// opens. A window opened over the main window counts as active for Qt while
-// the main window still has the keyboard, so wait for the window itself.
-[[nodiscard]] bool activate(QWidget *window)
-{
-    if (!window || !QTest::qWaitForWindowExposed(window))
-        return false;
-    window->activateWindow();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
-
 } // namespace
 
 class TestKeyboard : public QObject

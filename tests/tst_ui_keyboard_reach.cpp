@@ -82,25 +82,6 @@ QList<QWidget *> round(QWidget *window, Qt::KeyboardModifiers modifiers, int mos
     return visited;
 }
 
-// Lets the window take the keyboard, as the window manager does when it
-// opens.
-[[nodiscard]] bool activate(QWidget *window)
-{
-    if (!window || !QTest::qWaitForWindowExposed(window))
-        return false;
-    window->activateWindow();
-    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
-}
-
-template <typename T>
-T *openWindow()
-{
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
-            return window;
-    return nullptr;
-}
-
 QWidget *openWindowNamed(const QString &name)
 {
     for (QWidget *top : QApplication::topLevelWidgets())

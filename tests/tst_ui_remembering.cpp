@@ -64,10 +64,8 @@ QString inFile(const QString &key)
 FormPlan *openPlanner(QWidget *mainWindow)
 {
     drive::click(mainWindow->findChild<QWidget *>(QStringLiteral("ImagePlan")));
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *planner = qobject_cast<FormPlan *>(top); planner && planner->isVisible())
-            return QTest::qWaitForWindowExposed(planner) ? planner : nullptr;
-    return nullptr;
+    FormPlan *planner = openWindow<FormPlan>();
+    return planner && QTest::qWaitForWindowExposed(planner) ? planner : nullptr;
 }
 
 // A number typed into a field as the user types it, the field then left.
@@ -208,10 +206,7 @@ void TestRemembering::typedNumbersBeyondAnIntAreHeld()
     QTableView *table = planner->PlanTable;
     if (field.startsWith(QLatin1String("Compare"))) {
         drive::click(planner->PlanCompare);
-        FormCompare *comparison = nullptr;
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<FormCompare *>(top); found && found->isVisible())
-                comparison = found;
+        FormCompare *comparison = openWindow<FormCompare>();
         QVERIFY(comparison);
         holder = comparison;
         table = comparison->findChild<QTableView *>(QStringLiteral("CompareTable"));

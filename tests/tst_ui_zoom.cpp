@@ -37,15 +37,6 @@ bool fits(const QRect &frame, const QRect &area)
     return area.contains(frame);
 }
 
-template <typename T>
-T *openWindow()
-{
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
-            return window;
-    return nullptr;
-}
-
 } // namespace
 
 class TestZoom : public QObject

@@ -55,3 +55,24 @@ T *control(QWidget *window, const QString &name)
         qWarning("no control named %s", qPrintable(name));
     return found;
 }
+
+// The window of this kind shown, if one is.
+template <typename T>
+T *openWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<T *>(top); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// Lets the window take the keyboard, as the window manager does when it
+// opens. A window opened over the main window counts as active for Qt while
+// the main window still has the keyboard, so wait for the window itself.
+[[nodiscard]] inline bool activate(QWidget *window)
+{
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return false;
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
