@@ -6,6 +6,7 @@
 // as it needs.
 
 #include "form1_driver.h"
+#include "core/numbers/counting.h"
 #include "messages_seen.h"
 #include "modal_answers.h"
 #include "output_reading.h"
@@ -394,7 +395,7 @@ void TestExport::rowsCountedInArabic()
 {
     QFETCH(int, rows);
     QFETCH(QString, counted);
-    QCOMPARE(copying::rowsCounted(rows), counted);
+    QCOMPARE(counting::rows(rows), counted);
 }
 
 // Forty years in eleven columns, printed from the table's menu: the

@@ -20,6 +20,7 @@ struct Noun {
 constexpr Noun Year{u"سنة", u"سنة واحدة", u"سنتان", u"سنتين", u"سنوات", u"سنة"};
 constexpr Noun Month{u"شهر", u"شهر واحد", u"شهران", u"شهرين", u"أشهر", u"شهراً"};
 constexpr Noun Day{u"يوم", u"يوم واحد", u"يومان", u"يومين", u"أيام", u"يوماً"};
+constexpr Noun Row{u"صف", u"صف واحد", u"صفان", u"صفين", u"صفوف", u"صفاً"};
 
 QString counted(const Noun &noun, int count, Case c)
 {
@@ -53,6 +54,11 @@ QString months(int count, Case c)
 QString days(int count, Case c)
 {
     return counted(Day, count, c);
+}
+
+QString rows(int count, Case c)
+{
+    return counted(Row, count, c);
 }
 
 QString yearsAndMonths(int totalMonths, Case c)

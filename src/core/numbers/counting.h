@@ -1,5 +1,5 @@
 #pragma once
-// Counts of years, months and days written as Arabic counts them, the number
+// Counts of years, months, days and rows written as Arabic counts them, the number
 // in digits as every other figure of the program:
 //   0          "0 سنة"          the singular, as for nothing
 //   1          "سنة واحدة"      the noun and the adjective "one", no digit
@@ -22,6 +22,7 @@ enum class Case { Nominative, Governed };
 QString years(int count, Case c = Case::Nominative);
 QString months(int count, Case c = Case::Nominative);
 QString days(int count, Case c = Case::Nominative);
+QString rows(int count, Case c = Case::Nominative);
 
 // A service in years and months, leaving out whichever is zero: "3 سنوات و5 أشهر",
 // "40 سنة", "5 أشهر", and "0 شهر" for no service at all.

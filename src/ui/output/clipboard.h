@@ -33,12 +33,6 @@ void copyOnDoubleClick(ui::Field *field);
 // "الجدول فارغ: لم يُنسخ شيء".
 void copyTable(const QList<QWidget *> &shownIn, const exporting::Table &table);
 
-// A number of rows as Arabic counts them after a number in digits: "صف
-// واحد", "صفان", "3 صفوف", "11 صفاً", "100 صف"; from 100 on, the last two
-// digits choose the form ("103 صفوف", "111 صفاً"), hundreds and thousands
-// taking the singular.
-QString rowsCounted(qsizetype rows);
-
 // Puts the text on the clipboard without a message.
 void copyQuietly(const QString &text);
 
