@@ -315,13 +315,15 @@ void TestRemembering::anUnwritableFileKeepsItsContentsAndIsReportedOnce()
     SmallDisk disk(folder);
     if (!disk.mounted())
         QSKIP("mount refused a tmpfs here");
+    // The window first: opening it forgets the position, a change of its
+    // own that is written before the disk fills.
+    const auto window = drive::openMainWindow(drive::in1448());
     remembered::setText(u"test/written", QStringLiteral("before"));
     QVERIFY(remembered::writeNow());
     const QByteArray old = contentsOf(path);
     QVERIFY(old.contains("written=before"));
 
     QSignalSpy reported(&remembered::reports(), &remembered::Reports::failed);
-    const auto window = drive::openMainWindow(drive::in1448());
     disk.fill();
     remembered::setText(u"test/written", QStringLiteral("while full"));
     QVERIFY(!remembered::writeNow());
