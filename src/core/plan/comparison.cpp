@@ -80,4 +80,12 @@ QString editionsApart(const model::Selection &first, const model::Selection &sec
            + QStringLiteral("»، فالفرق بينهما يشمل فرق السلالم لا فرق الوظيفتين وحده");
 }
 
+QString comparisonYearsHint()
+{
+    return QStringLiteral("من %1 إلى %2 سنة، تبدأ بالسنة الحالية، بلا ترقية: بالعلاوات السنوية "
+                          "وانتقال المعلم إلى المستوى التالي في رتب 1441هـ")
+        .arg(MinYears)
+        .arg(MaxYears);
+}
+
 } // namespace plan

@@ -30,4 +30,8 @@ std::vector<ComparisonRow> comparison(const model::Selection &first, const model
 // they share one.
 QString editionsApart(const model::Selection &first, const model::Selection &second);
 
+// What the comparison's years are, for its years field: how many, from
+// when, and how the pay moves over them without a promotion.
+QString comparisonYearsHint();
+
 } // namespace plan

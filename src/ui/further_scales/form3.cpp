@@ -121,8 +121,8 @@ void Form3::showEditionNote()
 // Where the figures' table folded the cost-of-living allowance into the
 // basic salary, the allowance's caption and figure are disabled and say
 // why, the result's caption names no rate, and the calculator's note says
-// that nothing is added, as the main window does on its general scale of
-// 1432. Only a change is drawn.
+// that nothing is added, as the main window does on such a table. Only a
+// change is drawn.
 void Form3::showCostOfLiving()
 {
     const bool applies = m_model.costOfLiving;

@@ -96,8 +96,7 @@ void FormCompare::createControls()
     CompareYears->setKeySet(keys::WholeNumbers);
     CompareYears->setOnClick(ui::Field::OnClick::SelectAll);
     CompareYears->setAlignment(Qt::AlignCenter);
-    CompareYears->setToolTip(QStringLiteral("من 1 إلى 40 سنة، تبدأ بالسنة الحالية، بلا ترقية: بالعلاوات السنوية "
-                                            "وانتقال المعلم إلى المستوى التالي في رتب 1441هـ"));
+    CompareYears->setToolTip(plan::comparisonYearsHint());
     ui::nameAfter(CompareYears, {yearsHeading});
     grid->addWidget(yearsHeading, yearsRow, 0);
     grid->addWidget(CompareYears, yearsRow, 1);
