@@ -24,12 +24,31 @@ inline constexpr auto OwnCategories = std::to_array<editions::OwnCategory>({
     {cat::code::GeneralGroup, cat::code::CivilServants, {u"فئة تجريبية", OwnCategory}, OwnGrades},
 });
 
+// Civil servants under the civil law, three salaries at the end of their
+// service and the settlement of 10%; officers under the military law, with
+// its bands and nothing added to their net.
+inline constexpr editions::Rules GeneralRules = [] {
+    editions::Rules r;
+    r.laws = editions::CivilLaw;
+    r.endOfService = calc::EndOfServiceRule::CivilThreeSalaries;
+    r.settlement = calc::SettlementRule::CivilShare;
+    return r;
+}();
+inline constexpr editions::Rules OfficersRules = [] {
+    editions::Rules r;
+    r.laws = editions::MilitaryLaw;
+    r.settlement = calc::SettlementRule::MilitaryBands;
+    r.overtime = false;
+    r.gradeHeading = u"الرتبة";
+    return r;
+}();
+
 inline constexpr auto GeneralCovered = std::to_array<editions::Coverage>({
-    {cat::code::GeneralGroup, OwnCategory},
+    {cat::code::GeneralGroup, OwnCategory, employee::Kind::CivilServant, &GeneralRules},
 });
 
 inline constexpr auto OfficersCovered = std::to_array<editions::Coverage>({
-    {cat::code::MilitaryGroup, cat::code::Officers},
+    {cat::code::MilitaryGroup, cat::code::Officers, employee::Kind::Officer, &OfficersRules},
 });
 
 // Lower grade: 4 steps from 5000 by 200. Upper grade: 3 steps listed.
@@ -81,7 +100,6 @@ inline constexpr editions::PayTable GeneralTable{
     .costOfLiving = false,
     .noCostOfLiving = u"لا غلاء في الجدول التجريبي",
     .retirementShare = 0.1,
-    .netAdditions = {},
     .noLevelImprovement = {},
     .levelsFollowOn = false,
 };
@@ -100,7 +118,6 @@ inline constexpr editions::PayTable OfficersTable{
     .costOfLiving = false,
     .noCostOfLiving = u"لا غلاء في الجدول التجريبي",
     .retirementShare = 0.1,
-    .netAdditions = {},
     .noLevelImprovement = {},
     .levelsFollowOn = false,
 };
@@ -116,6 +133,7 @@ inline constexpr editions::Edition Edition{
     .uncoveredNote = u"أرقام هذه الفئة من الإصدار الأساسي",
     .uncoveredWhy = u"الإصدار التجريبي لا يشمل هذه الفئة",
     .uncovered = {},
+    .fallbackRules = {},
 };
 
 } // namespace fixture

@@ -1,3 +1,4 @@
+#include "rules_1426.h"
 #include "core/calc/additions.h"
 #include "core/calc/end_of_service.h"
 #include "core/calc/leave.h"
@@ -102,7 +103,11 @@ void TestCalculators::perDiem()
     QFETCH(double, days);
     QFETCH(QStringList, amounts);
 
-    const cat::AllowanceRates daily{rates[0], rates[1], rates[2], rates[3]};
+    cat::AllowanceRates daily;
+    daily.domesticPerDiem = rates[0];
+    daily.externalPerDiem = rates[1];
+    daily.domesticTransport = rates[2];
+    daily.externalTransport = rates[3];
     const calc::PerDiem r = calc::perDiem(daily, shownTransport, days);
     QCOMPARE((QStringList{r.domesticPerDiem, r.externalPerDiem, r.domesticTransport,
                           r.externalTransport, r.domesticTotal, r.externalTotal}),
@@ -174,7 +179,7 @@ void TestCalculators::settlement()
     QFETCH(int, months);
     QFETCH(QString, entitlement);
 
-    const calc::Settlement r = calc::settlement(qint16(category), basics, step, years, months);
+    const calc::Settlement r = calc::settlement(settlement1426(category), basics, step, years, months);
     QCOMPARE(r.entitlement, entitlement);
 }
 
@@ -226,7 +231,7 @@ void TestCalculators::pension()
     QFETCH(QString, pension);
     QFETCH(QString, warning);
 
-    const calc::Pension r = calc::pension(qint16(category), basic, years, months, step);
+    const calc::Pension r = pension1426(category, basic, years, months, step);
     QCOMPARE(r.pension, pension);
     QCOMPARE(r.warning, warning);
 }

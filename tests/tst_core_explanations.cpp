@@ -4,6 +4,7 @@
 // arithmetic, worked again from the numbers as written, must come to the
 // number the line states, rounded only where the line says so.
 
+#include "rules_1426.h"
 #include "core/calc/additions.h"
 #include "core/calc/end_of_service.h"
 #include "core/calc/leave.h"
@@ -34,10 +35,12 @@ namespace {
 const QString kRounded = QStringLiteral("مقربا إلى منزلتين");
 
 // What a group's table of the base edition deducts and adds to its net.
-steps::NetRule groupNet(int groupCode)
+// The net rule of a category of 1426, as its rules give it.
+steps::NetRule categoryNet(int groupCode, int categoryCode)
 {
     model::Selection s;
     s.groupCode = groupCode;
+    s.categoryCode = qint16(categoryCode);
     return model::gradeOf(s).net;
 }
 
@@ -177,7 +180,11 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
     QTest::addColumn<QString>("how");
 
     {
-        const auto r = calc::perDiem({"113", "169", "13.33", "13.33"}, u"13.33", 3);
+        cat::AllowanceRates rates;
+        rates.domesticPerDiem = QStringLiteral("113");
+        rates.externalPerDiem = QStringLiteral("169");
+        rates.domesticTransport = rates.externalTransport = QStringLiteral("13.33");
+        const auto r = calc::perDiem(rates, u"13.33", 3);
         addFigure("per diem, domestic", r.domesticPerDiem, r.how.domesticPerDiem);
         addFigure("per diem, external", r.externalPerDiem, r.how.externalPerDiem);
         addFigure("per diem, domestic transport", r.domesticTransport, r.how.domesticTransport);
@@ -187,7 +194,12 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
     }
     {
         const QString car = cat::kCarInsteadOfTransport.toString();
-        const auto r = calc::perDiem({"1125", "1875", car, "500"}, car, 2);
+        cat::AllowanceRates rates;
+        rates.domesticPerDiem = QStringLiteral("1125");
+        rates.externalPerDiem = QStringLiteral("1875");
+        rates.domesticTransport = car;
+        rates.externalTransport = QStringLiteral("500");
+        const auto r = calc::perDiem(rates, car, 2);
         addFigure("per diem, a car instead of transport", r.domesticTransport, r.how.domesticTransport);
         addFigure("per diem, domestic total with a car", r.domesticTotal, r.how.domesticTotal);
     }
@@ -196,7 +208,7 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
     const double single[] = {4001};
     const auto settlement = [](const char *name, int category, std::span<const double> basics, int step,
                                int years, int months) {
-        const auto r = calc::settlement(qint16(category), basics, step, years, months);
+        const auto r = calc::settlement(settlement1426(category), basics, step, years, months);
         addFigure(name, r.entitlement, r.how.entitlement);
     };
     settlement("settlement, military below 4 years on successive steps", 100, steps, 1, 3, 6);
@@ -211,7 +223,7 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
 
     for (const auto &[name, category, years, months] :
          {std::tuple{"pension, military", 100, 20, 1}, std::tuple{"pension, civil", 1, 25, 7}}) {
-        const auto r = calc::pension(qint16(category), 9123, years, months, 1);
+        const auto r = pension1426(category, 9123, years, months, 1);
         addFigure(name, r.pension, r.how.pension);
     }
     for (const auto &[name, average, years, months] :
@@ -219,7 +231,7 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
           std::tuple{"pension, social insurance at the minimum", 3000.0, 20, 0},
           std::tuple{"pension, social insurance at the minimum of 480 months", 3000.0, 40, 0},
           std::tuple{"pension, social insurance at the whole average", 9123.0, 45, 0}}) {
-        const auto r = calc::pension(retirement::Law::SocialInsurance, 1, average, years, months, 1);
+        const auto r = calc::pension(retirement::Law::SocialInsurance, average, years, months, 1, false);
         addFigure(name, r.pension, r.how.pension);
     }
 
@@ -302,10 +314,9 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
     for (const auto &[name, group, category, position] :
          {std::tuple{"hour value", 1, 1, 0}, std::tuple{"military", 3, 101, 0},
           std::tuple{"physician level 3", 2, 93, 2}, std::tuple{"technician", 2, 96, 4}}) {
-        const steps::Details d = steps::details({.groupCode = group, .categoryCode = qint16(category),
-                                                 .levelPosition = position, .firstBasic = 3670, .basic = 4817,
+        const steps::Details d = steps::details({.levelPosition = position, .firstBasic = 3670, .basic = 4817,
                                                  .transport = 400, .costOfLivingRate = 0.15,
-                                                 .net = groupNet(group)});
+                                                 .net = categoryNet(group, category)});
         const QString prefix = QStringLiteral("details, %1, ").arg(name);
         QTest::newRow(qPrintable(prefix + "third row")) << d.thirdRow.text << d.thirdRow.how;
         QTest::newRow(qPrintable(prefix + "retirement")) << d.retirement.text << d.retirement.how;
@@ -318,8 +329,8 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
     {
         steps::NetRule net;
         net.deduction = retirement::deductionOn(retirement::Law::SocialInsurance, QDate(2025, 9, 1), 0.09);
-        const steps::Details d = steps::details({.groupCode = 1, .categoryCode = 1, .firstBasic = 3000,
-                                                 .basic = 4817, .transport = 500, .net = net});
+        const steps::Details d =
+            steps::details({.levelPosition = 0, .firstBasic = 3000, .basic = 4817, .transport = 500, .net = net});
         addFigure("details, social insurance, retirement", d.retirement.text, d.retirement.how);
         addFigure("details, social insurance, net", d.net.text, d.net.how);
     }
@@ -385,14 +396,14 @@ void TestExplanations::examplesReadAsWritten_data()
 
     const double basic[] = {4000};
     QTest::newRow("officers, 7 years 3 months: ten salaries, two a year beyond five, the months, the sum")
-        << calc::settlement(cat::code::Officers, basic, 0, 7, 3).how.entitlement
+        << calc::settlement(settlement1426(cat::code::Officers), basic, 0, 7, 3).how.entitlement
         << QStringLiteral("عشرة رواتب عن السنوات الخمس الأولى: 10 × 4000 = 40000\n"
                           "راتبان عن كل سنة بعد الخامسة: (7 − 5) × 2 × 4000 = 16000\n"
                           "الأشهر (راتبان في السنة): 4000 ÷ 12 × (2 × 3) = 2000\n"
                           "الاستحقاق: 40000 + 16000 + 2000 = 58000");
 
     QTest::newRow("civil settlement counts the months of service")
-        << calc::settlement(1, basic, 0, 5, 6).how.entitlement
+        << calc::settlement(settlement1426(1), basic, 0, 5, 6).how.entitlement
         << QStringLiteral("الاستحقاق (10% من الأساسي عن كل شهر خدمة): (5 × 12 + 6) × 4000 × 0.1 = 26400");
 
     // The worker's net field first shows the service part; the leave is

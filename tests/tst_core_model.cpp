@@ -130,7 +130,7 @@ void TestStepModel::stepTableIsSharedWhileItStaysTheSame()
     s.costOfLivingPercent = 15;
     const model::StepModel otherRate = model::stepModel(s, &otherStep);
     QVERIFY(otherRate.table != otherStep.table);
-    QVERIFY(otherRate.table->isFor(s));
+    QVERIFY(otherRate.table->isFor(s, s.position()));
 }
 
 void TestStepModel::noStepSelectedShowsNoDetails()

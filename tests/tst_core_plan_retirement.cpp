@@ -265,7 +265,7 @@ void TestPlanRetirement::socialInsurancePensionOnThePlansWages()
     QVERIFY2(std::abs(num::read(p.pension.text) - expected) < 0.01, qPrintable(p.pension.how));
 }
 
-// Under the social insurance law the share rises in August of each year to
+// Under the social insurance law the share rises in July of each year to
 // 2028; a row deducts the share of its own 1 Muharram (1448: 16 June 2026,
 // 9.5%; 1449: 6 June 2027, 10%; 1450: 25 May 2028, 10.5%; 1451 on: 11%).
 // Under the civil law every row deducts 9%. On the last step the rows

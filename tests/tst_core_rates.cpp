@@ -1,4 +1,5 @@
 #include "core/catalogue/allowance_rates.h"
+#include "core/model/step_model.h"
 #include "core/catalogue/catalogue.h"
 #include "core/catalogue/grade_parameters.h"
 #include "core/numbers/numbers.h"
@@ -157,32 +158,42 @@ void TestRates::everyStepOfTheCatalogueIsCovered()
 
 void TestRates::improvementButton_data()
 {
+    QTest::addColumn<int>("group");
     QTest::addColumn<int>("category");
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("enabled");
 
-    QTest::newRow("teachers level 1 (70) is not improved") << 7 << 0 << false;
-    QTest::newRow("teachers level 2 (71)") << 7 << 1 << true;
-    QTest::newRow("teachers level 3 (72)") << 7 << 2 << true;
-    QTest::newRow("teachers level 4 (73)") << 7 << 3 << true;
-    QTest::newRow("teachers level 5 (74)") << 7 << 4 << true;
-    QTest::newRow("teachers level 6 (75) is not improved") << 7 << 5 << false;
-    QTest::newRow("teachers with no grade selected") << 7 << -1 << false;
-    QTest::newRow("teachers index 10 joins to 710") << 7 << 10 << false;
-    QTest::newRow("faculty ranks join below 70") << 6 << 4 << false;
-    QTest::newRow("official rank 2 joins to 11") << 1 << 1 << false;
-    QTest::newRow("item 105 joins to 80") << 8 << 0 << false;
-    QTest::newRow("health level joins above 900") << 91 << 2 << false;
-    QTest::newRow("officers join above 1000") << 100 << 3 << false;
+    QTest::newRow("teachers level 1 is not improved") << 5 << 7 << 0 << false;
+    QTest::newRow("teachers level 2") << 5 << 7 << 1 << true;
+    QTest::newRow("teachers level 3") << 5 << 7 << 2 << true;
+    QTest::newRow("teachers level 4") << 5 << 7 << 3 << true;
+    QTest::newRow("teachers level 5") << 5 << 7 << 4 << true;
+    QTest::newRow("teachers level 6 is not improved") << 5 << 7 << 5 << false;
+    QTest::newRow("teachers with no grade selected") << 5 << 7 << -1 << false;
+    QTest::newRow("faculty rank 5") << 5 << 6 << 4 << false;
+    QTest::newRow("official rank 2") << 1 << 1 << 1 << false;
+    QTest::newRow("item 105") << 1 << 8 << 0 << false;
+    QTest::newRow("health level 3") << 2 << 91 << 2 << false;
+    QTest::newRow("officers rank 4") << 3 << 100 << 3 << false;
 }
 
+// The teachers' level improvement goes by the teachers' rules of 1426:
+// their second to fifth level, and nothing else.
 void TestRates::improvementButton()
 {
+    QFETCH(int, group);
     QFETCH(int, category);
     QFETCH(int, index);
     QFETCH(bool, enabled);
 
-    QCOMPARE(cat::teacherButtonEnabled(qint16(category), index), enabled);
+    model::Selection s;
+    s.groupCode = group;
+    s.categoryCode = qint16(category);
+    const auto grades = cat::gradesOf(category);
+    s.gradePosition = index;
+    s.gradeCode = index >= 0 ? grades[std::size_t(index)].code : 0;
+    s.stepIndex = index >= 0 ? 0 : -1;
+    QCOMPARE(model::stepModel(s).teacherImprovement, enabled);
 }
 
 QTEST_APPLESS_MAIN(TestRates)

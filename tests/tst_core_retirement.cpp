@@ -4,6 +4,7 @@
 // period, its cap and its minimum; and the model of a civil servant on
 // today's tables deducting the share of the day under the law chosen.
 
+#include "rules_1426.h"
 #include "core/calc/pension.h"
 #include "core/calc/retirement.h"
 #include "core/model/step_model.h"
@@ -88,16 +89,15 @@ void TestRetirement::deductionByLawAndDay_data()
     QTest::newRow("social insurance with no day: the civil law's share")
         << int(Law::SocialInsurance) << QDate() << 0.09 << civil << civilHeading;
     social("social insurance on its first day, 3 July 2024", QDate(2024, 7, 3), 0.09, "9%", "2024/07/03");
-    social("first anniversary, 3 July 2025, still 9%", QDate(2025, 7, 3), 0.09, "9%", "2024/07/03");
-    social("31 July 2025 still 9%", QDate(2025, 7, 31), 0.09, "9%", "2024/07/03");
-    social("1 August 2025: 9.5%", QDate(2025, 8, 1), 0.095, "9.5%", "2025/08");
-    social("31 July 2026 still 9.5%", QDate(2026, 7, 31), 0.095, "9.5%", "2025/08");
-    social("1 August 2026: 10%", QDate(2026, 8, 1), 0.10, "10%", "2026/08");
-    social("31 July 2027 still 10%", QDate(2027, 7, 31), 0.10, "10%", "2026/08");
-    social("1 August 2027: 10.5%", QDate(2027, 8, 1), 0.105, "10.5%", "2027/08");
-    social("31 July 2028 still 10.5%", QDate(2028, 7, 31), 0.105, "10.5%", "2027/08");
-    social("1 August 2028: 11%", QDate(2028, 8, 1), 0.11, "11%", "2028/08");
-    social("11% for good after", QDate(2040, 1, 1), 0.11, "11%", "2028/08");
+    social("30 June 2025 still 9%", QDate(2025, 6, 30), 0.09, "9%", "2024/07/03");
+    social("1 July 2025: 9.5%", QDate(2025, 7, 1), 0.095, "9.5%", "2025/07");
+    social("30 June 2026 still 9.5%", QDate(2026, 6, 30), 0.095, "9.5%", "2025/07");
+    social("1 July 2026: 10%", QDate(2026, 7, 1), 0.10, "10%", "2026/07");
+    social("30 June 2027 still 10%", QDate(2027, 6, 30), 0.10, "10%", "2026/07");
+    social("1 July 2027: 10.5%", QDate(2027, 7, 1), 0.105, "10.5%", "2027/07");
+    social("30 June 2028 still 10.5%", QDate(2028, 6, 30), 0.105, "10.5%", "2027/07");
+    social("1 July 2028: 11%", QDate(2028, 7, 1), 0.11, "11%", "2028/07");
+    social("11% for good after", QDate(2040, 1, 1), 0.11, "11%", "2028/07");
 
     QTest::newRow("the civil law deducts the table's share whatever the day")
         << int(Law::Civil) << InDecember2026 << 0.09 << civil << civilHeading;
@@ -118,17 +118,18 @@ void TestRetirement::deductionByLawAndDay()
     QCOMPARE(d.label, label);
     QCOMPARE(d.heading, heading);
     // A share that goes by the day says so, and that its steps come in
-    // August as the law words them.
+    // July, as the insurer applies them.
     QCOMPARE(d.why.isEmpty(), !label.startsWith(QStringLiteral("حسم التأمينات")));
     if (!d.why.isEmpty())
-        QVERIFY2(d.why.contains(QStringLiteral("أغسطس")) && d.why.contains(day.toString(u"yyyy/MM/dd")),
+        QVERIFY2(d.why.contains(QStringLiteral("يوليو")) && !d.why.contains(QStringLiteral("أغسطس"))
+                     && d.why.contains(day.toString(u"yyyy/MM/dd")),
                  qPrintable(d.why));
 }
 
 // The shares and their order against the figures of the law as read from
 // its sources: the same five shares, the first from the law's start; each
-// later one from the August after an anniversary (the sources' July or
-// August).
+// later one from the July of the years after, as the insurer applies them
+// (its rules file names the month of every step).
 void TestRetirement::sharesAreTheLawsAsReadFromItsSources()
 {
     QFile file(QStringLiteral(TARVELO_TODAY_DATA "/retirement-new-social-insurance.json"));
@@ -151,13 +152,27 @@ void TestRetirement::sharesAreTheLawsAsReadFromItsSources()
         QCOMPARE(step.share, rate[u"employee"].toDouble());
         if (i == 0)
             continue;
-        const QString period = rate[u"period"].toString();
-        QVERIFY2(period.contains(QString::number(step.year)) && period.contains(QStringLiteral("August")),
-                 qPrintable(period));
-        QCOMPARE(step.month, 8);
+        QCOMPARE(step.month, 7);
         QCOMPARE(step.day, 1);
         QCOMPARE(step.year, retirement::InForceYear + int(i));
     }
+
+    QFile rulesFile(QStringLiteral(TARVELO_TODAY_DATA "/rules/social-insurance-2024.json"));
+    QVERIFY2(rulesFile.open(QIODevice::ReadOnly), qPrintable(rulesFile.fileName()));
+    for (const QJsonValue rule : QJsonDocument::fromJson(rulesFile.readAll()).object()[u"rules"].toArray()) {
+        if (rule[u"id"].toString() != u"step_month")
+            continue;
+        const QJsonArray steps = rule[u"value"][u"steps"].toArray();
+        QCOMPARE(qsizetype(retirement::SocialInsuranceShares.size()), steps.size() + 1);
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const retirement::ShareStep &step = retirement::SocialInsuranceShares[std::size_t(i + 1)];
+            QCOMPARE(QStringLiteral("%1-%2").arg(step.year).arg(step.month, 2, 10, QLatin1Char('0')),
+                     steps[i][u"from"].toString());
+            QCOMPARE(step.share, steps[i][u"share"].toDouble());
+        }
+        return;
+    }
+    QFAIL("the rules file names no step month");
 }
 
 void TestRetirement::socialInsurancePension_data()
@@ -219,14 +234,13 @@ void TestRetirement::minimumPensionRisesEvenly()
 // stands for the average, and the other laws keep their formulas.
 void TestRetirement::stepPensionNamesTheBasicAsTheAverage()
 {
-    const calc::Pension social = calc::pension(Law::SocialInsurance, cat::code::CivilServants, 9000, 20, 6, 1);
+    const calc::Pension social = calc::pension(Law::SocialInsurance, 9000, 20, 6, 1, false);
     QCOMPARE(social.pension, QStringLiteral("4151.25")); // 0.0225 x 9000 x 20.5
     QVERIFY2(social.how.pension.startsWith(QStringLiteral("متوسط الأجر الخاضع للاشتراك (أساسي الدرجة المختارة")),
              qPrintable(social.how.pension));
 
-    QCOMPARE(calc::pension(Law::Civil, cat::code::CivilServants, 9000, 20, 6, 1).pension, QStringLiteral("4612.5"));
-    QCOMPARE(calc::pension(Law::Military, cat::code::Officers, 9000, 20, 6, 1).pension,
-             calc::pension(cat::code::Officers, 9000, 20, 6, 1).pension);
+    QCOMPARE(calc::pension(Law::Civil, 9000, 20, 6, 1, false).pension, QStringLiteral("4612.5"));
+    QCOMPARE(calc::pension(Law::Military, 9000, 20, 6, 1, false).pension, pension1426(cat::code::Officers, 9000, 20, 6, 1).pension);
 }
 
 // A rank 1 step 1 civil servant on today's tables (basic 3000, transport
@@ -242,11 +256,11 @@ void TestRetirement::civilServantUnderEachLaw_data()
 
     QTest::newRow("civil law: 9%, 3000 x 0.91 + 500")
         << int(Law::Civil) << InDecember2026 << "270" << "3230" << "التقاعد -";
-    QTest::newRow("social insurance after August 2026: 10%, 3000 x 0.90 + 500")
+    QTest::newRow("social insurance after July 2026: 10%, 3000 x 0.90 + 500")
         << int(Law::SocialInsurance) << InDecember2026 << "300" << "3200" << "التأمينات 10% -";
     QTest::newRow("social insurance in its second year: 9.5%, 3000 x 0.905 + 500")
         << int(Law::SocialInsurance) << QDate(2026, 1, 1) << "285" << "3215" << "التأمينات 9.5% -";
-    QTest::newRow("social insurance from August 2028: 11%")
+    QTest::newRow("social insurance from July 2028: 11%")
         << int(Law::SocialInsurance) << QDate(2028, 8, 1) << "330" << "3170" << "التأمينات 11% -";
 }
 
@@ -314,6 +328,10 @@ void TestRetirement::lawInEffect()
 
     model::Selection s = rank1Step1(Law::SocialInsurance, day);
     s.groupCode = group;
+    if (group == cat::code::MilitaryGroup) {
+        s.categoryCode = cat::code::Officers;
+        s.gradeCode = cat::gradesOf(s.categoryCode).front().code;
+    }
     s.edition = today ? &editions::inForce() : &editions::base();
     QCOMPARE(int(s.retirementLaw()), law);
 }

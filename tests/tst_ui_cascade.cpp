@@ -34,7 +34,7 @@ private slots:
     void choosingAGradeRunsTheWholeRoad();
     void groupSetsThirdDetailHeadingAndOvertimeButton_data();
     void groupSetsThirdDetailHeadingAndOvertimeButton();
-    void overtimePanelStaysWhileItsButtonTurnsDisabled();
+    void overtimePanelIsLeftWhenItsButtonTurnsDisabled();
     void endOfServiceButtonFollowsGroupAndCategory_data();
     void endOfServiceButtonFollowsGroupAndCategory();
     void netToggleRebuildsTheTableAndKeepsTheStep_data();
@@ -226,32 +226,29 @@ void TestMainWindowCascade::groupSetsThirdDetailHeadingAndOvertimeButton()
     QCOMPARE(control<ui::PushOption>(m_window.get(), QStringLiteral("Option1(5)"))->isEnabled(), overtimeEnabled);
 }
 
-void TestMainWindowCascade::overtimePanelStaysWhileItsButtonTurnsDisabled()
+void TestMainWindowCascade::overtimePanelIsLeftWhenItsButtonTurnsDisabled()
 {
     Form1 *w = m_window.get();
     auto *overtime = control<ui::PushOption>(w, QStringLiteral("Option1(5)"));
     auto *frame8 = control<ui::Frame>(w, QStringLiteral("Frame8"));
-    auto *frame16 = control<ui::Frame>(w, QStringLiteral("Frame16"));
     drive::click(overtime);
     QTRY_COMPARE(frame8->left(), 1052.5);
 
-    // The category handler runs before the group handler disables the
-    // button, so it still finds it enabled and slides the panel in again.
+    // A group that pays no overtime leaves the panel for the percentage
+    // panel at once, as a category without the gratuity leaves its panel:
+    // no panel stays in use behind a disabled button.
     QVERIFY(choose(Military));
     QVERIFY(!overtime->isEnabled());
-    QVERIFY(overtime->isChecked());
-    QCOMPARE(w->CurrentPanel, 5);
-    QCOMPARE(frame8->left(), -2895.0);
-    QTRY_COMPARE(frame8->left(), 1052.5);
-    QVERIFY(frame16->isHidden());
+    QVERIFY(!overtime->isChecked());
+    QCOMPARE(w->CurrentPanel, 3);
+    QVERIFY(frame8->isHidden());
 
-    // The next category finds the button disabled: the percentage panel.
     QVERIFY(choose(Military, QStringLiteral("الأفراد")));
     QCOMPARE(w->CurrentPanel, 3);
     QVERIFY(control<ui::PushOption>(w, QStringLiteral("Option1(3)"))->isChecked());
     QVERIFY(!overtime->isChecked());
     QVERIFY(frame8->isHidden());
-    QTRY_COMPARE(frame16->left(), 692.5);
+    QTRY_COMPARE(control<ui::Frame>(w, QStringLiteral("Frame16"))->left(), 692.5);
 }
 
 void TestMainWindowCascade::endOfServiceButtonFollowsGroupAndCategory_data()

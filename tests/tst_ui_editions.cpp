@@ -251,8 +251,9 @@ void TestEditions::everyGroupOnTodaysTables_data()
                               << QStringLiteral("(من جدول السلم)") << "150" << of1432;
     QTest::newRow("judges, renamed") << QStringList{"القضاة والتحقيق", "القضاة", "قاضي استئناف"} << 1 << "39675" << "0"
                                      << kept << "1125" << of1432;
+    // Paid as "قاضي (أ)", the prosecution takes that rank's per diem.
     QTest::newRow("public prosecution") << QStringList{"القضاة والتحقيق", "النيابة العامة", "محقق (أ)"} << 2 << "16295"
-                                        << "600" << kept << "0" << QStringLiteral("سلم النيابة العامة 1436هـ");
+                                        << "600" << kept << "450" << QStringLiteral("سلم النيابة العامة 1436هـ");
 }
 
 void TestEditions::everyGroupOnTodaysTables()

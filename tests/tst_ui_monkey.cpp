@@ -21,6 +21,7 @@
 // seed replays the same run:
 //   TARVELO_MONKEY_SEED=<seed> [TARVELO_MONKEY_ACTIONS=<count>] tst_ui_monkey
 
+#include "core/calc/pay_rules.h"
 #include "form1_driver.h"
 
 #include "ui/controls/messages.h"
@@ -887,6 +888,9 @@ QString Monkey::checkFigures(QWidget *window, const QStringList &figures) const
             return QStringLiteral("%1 has no figure %2").arg(window->objectName(), name);
         const QString text = textOf(figure);
         if (text == CarGiven && name == CarFigure && window == m_main.get())
+            continue;
+        // A figure no source gives reads as a dash, never as a number.
+        if (text == rules::NoFigure)
             continue;
         if (!text.isEmpty() && !isPlainNumber(text))
             return QStringLiteral("%1 holds \"%2\", not a plain number").arg(name, text);

@@ -96,7 +96,7 @@ bool TestRetirementLaw::bringUpPension() const
 
 // Rank 1 step 1 on today's tables: basic 3000, transport 500. Under the
 // civil law 3000 x 0.91 + 500; under the social insurance law on the day,
-// 10% since August 2026, 3000 x 0.90 + 500. Twenty years of pension:
+// 10% since July 2026, 3000 x 0.90 + 500. Twenty years of pension:
 // civil 240 / 480 of 3000; social insurance 2.25% x 3000 x 20 = 1350,
 // raised to the minimum of 240 months, 2000 + 2000 x 60 / 300 = 2400.
 void TestRetirementLaw::deductionAndPensionFollowTheLaw()
@@ -122,7 +122,7 @@ void TestRetirementLaw::deductionAndPensionFollowTheLaw()
     QCOMPARE(caption(QStringLiteral("Label2(17)")), QStringLiteral("التأمينات 10% -"));
     QCOMPARE(caption(QStringLiteral("Label2(7)")), QStringLiteral("3200"));
     const QString deduction = find<ui::Label>(QStringLiteral("Label2(8)"))->explanation();
-    QVERIFY2(deduction.contains(QStringLiteral("حسم التأمينات 10% من الأساسي (من 2026/08): 3000 × 0.1 = 300")),
+    QVERIFY2(deduction.contains(QStringLiteral("حسم التأمينات 10% من الأساسي (من 2026/07): 3000 × 0.1 = 300")),
              qPrintable(deduction));
     QVERIFY2(nets->explanation(0).contains(QStringLiteral("نسبة حسم التأمينات في 2026/12/16")),
              qPrintable(nets->explanation(0)));

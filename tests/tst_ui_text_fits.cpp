@@ -290,7 +290,7 @@ void TestTextFits::walkMainWindow(Overflows &overflows)
     check(window, overflows);
 
     // The social insurance law names its share in the details' caption, at
-    // its widest (10.5%) in a window started after August 2027.
+    // its widest (10.5%) in a window started after July 2027.
     QVERIFY(clickRowAt(categories, 0));
     control<ui::DropList>(window, QStringLiteral("ComboRegime"))->selectRow(1);
     check(window, overflows);

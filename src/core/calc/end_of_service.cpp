@@ -1,6 +1,7 @@
 #include "core/calc/end_of_service.h"
 
 #include "core/numbers/working.h"
+#include "core/calc/leave.h"
 #include "core/numbers/numbers.h"
 
 #include <array>
@@ -19,33 +20,20 @@ constexpr double kResignedThirdUpTo = 5;
 constexpr double kResignedTwoThirdsUpTo = 10;
 constexpr double kMaxWorkerMonths = 11;
 
-struct TeacherBand {
-    int fromYears;
-    int perYear; // riyals for every year of service
-};
-
-// Each band reaches to the year before the next one; the last is open.
-constexpr auto kTeacherBands = std::to_array<TeacherBand>({
-    {10,  700},
-    {16, 1000},
-    {21, 1500},
-    {26, 2000},
-    {31, 3000},
-});
-
 } // namespace
 
-CivilGratuity civilGratuity(double basic, double leaveDays)
+CivilGratuity civilGratuity(double basic, double leaveDays, int leaveCeilingDays)
 {
     const Term salary(basic);
     const Term threeSalaries = kCivilSalaries * salary;
-    const Term leave = salary / kDaysPerMonth * Term(leaveDays);
+    const Term leave = salary / kDaysPerMonth * Term(paidLeaveDays(leaveDays, leaveCeilingDays));
 
     CivilGratuity r;
     Working gratuity;
     r.gratuity = gratuity.write(u"مكافأة نهاية الخدمة (ثلاثة رواتب)", threeSalaries, Written::Rounded).text();
     r.how.gratuity = gratuity.text();
     Working leaveCompensation;
+    noteCeiling(leaveCompensation, leaveDays, leaveCeilingDays);
     r.leaveCompensation =
         leaveCompensation.write(u"تعويض الإجازات (الأساسي ÷ 30 × الأيام)", leave, Written::Rounded).text();
     r.how.leaveCompensation = leaveCompensation.text();
@@ -106,10 +94,10 @@ std::optional<QString> cappedWorkerMonths(QStringView monthsText)
     return std::nullopt;
 }
 
-TeacherGratuity teacherGratuity(double years)
+TeacherGratuity teacherGratuity(double years, const TeacherBands &bands)
 {
-    int perYear = 0; // below ten years there is no sum
-    for (const TeacherBand &band : kTeacherBands) {
+    int perYear = 0; // below the first band there is no sum
+    for (const TeacherBand &band : bands) {
         if (years >= band.fromYears)
             perYear = band.perYear;
     }

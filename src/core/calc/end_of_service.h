@@ -6,9 +6,45 @@
 #include <QString>
 #include <QStringView>
 
+#include <QtGlobal>
+
+#include <array>
 #include <optional>
 
 namespace calc {
+
+// The reward a service ends with, as the employee's pay table states it.
+enum class EndOfServiceRule : qint8 {
+    None,
+    CivilThreeSalaries, // three basic salaries and the leave balance
+    Workers,            // by the labour law
+    Teachers,           // a sum a year by the length of service
+};
+
+// The teachers' sums a year by the length of service: each band reaches to
+// the year before the next; the last is open. Below the first, nothing.
+struct TeacherBand {
+    int fromYears;
+    int perYear; // riyals for every year of service
+};
+inline constexpr int TeacherBandCount = 5;
+using TeacherBands = std::array<TeacherBand, TeacherBandCount>;
+
+// The sums of one of the teachers' ranks (its category code), where they go
+// by rank.
+struct TeacherRankBands {
+    qint16 rank;
+    TeacherBands bands;
+};
+
+// The sums of 1426, one table for every teacher.
+inline constexpr TeacherBands TeacherBands1426{{
+    {10,  700},
+    {16, 1000},
+    {21, 1500},
+    {26, 2000},
+    {31, 3000},
+}};
 
 // General civil service: three basic salaries plus the leave balance. Each
 // figure rounded to 2 decimals.
@@ -22,7 +58,9 @@ struct CivilGratuity {
         QString total;
     } how; // how each figure was reached (core/numbers/working.h)
 };
-CivilGratuity civilGratuity(double basic, double leaveDays);
+// Where the leave paid has a ceiling (leaveCeilingDays above 0), the days
+// beyond it are not paid, and the explanation says so.
+CivilGratuity civilGratuity(double basic, double leaveDays, int leaveCeilingDays = 0);
 
 // Workers: half a month's wage for each of the first five years and a full
 // month's wage for each year after; a resigned worker gets nothing for the
@@ -58,6 +96,6 @@ struct TeacherGratuity {
         QString gratuity;
     } how; // how the figure was reached (core/numbers/working.h)
 };
-TeacherGratuity teacherGratuity(double years);
+TeacherGratuity teacherGratuity(double years, const TeacherBands &bands = TeacherBands1426);
 
 } // namespace calc

@@ -30,4 +30,9 @@ inline constexpr QStringView NoCostOfLivingSince1432 = u"لا يوجد بدل غ
 // from the scales of 1426.
 inline constexpr QStringView KeptFrom1426 = u"كما في سلم 1426هـ، ولم نجد ما يغيّره";
 
+// A figure that neither today's sources nor the scales of 1426 give: shown
+// as a dash, never as 0, with why in its explanation.
+inline constexpr QStringView NoFigure = u"—";
+inline constexpr QStringView NoSource = u"لا يوجد مصدر لهذا البند";
+
 } // namespace rules

@@ -2,7 +2,6 @@
 
 #include "core/numbers/counting.h"
 #include "core/numbers/working.h"
-#include "core/catalogue/catalogue.h"
 
 #include <algorithm>
 #include <array>
@@ -62,13 +61,13 @@ Term minimumOf(int months)
 
 } // namespace
 
-Pension pension(qint16 categoryCode, double basic, int years, int months, int stepNumber)
+Pension lawPension(Law law, double basic, int years, int months)
 {
     const Term service = kMonthsPerYear * Term(years) + Term(months);
     const Term salary(basic);
     Pension r;
     Working w;
-    if (categoryCode == cat::code::Officers || categoryCode == cat::code::Enlisted) {
+    if (law == Law::Military) {
         // A thirty-fifth of the basic salary per year of service.
         r.pension = w.write(u"الراتب التقاعدي (جزء من 35 من الأساسي عن كل سنة خدمة)",
                             service / kMonthsPerYear * (salary / kMilitaryFullYears), Written::Rounded)
@@ -81,8 +80,6 @@ Pension pension(qint16 categoryCode, double basic, int years, int months, int st
                         service * salary / kCivilFullMonths, Written::Rounded)
                     .text();
     r.how.pension = w.text();
-    if (categoryCode == cat::code::Teachers && years != stepNumber)
-        r.warning = kYearsDifferFromStep.toString();
     return r;
 }
 
@@ -118,10 +115,14 @@ Pension socialInsurancePension(double averageWage, int months)
     return r;
 }
 
-Pension pension(Law law, qint16 categoryCode, double basic, int years, int months, int stepNumber)
+Pension pension(Law law, double basic, int years, int months, int stepNumber, bool yearsAreSteps)
 {
-    if (law != Law::SocialInsurance)
-        return pension(categoryCode, basic, years, months, stepNumber);
+    if (law != Law::SocialInsurance) {
+        Pension r = lawPension(law, basic, years, months);
+        if (yearsAreSteps && years != stepNumber)
+            r.warning = kYearsDifferFromStep.toString();
+        return r;
+    }
     // The panel knows one salary, the selected step's: it stands for the
     // average of the best 180 months.
     Working average;
@@ -129,7 +130,7 @@ Pension pension(Law law, qint16 categoryCode, double basic, int years, int month
                   Term(basic).text());
     Pension r = socialInsurancePension(basic, kMonthsPerYear * years + months);
     r.how.pension = average.text() + u'\n' + r.how.pension;
-    if (categoryCode == cat::code::Teachers && years != stepNumber && r.warning.isEmpty())
+    if (yearsAreSteps && years != stepNumber && r.warning.isEmpty())
         r.warning = kYearsDifferFromStep.toString();
     return r;
 }

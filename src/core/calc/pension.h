@@ -26,10 +26,10 @@ struct Pension {
 // selected step.
 inline constexpr QStringView kYearsDifferFromStep = u"سنوات الخدمة تختلف عن الدرجة";
 
-// The pension of the civil or the military law, by the category: basic is
-// the selected step's basic salary (0 with no step selected); stepNumber
-// counts from 1.
-Pension pension(qint16 categoryCode, double basic, int years, int months, int stepNumber);
+// The pension of the civil or the military law (any law but the social
+// insurance law counts as the civil one): basic is the selected step's
+// basic salary (0 with no step selected).
+Pension lawPension(retirement::Law law, double basic, int years, int months);
 
 // The pension of the social insurance law (art. 17 and 26) on the average
 // contributory wage of the best 180 months and the months of contribution:
@@ -47,8 +47,10 @@ double minimumPension(int months);
 
 // The pension of the selected step under a law, the step's basic salary
 // standing for the average contributory wage under the social insurance
-// law, as its explanation says.
-Pension pension(retirement::Law law, qint16 categoryCode, double basic, int years, int months, int stepNumber);
+// law, as its explanation says. stepNumber counts from 1; where the years
+// of service should match the step (the teachers), the warning says when
+// they differ.
+Pension pension(retirement::Law law, double basic, int years, int months, int stepNumber, bool yearsAreSteps);
 
 // The longest service the years list offers: 35 years under the military
 // law, 40 years under the civil law, 45 under the social insurance law. At

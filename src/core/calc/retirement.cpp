@@ -84,8 +84,8 @@ Deduction deductionOn(Law law, QDate day, double tableShare)
     d.share = step->share;
     d.label = QStringLiteral("حسم التأمينات ") % share % QStringLiteral(" من الأساسي (من ") % from % u')';
     d.why = QStringLiteral("نسبة حسم التأمينات في ") % dayText(day) % QStringLiteral(" (") % shareSteps()
-            % QStringLiteral("؛ كل زيادة من الشهر التالي لانقضاء سنة على نفاذ النظام كما في نصه، أي من أغسطس لا من "
-                             "يوليو)");
+            % QStringLiteral("؛ كل زيادة من يوليو، كما طبّقت المؤسسة العامة للتأمينات الاجتماعية أحكام النظام من "
+                             "1 يوليو 2025م)");
     d.heading = QStringLiteral("التأمينات ") % share % QStringLiteral(" -");
     return d;
 }

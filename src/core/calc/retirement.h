@@ -80,17 +80,18 @@ struct ShareStep {
 };
 
 // The employee's share of the pension branch (art. 15 of the law): 9% from
-// the law's start, then half a point more from the month after each of its
-// first four anniversaries, up to 11% for good. The law words each step as
-// running from the month after a year has passed («من الشهر التالي
-// لانقضاء»), so a year that ends on 2 July raises the share from August;
-// some payroll tables raise it in July instead.
+// the law's start, then half a point more from July of each of the next
+// four years, up to 11% for good. The law words each step as running from
+// the month after a year has passed («من الشهر التالي لانقضاء»); the
+// insurer applied the provisions from 1 July 2025 («اعتباراً من يوم غدِ
+// الثلاثاء 1 يوليو 2025م», its announcement of 30 June 2025), and every
+// payroll table read steps in July.
 inline constexpr std::array<ShareStep, 5> SocialInsuranceShares{{
     {InForceYear, InForceMonth, InForceDay, 0.09},
-    {2025, 8, 1, 0.095},
-    {2026, 8, 1, 0.10},
-    {2027, 8, 1, 0.105},
-    {2028, 8, 1, 0.11},
+    {2025, 7, 1, 0.095},
+    {2026, 7, 1, 0.10},
+    {2027, 7, 1, 0.105},
+    {2028, 7, 1, 0.11},
 }};
 
 constexpr bool stepsRiseInOrder()

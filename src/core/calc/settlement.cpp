@@ -1,7 +1,6 @@
 #include "core/calc/settlement.h"
 
 #include "core/numbers/working.h"
-#include "core/catalogue/catalogue.h"
 
 namespace calc {
 namespace {
@@ -22,6 +21,12 @@ constexpr int kThreeSalaryYearsAfter = 10;
 constexpr double kCivilShare = 0.1;
 constexpr double kCivilLongShare = 0.11;
 constexpr int kCivilLongFromYears = 10;
+
+// The lump sum of today: 14% a month of service, 10% on resignation or
+// dismissal for discipline; ten years earn a pension at 60 instead.
+constexpr double kLumpSumShare = 0.14;
+constexpr double kResignedLumpSumShare = 0.10;
+constexpr int kPensionAtSixtyFromYears = 10;
 
 constexpr QStringView kEntitlement = u"الاستحقاق";
 
@@ -82,27 +87,41 @@ Settlement settled(const Working &working, const Term &entitlement)
 
 } // namespace
 
-Settlement settlement(qint16 categoryCode, std::span<const double> stepBasics, int selectedStep,
-                      int years, int months)
+Settlement settlement(SettlementRule rule, std::span<const double> stepBasics, int selectedStep, int years,
+                      int months)
 {
     Working w;
     if (selectedStep < 0)
         return settled(w, w.given(u"الاستحقاق (لم تحدد درجة)", QStringLiteral("0")));
 
-    switch (categoryCode) {
-    case cat::code::Officers:
-    case cat::code::Enlisted:
+    const Term s(salaryAt(stepBasics, selectedStep));
+    const Term service = Term(years) * kMonthsPerYear + Term(months);
+    switch (rule) {
+    case SettlementRule::MilitaryBands:
         return settled(w, militaryEntitlement(w, stepBasics, selectedStep, years, months));
-    case cat::code::Judges:
-    case cat::code::Investigation:
+    case SettlementRule::None:
         return settled(w, w.given(u"الاستحقاق (لا تصفية لفئتي القضاة والتحقيق)", QStringLiteral("0")));
-    default:
+    case SettlementRule::CivilLumpSum: {
+        // Resignation pays less; the panel has no such choice, so the
+        // explanation gives that figure too.
+        Working resigned;
+        resigned.write(u"وعند الاستقالة أو الفصل التأديبي (10% من الأساسي عن كل شهر خدمة)",
+                       service * s * Term(kResignedLumpSumShare), Written::Rounded);
+        const Term sum = w.write(u"الاستحقاق (14% من الأساسي عن كل شهر خدمة، المرسوم الملكي م/118 لعام 1443هـ)",
+                                 service * s * Term(kLumpSumShare), Written::Rounded);
+        Settlement r = settled(w, sum);
+        r.how.entitlement += u'\n' + resigned.text()
+                             + QStringLiteral("\nيُصرف عند بلوغ الستين أو الوفاة أيهما أسبق");
+        if (years >= kPensionAtSixtyFromYears)
+            r.how.entitlement += QStringLiteral("\nومن بلغت خدمته عشر سنوات فأكثر يستحق معاشاً عند بلوغ الستين بدلاً "
+                                                "منه (المادة 23 مكرر)");
+        return r;
+    }
+    case SettlementRule::CivilShare:
         break;
     }
 
     // Civil: a share of the basic salary for each month of service, rounded.
-    const Term s(salaryAt(stepBasics, selectedStep));
-    const Term service = Term(years) * kMonthsPerYear + Term(months);
     const bool longService = years >= kCivilLongFromYears;
     const Term share(longService ? kCivilLongShare : kCivilShare);
     return settled(w, w.write(longService ? u"الاستحقاق (11% من الأساسي عن كل شهر خدمة)"

@@ -2,7 +2,6 @@
 
 #include "core/calc/additions.h"
 #include "core/calc/pay_rules.h"
-#include "core/catalogue/catalogue.h"
 #include "core/numbers/numbers.h"
 
 #include <array>
@@ -13,12 +12,6 @@ namespace steps {
 namespace {
 
 using rules::HoursPerMonth;
-
-// Hours allowance of the old health scale as a share of the first-step basic,
-// by the level's place in the list (level 1 first).
-constexpr std::array<double, 7> kPhysicianRates{0.70, 0.65, 0.60, 0.55, 0.50, 0.45, 0.40};
-constexpr std::array<double, 7> kPharmacistRates{0.45, 0.40, 0.35, 0.30, 0.25, 0.20, 0.20};
-constexpr double kOtherHealthRate = 0.20;
 
 using calc::Term;
 using calc::Working;
@@ -97,26 +90,18 @@ QString rowNetLabel(const NetRule &rule)
 
 // The third row as its field shows it; nothing for a health level without
 // a rate.
-std::optional<Term> thirdRow(Working &w, qint16 categoryCode, int levelPosition, double firstBasic,
-                             double basic)
+std::optional<Term> thirdRow(Working &w, const NetRule &rule, int levelPosition, double firstBasic, double basic)
 {
-    if (categoryCode == cat::code::Officers || categoryCode == cat::code::Enlisted)
-        return w.given(u"بدل الإعاشة للعسكريين", QStringLiteral("500"));
+    if (rule.addition != 0)
+        return w.given(rule.additionLabel, num::plain(rule.addition));
 
-    const bool physician = categoryCode >= 91 && categoryCode <= 93;
-    const bool pharmacist = categoryCode == 94;
-    const bool otherHealth = categoryCode >= 95 && categoryCode <= 98;
-    if (physician || pharmacist) {
-        // The health lists always have seven levels; a position outside them
-        // has no rate and leaves the row empty.
-        if (levelPosition < 0 || levelPosition >= int(kPhysicianRates.size()))
+    if (!rule.hoursAllowance.empty()) {
+        // A level outside the rates has none and leaves the row empty.
+        if (levelPosition < 0 || levelPosition >= int(rule.hoursAllowance.size()))
             return std::nullopt;
-        const auto &rates = physician ? kPhysicianRates : kPharmacistRates;
         return w.write(u"بدل الساعات (أول مربوط × نسبة المستوى)",
-                       Term(firstBasic) * Term(rates[std::size_t(levelPosition)]));
+                       Term(firstBasic) * Term(rule.hoursAllowance[std::size_t(levelPosition)]));
     }
-    if (otherHealth)
-        return w.write(u"بدل الساعات (أول مربوط × نسبة المستوى)", Term(firstBasic) * kOtherHealthRate);
 
     return w.write(u"قيمة الساعة (الأساسي ÷ 155)", Term(basic) / HoursPerMonth, Written::Rounded);
 }
@@ -127,9 +112,9 @@ Term deducted(Working &w, const NetRule &rule, double basic)
     return w.write(rule.deduction.label, Term(basic) * Term(rule.deduction.share), Written::Rounded);
 }
 
-Term netOfDetails(int groupCode, const NetRule &rule, const Term &basic, const Term &thirdRow, const Term &transport)
+Term netOfDetails(const NetRule &rule, const Term &basic, const Term &thirdRow, const Term &transport)
 {
-    if (groupCode == cat::code::OldHealthGroup)
+    if (!rule.hoursAllowance.empty())
         return basic * netShare(rule) + thirdRow + transport;
     const Term net = basic * netShare(rule) + transport;
     if (rule.addition != 0)
@@ -137,9 +122,9 @@ Term netOfDetails(int groupCode, const NetRule &rule, const Term &basic, const T
     return net;
 }
 
-QString detailsNetLabel(int groupCode, const NetRule &rule)
+QString detailsNetLabel(const NetRule &rule)
 {
-    if (groupCode == cat::code::OldHealthGroup)
+    if (!rule.hoursAllowance.empty())
         return QStringLiteral("الصافي (الأساسي × ") + num::plain(1 - rule.deduction.share)
                + QStringLiteral(" + بدل الساعات + النقل)");
     return rowNetLabel(rule);
@@ -191,7 +176,7 @@ Details details(const DetailsInput &in)
     Details d;
     Working third;
     const std::optional<Term> thirdTerm =
-        thirdRow(third, in.categoryCode, in.levelPosition, in.firstBasic, in.basic);
+        thirdRow(third, in.net, in.levelPosition, in.firstBasic, in.basic);
     if (thirdTerm)
         d.thirdRow = third.figure(*thirdTerm);
 
@@ -201,9 +186,8 @@ Details details(const DetailsInput &in)
     // The net is shown as it is, and what follows goes on from it unrounded.
     Working net;
     nameShare(net, in.net);
-    const Term netTerm = net.note(detailsNetLabel(in.groupCode, in.net),
-                                  netOfDetails(in.groupCode, in.net, Term(in.basic), thirdTerm.value_or(Term()),
-                                               Term(in.transport)));
+    const Term netTerm = net.note(detailsNetLabel(in.net), netOfDetails(in.net, Term(in.basic),
+                                                                        thirdTerm.value_or(Term()), Term(in.transport)));
     d.net = net.figure(netTerm);
 
     d.costOfLiving = calc::costOfLivingOn(in.basic, in.costOfLivingRate);

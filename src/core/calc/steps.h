@@ -9,6 +9,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <span>
 #include <vector>
 
 namespace steps {
@@ -45,15 +46,17 @@ struct NetRule {
     // day, a share of the basic salary, and how it is named.
     retirement::Deduction deduction;
     // A fixed monthly sum added to the net of every step (the military's
-    // food allowance); 0 for none.
+    // food allowance); 0 for none. The grade details show it as their third
+    // row, with its label.
     double addition = 0;
+    QString additionLabel;
+    // The old health scale's hours allowance, a share of the first step's
+    // basic by the level's place in its list, added to the details' net;
+    // empty for none.
+    std::span<const double> hoursAllowance;
 };
 
 struct Grade {
-    int groupCode = 0;
-    qint16 categoryCode = 0;
-    qint16 gradeCode = 0;   // the grade list entry's own code
-    qint16 gradeKey = 0;
     int stepCount = 0;
     StepRule steps;
     double transport = 0;
@@ -77,8 +80,6 @@ std::vector<StepRow> stepRows(const Grade &grade, double costOfLivingRate, bool 
 
 // The values the details panel computes for a selected step.
 struct DetailsInput {
-    int groupCode = 0;
-    qint16 categoryCode = 0;
     int levelPosition = 0; // the grade's position in its list
     double firstBasic = 0;
     double basic = 0;
@@ -87,16 +88,15 @@ struct DetailsInput {
     NetRule net;
 };
 struct Details {
-    // "500" for the military categories 100 and 101; for the health
-    // categories 91 to 98 the first-step basic times the level's rate
-    // (91-93: 0.70 down to 0.40 by 0.05; 94: 0.45, 0.40, 0.35, 0.30, 0.25,
-    // 0.20, 0.20; 95-98: 0.20), unrounded; for every other category the
-    // hour value basic / 155 rounded to 2 decimals.
+    // The net rule's addition where it has one (the military's food
+    // allowance); where the rule has an hours allowance (the old health
+    // scale) the first-step basic times the level's rate, unrounded; for
+    // every other grade the hour value basic / 155 rounded to 2 decimals.
     calc::Figure thirdRow;
     // The retirement share of the basic, rounded to 2 decimals.
     calc::Figure retirement;
-    // basic x (1 - retirement share) + transport, plus the third row for the
-    // old health scale (group 2), plus the net rule's addition. Where the
+    // basic x (1 - retirement share) + transport, plus the hours allowance
+    // where the rule has one, else plus the net rule's addition. Where the
     // share goes by the day, the explanations of both name its step first.
     calc::Figure net;
     // basic x rate, rounded to 2 decimals.

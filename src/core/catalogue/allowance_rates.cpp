@@ -135,10 +135,6 @@ constexpr bool rulesDisjoint()
 }
 static_assert(rulesDisjoint());
 
-// The teachers' level improvement applies to the numbers strictly between these.
-constexpr qint64 kImprovementAbove = 70;
-constexpr qint64 kImprovementBelow = 75;
-
 } // namespace
 
 std::optional<AllowanceRates> allowanceRates(qint16 categoryCode, qint16 gradeCode, int stepNumber)
@@ -146,22 +142,15 @@ std::optional<AllowanceRates> allowanceRates(qint16 categoryCode, qint16 gradeCo
     for (const Rule &r : kRules) {
         if (r.category == categoryCode && gradeCode >= r.firstGrade && gradeCode <= r.lastGrade
             && stepNumber >= r.steps.first && stepNumber <= r.steps.last) {
-            return AllowanceRates{r.domesticPerDiem.toString(), r.externalPerDiem.toString(),
-                                  r.domesticTransport.toString(), r.externalTransport.toString()};
+            AllowanceRates rates;
+            rates.domesticPerDiem = r.domesticPerDiem.toString();
+            rates.externalPerDiem = r.externalPerDiem.toString();
+            rates.domesticTransport = r.domesticTransport.toString();
+            rates.externalTransport = r.externalTransport.toString();
+            return rates;
         }
     }
     return std::nullopt;
-}
-
-bool teacherButtonEnabled(qint16 categoryCode, int gradeListIndex)
-{
-    // Joining the digits of "no selection" would give a text such as "7-1",
-    // which is no number at all.
-    if (gradeListIndex < 0)
-        return false;
-    const QString digits = QString::number(categoryCode) + QString::number(gradeListIndex);
-    const qint64 joined = digits.toLongLong();
-    return joined > kImprovementAbove && joined < kImprovementBelow;
 }
 
 } // namespace cat

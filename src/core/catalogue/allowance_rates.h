@@ -18,11 +18,27 @@ namespace cat {
 // It reads as 0.
 inline constexpr QStringView kCarInsteadOfTransport = u"سيارة";
 
+// A rate the per diem panel shows where no source gives one ("—"): it is
+// not counted as 0, and what needs it is not computed.
+inline constexpr QStringView kNoRate = u"—";
+
 struct AllowanceRates {
     QString domesticPerDiem;   // riyals a day: "113", "1125"
     QString externalPerDiem;   // riyals a day: "169", "282.5"
     QString domesticTransport; // riyals a day: "13.33", "0", or "سيارة"
     QString externalTransport; // riyals a day: "13.33", "500"
+
+    // Where the day's transport is a thirtieth of the monthly transport,
+    // the monthly amount it is reached from (0 for a rate as it stands),
+    // and the rule's source.
+    double domesticMonthlyTransport = 0;
+    double externalMonthlyTransport = 0;
+    QString transportSource;
+    // Why a rate reads kNoRate, and where the per diem comes from when it
+    // is not the grade's own; empty for none.
+    QString noTransport;
+    QString noPerDiem;
+    QString perDiemSource;
 };
 
 // The rates of a grade, or nothing where no rule applies ("بند 105", the
@@ -31,11 +47,5 @@ struct AllowanceRates {
 // stepNumber counts from 1 and matters only for the teachers.
 std::optional<AllowanceRates> allowanceRates(qint16 categoryCode, qint16 gradeCode, int stepNumber);
 
-// Whether the teachers' level improvement button is enabled: the number
-// written as the category code's digits followed by the selected grade
-// index's digits lies strictly between 70 and 75. That is the teachers'
-// levels 2 to 5 (category 7, index 1 to 4) and nothing else. With no grade
-// selected (index -1) the button is disabled.
-bool teacherButtonEnabled(qint16 categoryCode, int gradeListIndex);
 
 } // namespace cat

@@ -7,6 +7,7 @@
 #include "core/editions/tables_1432.h"
 
 #include "core/editions/published.h"
+#include "core/editions/rule_sets.h"
 
 #include <array>
 
@@ -50,9 +51,15 @@ std::optional<GradeFigures> gradeOf(qint16, qint16 gradeCode)
     return std::nullopt;
 }
 
-constexpr auto StaffCovered = std::to_array<Coverage>({{cat::code::GeneralGroup, cat::code::Staff}});
-constexpr auto WorkersCovered = std::to_array<Coverage>({{cat::code::GeneralGroup, cat::code::Workers}});
-constexpr auto FacultyCovered = std::to_array<Coverage>({{cat::code::EducationGroup, cat::code::UniversityFaculty}});
+constexpr auto StaffCovered = std::to_array<Coverage>({
+    {cat::code::GeneralGroup, cat::code::Staff, employee::Kind::Staff, &ruleSets::StaffToday},
+});
+constexpr auto WorkersCovered = std::to_array<Coverage>({
+    {cat::code::GeneralGroup, cat::code::Workers, employee::Kind::Worker, &ruleSets::WorkersToday},
+});
+constexpr auto FacultyCovered = std::to_array<Coverage>({
+    {cat::code::EducationGroup, cat::code::UniversityFaculty, employee::Kind::Faculty, &ruleSets::FacultyToday},
+});
 
 constexpr PayTable Staff1432 = scale1432(
     u"سلم رواتب المستخدمين",

@@ -11,6 +11,7 @@
 
 #include "core/calc/steps.h"
 #include "core/catalogue/catalogue.h"
+#include "core/editions/rules.h"
 
 #include <QStringView>
 #include <QtGlobal>
@@ -57,6 +58,18 @@ struct GradeFigures {
     // The rank of the general scale whose transport and per diem the grade
     // takes (the teachers' ranks, by their equivalent rank); 0 for none.
     qint16 equivalentRank = 0;
+    // Riyals a day of a mission abroad, where the grade's rules give an
+    // amount of their own (ranks 14 and 15: 300); none for the rule's own.
+    std::optional<double> abroadDayTransport;
+    // The grade of 1426 whose per diem rates the grade takes where it keeps
+    // 1426's (perDiemAsBefore), and why it is that grade; 0 for its own
+    // category and grade.
+    qint16 perDiemCategory = 0;
+    qint16 perDiemGrade = 0;
+    QStringView perDiemAs;
+    // The grade key of 1426 whose special allowances text the grade takes;
+    // 0 for its own codes' key.
+    qint16 allowancesKey = 0;
 };
 
 // A group, category or grade an edition's tables do not cover, and why; a
@@ -68,10 +81,13 @@ struct Uncovered {
     QStringView why;
 };
 
-// A group and category a table covers.
+// A group and category a table covers, the kind of employee its grades
+// hold and the rules that follow from their figures.
 struct Coverage {
     int groupCode;
     qint16 categoryCode;
+    employee::Kind kind;
+    const Rules *rules;
 };
 
 // A category a table brings of its own, listed in its group in place of a
@@ -100,7 +116,7 @@ struct PayTable {
     // window and the edition list's tooltip give it, and where its figures
     // were read.
     QStringView order;
-    // Empty: every group and category.
+    // The groups and categories it covers, their own among them.
     std::span<const Coverage> covers;
     std::span<const OwnCategory> ownCategories;
     // The figures of a grade of a covered category; nothing for a grade the
@@ -112,9 +128,6 @@ struct PayTable {
     QStringView noCostOfLiving;
     // The retirement contribution, a fraction of the basic salary.
     double retirementShare = 0;
-    // What a group adds to its net every month (the military's food
-    // allowance); a group not listed adds nothing.
-    std::span<const std::pair<int, double>> netAdditions;
     // Why the teachers' level improvement does not apply to the table's
     // grades; empty where it may.
     QStringView noLevelImprovement;
@@ -139,11 +152,10 @@ struct Edition {
     QStringView uncoveredNote;
     QStringView uncoveredWhy;
     std::span<const Uncovered> uncovered;
-    // Whether a civil employee on its tables may be under the social
-    // insurance law, in force from 27/12/1445H (core/calc/retirement.h) for
-    // those appointed from then on: the tables in force today. Under any
-    // other edition the civil retirement law holds.
-    bool socialInsurance = false;
+    // The kind and rules under this edition of a category that keeps the
+    // base edition's figures; one not listed keeps the base edition's
+    // rules too.
+    std::span<const Coverage> fallbackRules;
 };
 
 } // namespace editions

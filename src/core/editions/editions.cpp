@@ -24,13 +24,17 @@ std::vector<const Edition *> &known()
     return list;
 }
 
-bool covers(const PayTable &table, int groupCode, qint16 categoryCode)
+const Coverage *coverageOf(std::span<const Coverage> covers, int groupCode, qint16 categoryCode)
 {
-    if (table.covers.empty())
-        return true;
-    return std::any_of(table.covers.begin(), table.covers.end(), [&](const Coverage &c) {
+    const auto found = std::find_if(covers.begin(), covers.end(), [&](const Coverage &c) {
         return c.groupCode == groupCode && c.categoryCode == categoryCode;
     });
+    return found == covers.end() ? nullptr : &*found;
+}
+
+bool covers(const PayTable &table, int groupCode, qint16 categoryCode)
+{
+    return coverageOf(table.covers, groupCode, categoryCode) != nullptr;
 }
 
 // The category of an edition's own with this code, if any.
@@ -146,12 +150,19 @@ std::optional<GradeFigures> gradeFigures(const PayTable &table, qint16 categoryC
     return table.grade ? table.grade(categoryCode, gradeCode) : std::nullopt;
 }
 
-double netAddition(const PayTable &table, int groupCode)
+Position resolvePosition(const Edition &edition, int groupCode, qint16 categoryCode, qint16 gradeCode)
 {
-    for (const auto &[group, amount] : table.netAdditions)
-        if (group == groupCode)
-            return amount;
-    return 0;
+    const PayTable &table = tableOf(edition, groupCode, categoryCode, gradeCode);
+    if (const Coverage *own = coverageOf(table.covers, groupCode, categoryCode))
+        return {&table, own->kind, own->rules};
+    const qint16 catalogue = catalogueCategory(edition, groupCode, categoryCode);
+    if (const Coverage *kept = coverageOf(edition.fallbackRules, groupCode, catalogue))
+        return {&table, kept->kind, kept->rules};
+    const PayTable &baseTable = *base().tables.front();
+    if (const Coverage *before = coverageOf(baseTable.covers, groupCode, catalogue))
+        return {&table, before->kind, before->rules};
+    const Coverage &first = baseTable.covers.front();
+    return {&table, first.kind, first.rules};
 }
 
 } // namespace editions

@@ -56,7 +56,16 @@ std::vector<cat::Entry> gradesOf(const Edition &edition, int groupCode, qint16 c
 // A grade's figures under the table of its group and category.
 std::optional<GradeFigures> gradeFigures(const PayTable &table, qint16 categoryCode, qint16 gradeCode);
 
-// What a group adds to its net every month under a table.
-double netAddition(const PayTable &table, int groupCode);
+// Who a position is under an edition: the table its figures come from, the
+// kind of employee its category holds and the rules that follow. A
+// category that keeps the base edition's figures takes the edition's rules
+// for it where the edition states them (Edition::fallbackRules), else the
+// base edition's.
+struct Position {
+    const PayTable *table = nullptr;
+    employee::Kind kind = employee::Kind::CivilServant;
+    const Rules *rules = &NoRules;
+};
+Position resolvePosition(const Edition &edition, int groupCode, qint16 categoryCode, qint16 gradeCode);
 
 } // namespace editions

@@ -3,6 +3,7 @@
 
 #include "core/editions/general_scale_1432.h"
 
+#include "core/editions/rule_sets.h"
 #include "core/editions/tables_1432.h"
 
 #include <array>
@@ -129,7 +130,7 @@ std::optional<GradeFigures> grade1432(qint16 categoryCode, qint16 gradeCode)
 }
 
 constexpr auto Covered1432 = std::to_array<Coverage>({
-    {cat::code::GeneralGroup, cat::code::CivilServants},
+    {cat::code::GeneralGroup, cat::code::CivilServants, employee::Kind::CivilServant, &ruleSets::CivilServantsToday},
 });
 
 constexpr PayTable GeneralScale1432 =

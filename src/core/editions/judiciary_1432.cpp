@@ -8,6 +8,7 @@
 #include "core/editions/tables_1432.h"
 
 #include "core/editions/published.h"
+#include "core/editions/rule_sets.h"
 
 #include <array>
 
@@ -92,11 +93,21 @@ std::optional<GradeFigures> judge(qint16, qint16 gradeCode)
     return std::nullopt;
 }
 
+// A member of the prosecution is paid the amounts of the judges' rank at
+// the same place of the list, and takes that rank's per diem; his
+// transport stays that of the investigation category of 1426.
 std::optional<GradeFigures> prosecutor(qint16, qint16 gradeCode)
 {
-    if (const PublishedGrade *row = publishedRow(Prosecution, gradeCode))
-        return publishedFigures(*row);
-    return std::nullopt;
+    const PublishedGrade *row = publishedRow(Prosecution, gradeCode);
+    if (!row)
+        return std::nullopt;
+    GradeFigures g = publishedFigures(*row);
+    const PublishedGrade &judge = Judges[std::size_t(row - Prosecution.data())];
+    g.domesticPerDiem = publishedFigures(judge).domesticPerDiem;
+    g.perDiemCategory = cat::code::Judges;
+    g.perDiemGrade = judge.formerKey;
+    g.perDiemAs = u"بدل الانتداب لرتبة القضاة التي يتقاضى عضو النيابة العامة راتبها";
+    return g;
 }
 
 constexpr auto JudgesOwn = std::to_array<OwnCategory>({
@@ -106,9 +117,12 @@ constexpr auto ProsecutionOwn = std::to_array<OwnCategory>({
     {cat::code::JudiciaryGroup, cat::code::Investigation, {u"النيابة العامة", cat::code::Investigation},
      ProsecutionGrades},
 });
-constexpr auto JudgesCovered = std::to_array<Coverage>({{cat::code::JudiciaryGroup, cat::code::Judges}});
-constexpr auto ProsecutionCovered =
-    std::to_array<Coverage>({{cat::code::JudiciaryGroup, cat::code::Investigation}});
+constexpr auto JudgesCovered = std::to_array<Coverage>({
+    {cat::code::JudiciaryGroup, cat::code::Judges, employee::Kind::Judge, &ruleSets::JudiciaryToday},
+});
+constexpr auto ProsecutionCovered = std::to_array<Coverage>({
+    {cat::code::JudiciaryGroup, cat::code::Investigation, employee::Kind::Prosecutor, &ruleSets::JudiciaryToday},
+});
 
 constexpr PayTable Judges1432 = scale1432(
     u"سلم رواتب القضاة",

@@ -6,8 +6,8 @@
 
 #include "core/editions/tables_1432.h"
 
-#include "core/calc/pay_rules.h"
 #include "core/editions/published.h"
+#include "core/editions/rule_sets.h"
 
 #include <array>
 
@@ -73,13 +73,13 @@ std::optional<GradeFigures> enlisted(qint16, qint16 gradeCode)
     return g;
 }
 
-constexpr auto OfficersCovered = std::to_array<Coverage>({{cat::code::MilitaryGroup, cat::code::Officers}});
-constexpr auto EnlistedCovered = std::to_array<Coverage>({{cat::code::MilitaryGroup, cat::code::Enlisted}});
-
-// The food allowance of the military is kept as in 1426: no table of today
-// says otherwise.
-constexpr auto MilitaryAdditions = std::to_array<std::pair<int, double>>({
-    {cat::code::MilitaryGroup, rules::MilitaryFoodAllowance},
+// The food allowance of the military is kept as in 1426 (their rules):
+// no table of today says otherwise.
+constexpr auto OfficersCovered = std::to_array<Coverage>({
+    {cat::code::MilitaryGroup, cat::code::Officers, employee::Kind::Officer, &ruleSets::MilitaryToday},
+});
+constexpr auto EnlistedCovered = std::to_array<Coverage>({
+    {cat::code::MilitaryGroup, cat::code::Enlisted, employee::Kind::Enlisted, &ruleSets::MilitaryToday},
 });
 
 constexpr QStringView MilitaryOrder =
@@ -87,13 +87,10 @@ constexpr QStringView MilitaryOrder =
     u"لم نجد نسخة رسمية منه، وأرقامه مما اتفقت عليه الجداول المنشورة";
 constexpr QStringView MilitaryDecree = u"سلم 1431هـ بعد ضم بدل غلاء المعيشة في 1432هـ، ولم نجد نسخة رسمية منه";
 
-// A military table of 1432, which adds the food allowance to the net.
 constexpr PayTable military1432(QStringView title, std::span<const Coverage> covers,
                                 std::optional<GradeFigures> (*grade)(qint16, qint16))
 {
-    PayTable table = scale1432(title, MilitaryOrder, covers, grade, {}, MilitaryDecree);
-    table.netAdditions = MilitaryAdditions;
-    return table;
+    return scale1432(title, MilitaryOrder, covers, grade, {}, MilitaryDecree);
 }
 
 constexpr PayTable Officers1432 = military1432(u"سلم رواتب الضباط", OfficersCovered, officer);

@@ -6,6 +6,7 @@
 
 #include "core/calc/pay_rules.h"
 #include "core/catalogue/grade_parameters.h"
+#include "core/editions/rule_sets.h"
 
 #include <array>
 
@@ -61,8 +62,27 @@ std::optional<GradeFigures> grade1426(qint16 categoryCode, qint16 gradeCode)
     return g;
 }
 
-constexpr auto NetAdditions1426 = std::to_array<std::pair<int, double>>({
-    {cat::code::MilitaryGroup, rules::MilitaryFoodAllowance},
+// Every category of the catalogue, with its kind of employee and rules.
+using employee::Kind;
+constexpr auto Covered1426 = std::to_array<Coverage>({
+    {cat::code::GeneralGroup,   cat::code::CivilServants,     Kind::CivilServant, &ruleSets::CivilServants1426},
+    {cat::code::GeneralGroup,   cat::code::Staff,             Kind::Staff,        &ruleSets::GeneralStaff1426},
+    {cat::code::GeneralGroup,   cat::code::Workers,           Kind::Worker,       &ruleSets::Workers1426},
+    {cat::code::GeneralGroup,   cat::code::DailyWage,         Kind::DailyWage,    &ruleSets::GeneralStaff1426},
+    {cat::code::EducationGroup, cat::code::Teachers,          Kind::Teacher,      &ruleSets::Teachers1426},
+    {cat::code::EducationGroup, cat::code::UniversityFaculty, Kind::Faculty,      &ruleSets::Faculty1426},
+    {cat::code::OldHealthGroup, 91,                           Kind::Physician,    &ruleSets::Physicians1426},
+    {cat::code::OldHealthGroup, 92,                           Kind::Physician,    &ruleSets::Physicians1426},
+    {cat::code::OldHealthGroup, 93,                           Kind::Physician,    &ruleSets::Physicians1426},
+    {cat::code::OldHealthGroup, 94,                           Kind::Pharmacist,   &ruleSets::Pharmacists1426},
+    {cat::code::OldHealthGroup, 95,                           Kind::HealthStaff,  &ruleSets::HealthStaff1426},
+    {cat::code::OldHealthGroup, 96,                           Kind::HealthStaff,  &ruleSets::HealthStaff1426},
+    {cat::code::OldHealthGroup, 97,                           Kind::HealthStaff,  &ruleSets::HealthStaff1426},
+    {cat::code::OldHealthGroup, 98,                           Kind::HealthStaff,  &ruleSets::HealthStaff1426},
+    {cat::code::MilitaryGroup,  cat::code::Officers,          Kind::Officer,      &ruleSets::Military1426},
+    {cat::code::MilitaryGroup,  cat::code::Enlisted,          Kind::Enlisted,     &ruleSets::Military1426},
+    {cat::code::JudiciaryGroup, cat::code::Judges,            Kind::Judge,        &ruleSets::Judiciary1426},
+    {cat::code::JudiciaryGroup, cat::code::Investigation,     Kind::Prosecutor,   &ruleSets::Judiciary1426},
 });
 
 constexpr PayTable Scales1426{
@@ -74,13 +94,12 @@ constexpr PayTable Scales1426{
     .namedInFigures = false,
     .order = u"سلالم الرواتب بعد الأمر الملكي رقم (أ/227) وتاريخ 16/7/1426هـ، المعمول بها من 1/9/1426هـ، "
              u"وآخر تحديث لها في 1431/01/24هـ",
-    .covers = {},
+    .covers = Covered1426,
     .ownCategories = {},
     .grade = grade1426,
     .costOfLiving = true,
     .noCostOfLiving = {},
     .retirementShare = rules::RetirementShare,
-    .netAdditions = NetAdditions1426,
     .noLevelImprovement = {},
     .levelsFollowOn = false,
 };
@@ -98,6 +117,7 @@ constexpr Edition Edition1426{
     .uncoveredNote = {},
     .uncoveredWhy = {},
     .uncovered = {},
+    .fallbackRules = {},
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/editions/scales_in_force.h"
 
 #include "core/editions/general_scale_1432.h"
+#include "core/editions/rule_sets.h"
 #include "core/editions/tables_1432.h"
 
 #include <array>
@@ -27,6 +28,12 @@ constexpr auto Uncovered1432 = std::to_array<Uncovered>({
      u"لم نجد في جداول 1432هـ المنشورة رتبة فريق، فأرقامها من سلالم 1426هـ"},
     {cat::code::MilitaryGroup, cat::code::Officers, General,
      u"لم نجد في جداول 1432هـ المنشورة رتبة فريق أول، فأرقامها من سلالم 1426هـ"},
+});
+
+// Today's rules of the categories that keep the figures of 1426.
+constexpr auto FallbackRules = std::to_array<Coverage>({
+    {cat::code::GeneralGroup, cat::code::DailyWage, employee::Kind::DailyWage, &ruleSets::StaffToday},
+    {cat::code::MilitaryGroup, cat::code::Officers, employee::Kind::Officer, &ruleSets::MilitaryToday},
 });
 
 const std::array<const PayTable *, 9> &tables()
@@ -55,7 +62,7 @@ const Edition &scalesInForce()
         .uncoveredNote = u"أرقام هذه الفئة من سلم 1426هـ",
         .uncoveredWhy = u"لا يشمل هذه الفئة أيٌّ من السلالم المعمول بها حالياً في البرنامج، فأرقامها من سلالم 1426هـ",
         .uncovered = Uncovered1432,
-        .socialInsurance = true,
+        .fallbackRules = FallbackRules,
     };
     return edition;
 }

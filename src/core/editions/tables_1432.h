@@ -46,7 +46,6 @@ constexpr PayTable scale1432(QStringView title, QStringView order, std::span<con
         .costOfLiving = false,
         .noCostOfLiving = NoCostOfLiving1432,
         .retirementShare = rules::RetirementShare,
-        .netAdditions = {},
         .noLevelImprovement = {},
         .levelsFollowOn = false,
     };

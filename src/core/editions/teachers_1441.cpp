@@ -11,6 +11,7 @@
 
 #include "core/calc/pay_rules.h"
 #include "core/editions/general_scale_1432.h"
+#include "core/editions/rule_sets.h"
 
 #include <array>
 
@@ -96,10 +97,10 @@ constexpr auto Ranks = std::to_array<OwnCategory>({
 });
 
 constexpr auto Covered = std::to_array<Coverage>({
-    {cat::code::EducationGroup, teacherRank::Assistant},
-    {cat::code::EducationGroup, teacherRank::Practitioner},
-    {cat::code::EducationGroup, teacherRank::Advanced},
-    {cat::code::EducationGroup, teacherRank::Expert},
+    {cat::code::EducationGroup, teacherRank::Assistant, employee::Kind::Teacher, &ruleSets::TeachersToday},
+    {cat::code::EducationGroup, teacherRank::Practitioner, employee::Kind::Teacher, &ruleSets::TeachersToday},
+    {cat::code::EducationGroup, teacherRank::Advanced, employee::Kind::Teacher, &ruleSets::TeachersToday},
+    {cat::code::EducationGroup, teacherRank::Expert, employee::Kind::Teacher, &ruleSets::TeachersToday},
 });
 
 template <std::size_t N>
@@ -156,7 +157,6 @@ constexpr PayTable Teachers1441{
     .costOfLiving = false,
     .noCostOfLiving = u"لا يوجد بدل غلاء معيشة في لائحة الوظائف التعليمية 1441هـ: ضُمّ إلى الراتب الأساسي في 1432هـ",
     .retirementShare = rules::RetirementShare,
-    .netAdditions = {},
     .noLevelImprovement = u"لا تحسين مستوى في رتب لائحة الوظائف التعليمية 1441هـ: ينتقل المعلم إلى المستوى التالي "
                           u"بعد سنة على آخر درجة في مستواه، وإلى الرتبة التالية بالترقية",
     .levelsFollowOn = true,

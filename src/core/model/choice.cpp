@@ -1,6 +1,5 @@
 #include "core/model/choice.h"
 
-#include "core/catalogue/catalogue.h"
 
 #include <algorithm>
 
@@ -38,9 +37,9 @@ std::vector<cat::Entry> lawsOf(bool military)
 }
 
 // Whether a civil employee may choose his law, and why not.
-QString noLawChoice(const model::Selection &s)
+QString noLawChoice(const model::Selection &s, const editions::Rules &rules)
 {
-    if (!s.edition->socialInsurance)
+    if (std::find(rules.laws.begin(), rules.laws.end(), retirement::Law::SocialInsurance) == rules.laws.end())
         return retirement::NotInEdition.toString();
     if (!retirement::inForceOn(s.day))
         return retirement::NotYetInForce.toString();
@@ -139,18 +138,23 @@ View view(const model::Selection &s)
     v.stepCount = model::gradeOf(s).stepCount;
     v.editionRow = editions::positionOf(*s.edition);
 
-    v.military = s.groupCode == cat::code::MilitaryGroup;
-    v.endOfServiceApplies = s.catalogueCategory() == cat::code::Teachers || s.groupCode == cat::code::GeneralGroup;
-    const retirement::Law law = s.retirementLaw();
+    const editions::Position position = s.position();
+    const editions::Rules &rules = *position.rules;
+    const retirement::Law law = s.retirementLaw(position);
+    v.military = !isCivilLaw(law);
+    v.overtimeApplies = rules.overtime;
+    v.noOvertime = rules.noOvertime.toString();
+    v.endOfService = rules.endOfService;
+    v.endOfServiceApplies = rules.endOfService != calc::EndOfServiceRule::None;
     v.laws.entries = lawsOf(v.military);
     v.laws.chosen = rowOf(v.laws.entries, qint16(law));
-    const QString noChoice = noLawChoice(s);
+    const QString noChoice = noLawChoice(s, rules);
     v.lawChoice = !v.military && noChoice.isEmpty();
     v.lawTip = v.military || v.lawChoice ? retirement::entryOf(law).about.toString() : noChoice;
     v.pensionYears = calc::pensionYears(law);
-    v.settlementYears = calc::settlementYears(v.military);
+    v.settlementYears = calc::settlementYears(rules.settlement == calc::SettlementRule::MilitaryBands);
 
-    const editions::PayTable &table = s.table();
+    const editions::PayTable &table = *position.table;
     v.costOfLivingApplies = table.costOfLiving;
     if (!table.costOfLiving)
         v.noCostOfLiving = table.noCostOfLiving.toString();

@@ -11,6 +11,7 @@
 // the year ranges, which panels apply and why not, the laws offered, the
 // edition's note. Rules go by codes, never by a list position.
 
+#include "core/calc/end_of_service.h"
 #include "core/calc/pension.h"
 #include "core/model/step_model.h"
 
@@ -49,10 +50,14 @@ struct View {
     int stepCount = 0;
     int editionRow = 0;
 
-    // The military scale group: no overtime panel, its own service years.
+    // Under the military law: its own laws list and service years.
     bool military = false;
-    // The end-of-service gratuity applies to teachers and the general group.
+    // Whether the position's rules pay overtime and an end-of-service
+    // reward (the general group's and the teachers'), and which.
+    bool overtimeApplies = true;
+    QString noOvertime;
     bool endOfServiceApplies = false;
+    calc::EndOfServiceRule endOfService = calc::EndOfServiceRule::None;
     // The retirement laws offered for the group, the one in effect chosen;
     // whether the user may choose among them; the list's tooltip: the law
     // in effect, or why there is no choice.

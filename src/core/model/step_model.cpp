@@ -6,6 +6,8 @@
 
 #include <QStringBuilder>
 
+#include <algorithm>
+
 namespace model {
 namespace {
 
@@ -55,6 +57,20 @@ QString allowanceSource(QStringView fromTable, QStringView what, const editions:
     return fromTable.toString();
 }
 
+// The details' per diem of a day. A grade that keeps 1426's per diem where
+// 1426 gives none shows a dash and says so, never a 0.
+calc::Figure domesticPerDiemOf(const editions::GradeFigures &g)
+{
+    const QStringView label = u"بدل الانتداب الداخلي لليوم";
+    if (g.perDiemAsBefore && g.domesticPerDiem.value_or(0) == 0)
+        return {rules::NoFigure.toString(), label % QStringLiteral(": ") % rules::NoSource};
+    const QString source = !g.perDiemAs.isEmpty()
+                               ? label % QStringLiteral(": ") % g.perDiemAs % QStringLiteral("، ") % rules::KeptFrom1426
+                               : allowanceSource(u"بدل الانتداب الداخلي لليوم (من جدول السلم)", label, g,
+                                                 g.perDiemAsBefore);
+    return calc::tableValue(source, g.domesticPerDiem ? tableText(*g.domesticPerDiem) : QString());
+}
+
 void fillDetails(StepModel &m)
 {
     const Selection &s = m.selection;
@@ -67,10 +83,8 @@ void fillDetails(StepModel &m)
     m.firstStepBasic = m.basics().front();
     m.transport = g.transport.value_or(0);
 
-    const steps::Grade grade = gradeOf(s);
+    const steps::Grade grade = gradeOf(s, m.position);
     steps::DetailsInput input;
-    input.groupCode = s.groupCode;
-    input.categoryCode = s.categoryCode;
     input.levelPosition = s.gradePosition;
     input.firstBasic = m.firstStepBasic;
     input.basic = m.basic;
@@ -90,10 +104,7 @@ void fillDetails(StepModel &m)
                               : calc::Figure{QString(), QStringLiteral("لا يوجد بدل نقل لهذه المرتبة في جدول السلم")};
     d.increment = calc::tableValue(u"العلاوة السنوية للمرتبة (من جدول السلم)",
                                    tableText(g.steps.incrementTo(m.stepNumber())));
-    d.domesticPerDiem =
-        calc::tableValue(allowanceSource(u"بدل الانتداب الداخلي لليوم (من جدول السلم)", u"بدل الانتداب الداخلي لليوم", g,
-                                         g.perDiemAsBefore),
-                         g.domesticPerDiem ? tableText(*g.domesticPerDiem) : QString());
+    d.domesticPerDiem = domesticPerDiemOf(g);
     d.retirement = computed.retirement;
     d.net = computed.net;
     d.costOfLiving = computed.costOfLiving;
@@ -107,7 +118,7 @@ void fillDetails(StepModel &m)
     m.netWithCostOfLiving = shown(d.netWithCostOfLiving);
 }
 
-std::shared_ptr<const StepTable> stepTable(const Selection &s)
+std::shared_ptr<const StepTable> stepTable(const Selection &s, const editions::Position &position)
 {
     auto table = std::make_shared<StepTable>();
     table->groupCode = s.groupCode;
@@ -115,9 +126,10 @@ std::shared_ptr<const StepTable> stepTable(const Selection &s)
     table->gradeCode = s.gradeCode;
     table->costOfLivingPercent = s.costOfLivingPercent;
     table->netWithCostOfLiving = s.netWithCostOfLiving;
-    table->payTable = &s.table();
-    table->deduction = s.deduction();
-    table->rows = steps::stepRows(gradeOf(s), s.costOfLivingRate(), s.netWithCostOfLiving && s.costOfLivingApplies());
+    table->payTable = position.table;
+    table->deduction = s.deduction(position);
+    table->rows = steps::stepRows(gradeOf(s, position), s.costOfLivingRate(),
+                                  s.netWithCostOfLiving && position.table->costOfLiving);
     for (steps::StepRow &row : table->rows)
         for (calc::Figure *figure : {&row.basic, &row.net, &row.netColumn})
             name(*table->payTable, *figure);
@@ -129,25 +141,43 @@ std::shared_ptr<const StepTable> stepTable(const Selection &s)
 
 } // namespace
 
-bool StepTable::isFor(const Selection &s) const
+bool StepTable::isFor(const Selection &s, const editions::Position &position) const
 {
     return groupCode == s.groupCode && categoryCode == s.categoryCode && gradeCode == s.gradeCode
            && costOfLivingPercent == s.costOfLivingPercent && netWithCostOfLiving == s.netWithCostOfLiving
-           && payTable == &s.table() && deduction == s.deduction();
+           && payTable == position.table && deduction == s.deduction(position);
+}
+
+const calc::TeacherBands &StepModel::teacherBands() const
+{
+    for (const calc::TeacherRankBands &rank : rules().teacherBands)
+        if (rank.rank == selection.categoryCode)
+            return rank.bands;
+    return calc::TeacherBands1426;
 }
 
 retirement::Law Selection::retirementLaw() const
 {
-    if (groupCode == cat::code::MilitaryGroup)
-        return retirement::Law::Military;
-    if (civilLaw == retirement::Law::SocialInsurance && edition->socialInsurance && retirement::inForceOn(day))
-        return retirement::Law::SocialInsurance;
-    return retirement::Law::Civil;
+    return retirementLaw(position());
+}
+
+retirement::Law Selection::retirementLaw(const editions::Position &p) const
+{
+    const std::span<const retirement::Law> laws = p.rules->laws;
+    const bool offered = std::find(laws.begin(), laws.end(), civilLaw) != laws.end();
+    if (offered && (civilLaw != retirement::Law::SocialInsurance || retirement::inForceOn(day)))
+        return civilLaw;
+    return laws.empty() ? retirement::Law::Civil : laws.front();
 }
 
 retirement::Deduction Selection::deduction() const
 {
-    return retirement::deductionOn(retirementLaw(), day, table().retirementShare);
+    return deduction(position());
+}
+
+retirement::Deduction Selection::deduction(const editions::Position &p) const
+{
+    return retirement::deductionOn(retirementLaw(p), day, p.table->retirementShare);
 }
 
 std::optional<editions::GradeFigures> figuresOf(const Selection &selection)
@@ -157,15 +187,21 @@ std::optional<editions::GradeFigures> figuresOf(const Selection &selection)
 
 steps::Grade gradeOf(const Selection &selection)
 {
-    const editions::PayTable &table = selection.table();
+    return gradeOf(selection, selection.position());
+}
+
+steps::Grade gradeOf(const Selection &selection, const editions::Position &position)
+{
+    const editions::Rules &rules = *position.rules;
     steps::Grade grade;
-    grade.groupCode = selection.groupCode;
-    grade.categoryCode = selection.categoryCode;
-    grade.gradeCode = selection.gradeCode;
-    grade.gradeKey = cat::gradeKey(selection.categoryCode, selection.gradeCode);
-    grade.net.deduction = selection.deduction();
-    grade.net.addition = editions::netAddition(table, selection.groupCode);
-    if (const auto g = figuresOf(selection)) {
+    grade.net.deduction = selection.deduction(position);
+    grade.net.addition = rules.netAddition;
+    if (rules.netAddition != 0)
+        grade.net.additionLabel = rules.netAdditionSource.isEmpty()
+                                      ? rules.netAdditionLabel.toString()
+                                      : rules.netAdditionLabel % QStringLiteral(": ") % rules.netAdditionSource;
+    grade.net.hoursAllowance = rules.hoursAllowance;
+    if (const auto g = editions::gradeFigures(*position.table, selection.categoryCode, selection.gradeCode)) {
         grade.stepCount = g->steps.listed.empty() ? g->stepCount : int(g->steps.listed.size());
         grade.steps = g->steps;
         grade.transport = g->transport.value_or(0);
@@ -175,16 +211,60 @@ steps::Grade gradeOf(const Selection &selection)
 
 std::optional<cat::AllowanceRates> perDiemRates(const StepModel &m, editions::CountryCategory abroad)
 {
+    if (!m.figures || !m.hasStep())
+        return std::nullopt;
     const Selection &s = m.selection;
-    // A grade paid as a rank of the general scale takes that rank's rules.
-    const qint16 equivalent = m.figures ? m.figures->equivalentRank : 0;
-    std::optional<cat::AllowanceRates> rates =
-        equivalent > 0 ? cat::allowanceRates(cat::code::CivilServants, equivalent, 1)
-                       : cat::allowanceRates(s.categoryCode, s.gradeCode, m.stepNumber());
-    if (rates && m.perDiemByCountry()) {
-        rates->domesticPerDiem = tableText(m.figures->domesticPerDiem.value_or(0));
-        rates->externalPerDiem = tableText((*m.figures->abroadPerDiem)[std::size_t(abroad)]);
+    const editions::GradeFigures &g = *m.figures;
+    const editions::Rules &rules = m.rules();
+
+    if (g.perDiemAsBefore || rules.dayTransport == editions::DayTransport::Catalogue) {
+        // 1426's rates, of the grade the figures name where it is not the
+        // grade's own (the prosecution's ranks take the judges').
+        const bool other = g.perDiemGrade != 0;
+        std::optional<cat::AllowanceRates> rates =
+            g.equivalentRank > 0 ? cat::allowanceRates(cat::code::CivilServants, g.equivalentRank, 1)
+            : other              ? cat::allowanceRates(g.perDiemCategory, g.perDiemGrade, 1)
+                                 : cat::allowanceRates(s.categoryCode, s.gradeCode, m.stepNumber());
+        if (rates && m.perDiemByCountry()) {
+            rates->domesticPerDiem = tableText(g.domesticPerDiem.value_or(0));
+            rates->externalPerDiem = tableText((*g.abroadPerDiem)[std::size_t(abroad)]);
+        }
+        if (g.perDiemAsBefore) {
+            if (!rates) {
+                // Neither today's sources nor 1426 give the grade a per diem.
+                cat::AllowanceRates none;
+                none.domesticPerDiem = none.externalPerDiem = none.domesticTransport = none.externalTransport =
+                    cat::kNoRate.toString();
+                none.noPerDiem = none.noTransport = rules::NoSource.toString();
+                return none;
+            }
+            rates->perDiemSource = other ? QString(g.perDiemAs % QStringLiteral("، ") % rules::KeptFrom1426)
+                                         : QString(QStringLiteral("بدل الانتداب: ") % rules::KeptFrom1426);
+        }
+        return rates;
     }
+
+    // The grade's own per diem, and the day's transport from its month.
+    cat::AllowanceRates rates;
+    const auto perDiem = [](std::optional<double> amount) {
+        return amount ? tableText(*amount) : cat::kNoRate.toString();
+    };
+    rates.domesticPerDiem = perDiem(g.domesticPerDiem);
+    rates.externalPerDiem =
+        perDiem(g.abroadPerDiem ? std::optional<double>((*g.abroadPerDiem)[std::size_t(abroad)]) : std::nullopt);
+    rates.noPerDiem = rules::NoSource.toString();
+    rates.transportSource = rules.dayTransportSource.toString();
+    const double monthly = g.transport.value_or(0);
+    const QString daily = monthly > 0 ? num::plain(num::round2(monthly / 30)) : cat::kNoRate.toString();
+    rates.domesticTransport = daily;
+    rates.domesticMonthlyTransport = monthly;
+    if (g.abroadDayTransport) {
+        rates.externalTransport = tableText(*g.abroadDayTransport);
+    } else {
+        rates.externalTransport = daily;
+        rates.externalMonthlyTransport = monthly;
+    }
+    rates.noTransport = QStringLiteral("لا بدل نقل شهرياً لهذه المرتبة في جدول السلم، فلا بدل نقل عن أيام الانتداب");
     return rates;
 }
 
@@ -212,17 +292,28 @@ StepModel stepModel(const Selection &selection, const StepModel *before)
     StepModel m;
     m.selection = selection;
     m.gradeKey = cat::gradeKey(selection.categoryCode, selection.gradeCode);
-    m.figures = figuresOf(selection);
-    m.teacherImprovement = cat::teacherButtonEnabled(selection.categoryCode, selection.gradePosition);
-    m.noTeacherImprovement = selection.table().noLevelImprovement.toString();
-    m.retirementHeading = selection.deduction().heading;
+    m.position = selection.position();
+    const editions::PayTable &table = *m.position.table;
+    const editions::Rules &rules = m.rules();
+    m.law = selection.retirementLaw(m.position);
+    m.figures = editions::gradeFigures(table, selection.categoryCode, selection.gradeCode);
+    if (m.figures && m.figures->allowancesKey != 0)
+        m.gradeKey = m.figures->allowancesKey;
+    m.teacherImprovement = rules.levelImprovementFirst >= 0 && table.noLevelImprovement.isEmpty()
+                           && selection.gradePosition >= rules.levelImprovementFirst
+                           && selection.gradePosition <= rules.levelImprovementLast;
+    m.noTeacherImprovement = table.noLevelImprovement.toString();
+    m.retirementHeading = selection.deduction(m.position).heading;
+    m.thirdRowHeading = rules.netAddition != 0         ? rules.netAdditionName.toString()
+                        : !rules.hoursAllowance.empty() ? QStringLiteral("بدل ساعات")
+                                                        : QStringLiteral("قيمة الساعة");
     if (!m.figures)
         return m;
 
-    if (before && before->table->isFor(selection))
+    if (before && before->table->isFor(selection, m.position))
         m.table = before->table;
     else
-        m.table = stepTable(selection);
+        m.table = stepTable(selection, m.position);
 
     if (m.hasStep())
         fillDetails(m);

@@ -50,6 +50,14 @@ struct Selection {
         return editions::tableOf(*edition, groupCode, categoryCode, gradeCode);
     }
 
+    // Who the position is: its table, the kind of employee and the rules
+    // that follow from its figures. The model resolves it once
+    // (StepModel::position).
+    editions::Position position() const
+    {
+        return editions::resolvePosition(*edition, groupCode, categoryCode, gradeCode);
+    }
+
     // Whether the grade keeps the base edition's figures under another
     // edition chosen.
     bool fallsBack() const { return editions::fallsBack(*edition, groupCode, categoryCode, gradeCode); }
@@ -73,14 +81,16 @@ struct Selection {
     // The rate chosen as the lists and captions name it: "15%".
     QString rateText() const { return QString::number(costOfLivingPercent) + u'%'; }
 
-    // The retirement law the employee contributes under: the military law
-    // in the military scale group; the social insurance law where it was
-    // chosen, the edition offers it and it was in force on the day; the
-    // civil law otherwise.
+    // The retirement law the employee contributes under: the law chosen
+    // where his rules offer it (the social insurance law only on a day it
+    // was in force), else the first his rules name (the military law for
+    // the military, the civil law for a civil employee).
     retirement::Law retirementLaw() const;
+    retirement::Law retirementLaw(const editions::Position &position) const;
 
     // What the retirement law deducts from the basic salary on the day.
     retirement::Deduction deduction() const;
+    retirement::Deduction deduction(const editions::Position &position) const;
 };
 
 // The grade details of the selected step, in the order of their rows.
@@ -114,11 +124,16 @@ struct StepTable {
     std::vector<double> basics;
 
     // Whether the table is the one of this selection.
-    bool isFor(const Selection &s) const;
+    bool isFor(const Selection &s, const editions::Position &position) const;
 };
 
 struct StepModel {
     Selection selection;
+    // Who the position is, resolved once.
+    editions::Position position;
+    const editions::Rules &rules() const { return *position.rules; }
+    retirement::Law law = retirement::Law::Civil;
+    // The grade key of the special allowances text the grade takes.
     qint16 gradeKey = 0;
     // The grade's figures under the selection's table.
     std::optional<editions::GradeFigures> figures;
@@ -142,11 +157,18 @@ struct StepModel {
     // The grade details' caption of the retirement deduction, which names
     // the law's share where it goes by the day: "التقاعد -", "التأمينات 10% -".
     QString retirementHeading;
+    // The caption of the details' third row: "قيمة الساعة", the old health
+    // scale's "بدل ساعات", or the name of what the net adds ("بدل إعاشة").
+    QString thirdRowHeading;
 
     // Whether the teachers' level improvement applies to the grade, and
     // why not where its table has none.
     bool teacherImprovement = false;
     QString noTeacherImprovement;
+
+    // The teachers' sums a year of the end-of-service reward: those of the
+    // grade's rank where the rules go by rank, else the one table of 1426.
+    const calc::TeacherBands &teacherBands() const;
 
     // Whether the table gives the grade a per diem abroad by the country's
     // category.
@@ -157,15 +179,18 @@ struct StepModel {
 // grade has none.
 std::optional<editions::GradeFigures> figuresOf(const Selection &selection);
 
-// The grade of a selection, as the step table needs it: its key, its step
-// rule and what its table deducts and adds (no steps when the grade has no
-// figures).
+// The grade of a selection, as the step table needs it: its step rule and
+// what its table deducts and adds (no steps when the grade has no figures).
 steps::Grade gradeOf(const Selection &selection);
+steps::Grade gradeOf(const Selection &selection, const editions::Position &position);
 
 // The per diem panel's daily rates of the model's step, nothing where no
-// rule applies. Where the table gives a per diem by country category, the
-// per diem comes from it, abroad at the rate of the country category; the
-// daily transport stays the regulations' own.
+// rule applies. Where the grade keeps the per diem of 1426, or its rules
+// take the day's transport from 1426's table, the rates are that table's
+// (for the grade it names, as the prosecution takes the judges'); else the
+// per diem is the grade's own, abroad at the rate of the country category,
+// and the day's transport a thirtieth of its monthly transport. A rate no
+// source gives reads rules::NoFigure.
 std::optional<cat::AllowanceRates> perDiemRates(const StepModel &m, editions::CountryCategory abroad);
 
 // The name of the table the selection's figures come from where they are

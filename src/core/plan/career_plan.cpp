@@ -3,6 +3,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/numbers/numbers.h"
 #include "core/plan/plan_retirement.h"
+#include "core/numbers/texts.h"
 
 #include <QStringBuilder>
 
@@ -11,6 +12,8 @@
 namespace plan {
 namespace {
 
+using texts::text;
+
 constexpr int MonthsPerYear = 12;
 constexpr int DefaultYearsAtLeast = 5;
 
@@ -18,11 +21,6 @@ constexpr int DefaultYearsAtLeast = 5;
 // "جيد" or better in his last two years (regulation of educational jobs),
 // which the plan cannot know.
 constexpr char16_t RatingAssumed[] = u" (بافتراض تقدير «جيد» فأعلى في آخر سنتين)";
-
-QString text(const char16_t *s)
-{
-    return QString::fromUtf16(s);
-}
 
 std::vector<double> basicsOf(const model::Selection &s)
 {
@@ -171,13 +169,7 @@ std::optional<model::Selection> nextRank(const model::Selection &s)
 
 Promotion promotionOf(const model::Selection &s)
 {
-    if (s.table().levelsFollowOn)
-        return Promotion::TeacherRank;
-    if (s.groupCode == cat::code::GeneralGroup && s.categoryCode == cat::code::CivilServants)
-        return Promotion::NextRank;
-    if (s.categoryCode == cat::code::Teachers)
-        return Promotion::NextLevel;
-    return Promotion::None;
+    return s.position().rules->promotion;
 }
 
 bool canBePromoted(const model::Selection &s)
@@ -405,7 +397,6 @@ Plan careerPlan(const Input &in)
     plan.serviceAtEnd = serviceText(months);
     PensionInput pensionIn;
     pensionIn.law = at.retirementLaw();
-    pensionIn.categoryCode = at.categoryCode;
     pensionIn.lastBasic = num::read(last.basic.text);
     pensionIn.lastStep = last.step;
     pensionIn.months = months;

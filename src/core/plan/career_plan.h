@@ -19,14 +19,9 @@
 
 namespace plan {
 
-// How an employee of a category moves to a higher grade, where the
-// program's tables hold the rule.
-enum class Promotion {
-    None,        // increments only
-    NextRank,    // a civil servant ("عام" / "موظف رسمي"): the next rank
-    NextLevel,   // a teacher of the scales of 1426: the next level
-    TeacherRank, // a teacher on the ranks of 1441: the next rank
-};
+// How an employee moves to a higher grade, as his rules state it
+// (core/editions/rules.h).
+using Promotion = editions::Promotion;
 Promotion promotionOf(const model::Selection &s);
 
 // The rank or level of a selection as the grade list shows it.

@@ -2,6 +2,7 @@
 
 #include "core/calc/pension.h"
 #include "core/numbers/counting.h"
+#include "core/numbers/texts.h"
 
 #include <QStringBuilder>
 
@@ -12,12 +13,9 @@
 namespace plan {
 namespace {
 
-constexpr int MonthsPerYear = 12;
+using texts::text;
 
-QString text(const char16_t *s)
-{
-    return QString::fromUtf16(s);
-}
+constexpr int MonthsPerYear = 12;
 
 } // namespace
 
@@ -122,8 +120,7 @@ PensionAtEnd pensionAtEnd(const PensionInput &in)
         r.pension = {p.pension, w.text() % u'\n' % p.how.pension};
         return r;
     }
-    const calc::Pension p = calc::pension(in.categoryCode, in.lastBasic, counted / MonthsPerYear,
-                                          counted % MonthsPerYear, in.lastStep);
+    const calc::Pension p = calc::lawPension(in.law, in.lastBasic, counted / MonthsPerYear, counted % MonthsPerYear);
     r.pension = {p.pension, p.how.pension};
     return r;
 }

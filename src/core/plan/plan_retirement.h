@@ -60,7 +60,6 @@ double bestMonthsAverage(std::vector<double> monthlyWages);
 // every month of the plan, and whether the end is the retirement age.
 struct PensionInput {
     retirement::Law law = retirement::Law::Civil;
-    qint16 categoryCode = 0;
     double lastBasic = 0;
     int lastStep = 0;
     int months = 0;

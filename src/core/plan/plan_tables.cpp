@@ -21,13 +21,7 @@ QString entryText(std::span<const cat::Entry> entries, qint16 code)
 // both, a promotion leading to the next rank.
 QString gradeHeading(const model::Selection &s)
 {
-    if (s.table().levelsFollowOn)
-        return QStringLiteral("الرتبة والمستوى");
-    if (s.catalogueCategory() == cat::code::Teachers || s.groupCode == cat::code::OldHealthGroup)
-        return QStringLiteral("المستوى");
-    if (s.groupCode == cat::code::MilitaryGroup)
-        return QStringLiteral("الرتبة");
-    return QStringLiteral("المرتبة");
+    return s.position().rules->gradeHeading.toString();
 }
 
 } // namespace

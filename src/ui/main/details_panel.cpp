@@ -4,6 +4,7 @@
 #include "ui/controls/figures.h"
 #include "ui/main/calculator_panel.h"
 #include "ui/main/panel_builders.h"
+#include "core/numbers/texts.h"
 
 #include <QLineEdit>
 
@@ -42,7 +43,7 @@ constexpr std::array<DetailRow, 8> DetailRows{{
     {14, 7, u"الصافي"},
 }};
 
-QString text(const char16_t *s) { return QString::fromUtf16(s); }
+using texts::text;
 
 } // namespace
 
@@ -114,6 +115,7 @@ void DetailsPanel::draw(const model::StepModel &m)
         {18, &d.netWithCostOfLiving},
     }};
     Label2[17]->setCaption(m.retirementHeading);
+    Label2[15]->setCaption(m.thirdRowHeading);
     // A figure the table does not give is shown empty, and says so where
     // the model explains why.
     for (const auto &[index, figure] : figures) {
@@ -122,16 +124,6 @@ void DetailsPanel::draw(const model::StepModel &m)
         if (figure->text.isEmpty())
             label->setExplanation(figure->how);
     }
-}
-
-void DetailsPanel::showGroup(int groupCode)
-{
-    if (groupCode == cat::code::OldHealthGroup)
-        Label2[15]->setCaption(QStringLiteral("بدل ساعات"));
-    else if (groupCode == cat::code::MilitaryGroup)
-        Label2[15]->setCaption(QStringLiteral("بدل إعاشة"));
-    else
-        Label2[15]->setCaption(QStringLiteral("قيمة الساعة"));
 }
 
 void DetailsPanel::showRate(const QString &rate)

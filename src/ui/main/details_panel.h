@@ -17,8 +17,6 @@ public:
 
     void draw(const model::StepModel &m);
 
-    // The third row's heading names what the scale group pays there.
-    void showGroup(int groupCode);
     // The allowance box names the rate ("10%").
     void showRate(const QString &rate);
 

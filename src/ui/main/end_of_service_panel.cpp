@@ -148,11 +148,13 @@ EndOfServicePanel::EndOfServicePanel(QWidget *window, const model::StepModel &mo
         copying::copyOnClick(label);
 }
 
-void EndOfServicePanel::showVariant(bool generalGroup, bool workers)
+void EndOfServicePanel::showVariant(calc::EndOfServiceRule rule)
 {
-    Picture1->setVisible(generalGroup && !workers);
+    const bool workers = rule == calc::EndOfServiceRule::Workers;
+    const bool civil = rule == calc::EndOfServiceRule::CivilThreeSalaries;
+    Picture1->setVisible(civil);
     Picture2->setVisible(workers);
-    Picture3->setVisible(!generalGroup && !workers);
+    Picture3->setVisible(!civil && !workers);
 }
 
 // The teachers' gratuity follows its own list alone.
@@ -165,7 +167,8 @@ void EndOfServicePanel::draw()
 
 void EndOfServicePanel::civilGratuity()
 {
-    const calc::CivilGratuity gratuity = calc::civilGratuity(model().basic, numberOf(Text4));
+    const calc::CivilGratuity gratuity =
+        calc::civilGratuity(model().basic, numberOf(Text4), model().rules().leaveCeilingDays);
     showFigure(Label27, gratuity.gratuity, gratuity.how.gratuity);
     showFigure(Label28, gratuity.leaveCompensation, gratuity.how.leaveCompensation);
     showFigure(Label24, gratuity.total, gratuity.how.total);
@@ -190,8 +193,9 @@ void EndOfServicePanel::workerGratuity()
 
 void EndOfServicePanel::teacherGratuity()
 {
-    if (model().selection.catalogueCategory() != cat::code::Teachers)
+    const model::StepModel &m = model();
+    if (m.rules().endOfService != calc::EndOfServiceRule::Teachers)
         return;
-    const calc::TeacherGratuity gratuity = calc::teacherGratuity(num::read(Combo7->currentText()));
+    const calc::TeacherGratuity gratuity = calc::teacherGratuity(num::read(Combo7->currentText()), m.teacherBands());
     showFigure(Label8, gratuity.gratuity, gratuity.how.gratuity);
 }

@@ -14,9 +14,9 @@ public:
     EndOfServicePanel(QWidget *window, const model::StepModel &model, ActionState &state);
     void draw() override;
 
-    // The variant of the selected group and category: the general civil
-    // service, the workers, or else the teachers'.
-    void showVariant(bool generalGroup, bool workers);
+    // The variant of the position's rule: the general civil service, the
+    // workers, or else the teachers'.
+    void showVariant(calc::EndOfServiceRule rule);
 
     // Controls, by their design names.
     QWidget *Picture1 = nullptr; // general civil service

@@ -148,8 +148,7 @@ void Form1::showChoice()
 {
     const choice::View view = choice::view(m_selection);
     m_scale->showChoice(view);
-    m_details->showGroup(m_selection.groupCode);
-    Option1[OvertimePanelIndex]->setEnabled(!view.military);
+    Option1[OvertimePanelIndex]->setEnabled(view.overtimeApplies);
     Option1[EndOfServicePanelIndex]->setEnabled(view.endOfServiceApplies);
 
     const QString rate = m_selection.rateText();
@@ -209,16 +208,15 @@ void Form1::lawDrawn(const choice::View &view)
 }
 
 // A category chosen anew switches the panel again: the one shown if its
-// button is enabled, else the percentage panel. The overtime button is
-// enabled for the new group only after the switch, as it always was: a
-// new group is switched as the group before allowed.
+// button is enabled for the new category, else the percentage panel, so
+// no panel stays in use behind a button that is disabled.
 void Form1::categoryDrawn(const choice::View &view)
 {
     Option1[EndOfServicePanelIndex]->setEnabled(view.endOfServiceApplies);
+    Option1[OvertimePanelIndex]->setEnabled(view.overtimeApplies);
     const int panel = Option1[CurrentPanel]->isEnabled() ? CurrentPanel : PercentagePanelIndex;
     option1Click(panel);
     Option1[panel]->setChecked(true);
-    Option1[OvertimePanelIndex]->setEnabled(!view.military);
 }
 
 void Form1::choose(choice::Change change, int value)

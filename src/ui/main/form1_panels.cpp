@@ -36,9 +36,7 @@ void Form1::option1Click(int index)
     CurrentPanel = index;
     Timer1->start();
 
-    const bool general = m_selection.groupCode == cat::code::GeneralGroup;
-    const bool workers = m_selection.categoryCode == cat::code::Workers;
-    m_endOfService->showVariant(general, workers);
+    m_endOfService->showVariant(m_selection.position().rules->endOfService);
 }
 
 void Form1::timer1Tick()

@@ -56,6 +56,6 @@ void LeavePanel::draw()
 void LeavePanel::compute()
 {
     const calc::LeaveCompensation compensation =
-        calc::leaveCompensation(num::read(Text6->value()), num::read(Text5->value()));
+        calc::leaveCompensation(num::read(Text6->value()), num::read(Text5->value()), model().rules().leaveCeilingDays);
     showFigure(Label36, compensation.amount, compensation.how.amount);
 }

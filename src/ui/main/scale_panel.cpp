@@ -3,6 +3,7 @@
 #include "core/numbers/numbers.h"
 #include "ui/controls/entry_lists.h"
 #include "ui/main/panel_builders.h"
+#include "core/numbers/texts.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -88,7 +89,7 @@ constexpr std::array<StepColumn, 3> StepColumns{{
     {2, 18, u"الصافي", {75, 1545}},
 }};
 
-QString text(const char16_t *s) { return QString::fromUtf16(s); }
+using texts::text;
 
 } // namespace
 

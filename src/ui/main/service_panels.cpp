@@ -73,8 +73,8 @@ void SettlementPanel::draw()
 void SettlementPanel::compute()
 {
     const model::StepModel &m = model();
-    const calc::Settlement settlement = calc::settlement(m.selection.categoryCode, m.basics(), m.selection.stepIndex,
-                                                         whole(years), whole(months));
+    const calc::Settlement settlement =
+        calc::settlement(m.rules().settlement, m.basics(), m.selection.stepIndex, whole(years), whole(months));
     showFigure(result, settlement.entitlement, settlement.how.entitlement);
 }
 
@@ -98,7 +98,7 @@ void PensionPanel::compute()
 {
     // At the longest service the months are forced to "0".
     const model::StepModel &m = model();
-    const retirement::Law law = m.selection.retirementLaw();
+    const retirement::Law law = m.law;
     if (years->count() > 0 && calc::isFullService(law, whole(years))) {
         months->selectRow(0);
         months->setEnabled(false);
@@ -107,7 +107,7 @@ void PensionPanel::compute()
     }
 
     const calc::Pension pension =
-        calc::pension(law, m.selection.categoryCode, m.basic, whole(years), whole(months), m.stepNumber());
+        calc::pension(law, m.basic, whole(years), whole(months), m.stepNumber(), m.rules().yearsAreSteps);
     showFigure(result, pension.pension, pension.how.pension);
     Label11->setCaption(pension.warning);
 }

@@ -7,7 +7,7 @@
 
 #include <QtGlobal>
 
-namespace position {
+namespace employee {
 
 enum class Kind : qint8 {
     CivilServant,       // the general scale's ranks, "موظف رسمي"
@@ -39,4 +39,4 @@ constexpr bool isMilitary(Kind kind)
     return kind == Kind::Officer || kind == Kind::Enlisted;
 }
 
-} // namespace position
+} // namespace employee
