@@ -46,7 +46,7 @@ PerDiem perDiem(const cat::AllowanceRates &dailyRates, QStringView shownDomestic
         if (!dailyRates.perDiemSource.isEmpty())
             w.given(dailyRates.perDiemSource, rate);
         const Term term = isMissing(rate) ? missing(w, label, dailyRates.noPerDiem) : amount(w, label, rate, days);
-        figure = term.text();
+        figure = isMissing(rate) ? rate : term.text();
         how = w.text();
         return term;
     };
@@ -55,7 +55,7 @@ PerDiem perDiem(const cat::AllowanceRates &dailyRates, QStringView shownDomestic
         Working w;
         const Term term = isMissing(rate) ? missing(w, label, dailyRates.noTransport)
                                           : amount(w, label, rate, days, monthly, dailyRates.transportSource);
-        figure = term.text();
+        figure = isMissing(rate) ? rate : term.text();
         how = w.text();
         return term;
     };
@@ -65,14 +65,14 @@ PerDiem perDiem(const cat::AllowanceRates &dailyRates, QStringView shownDomestic
     const auto totalOf = [&](const Term &perDiem, const QString &perDiemText, const Term &transport,
                              const QString &transportText, QString &figure, QString &how) {
         Working w;
-        Term sum;
-        if (isMissing(perDiemText))
-            sum = missing(w, u"المجموع", QStringLiteral("لا يُحسب بلا بدل الانتداب"));
-        else if (isMissing(transportText))
-            sum = w.write(u"المجموع (الانتداب وحده)", perDiem);
-        else
-            sum = total(w, perDiem, transport);
-        figure = sum.text();
+        if (isMissing(perDiemText)) {
+            missing(w, u"المجموع", QStringLiteral("لا يُحسب بلا بدل الانتداب"));
+            figure = cat::kNoRate.toString();
+        } else if (isMissing(transportText)) {
+            figure = w.write(u"المجموع (الانتداب وحده)", perDiem).text();
+        } else {
+            figure = total(w, perDiem, transport).text();
+        }
         how = w.text();
     };
 

@@ -62,8 +62,9 @@ struct GradeFigures {
     // amount of their own (ranks 14 and 15: 300); none for the rule's own.
     std::optional<double> abroadDayTransport;
     // The grade of 1426 whose per diem rates the grade takes where it keeps
-    // 1426's (perDiemAsBefore), and why it is that grade; 0 for its own
-    // category and grade.
+    // 1426's or its rules take 1426's table (the prosecution's ranks take
+    // the judges', a teacher's level its equivalent rank's), and why it is
+    // that grade; 0 for its own category and grade.
     qint16 perDiemCategory = 0;
     qint16 perDiemGrade = 0;
     QStringView perDiemAs;

@@ -97,6 +97,12 @@ static_assert(bandsCoverTheRanks());
 
 static_assert(std::size_t(CountryCategory::Highest) + 1 == std::tuple_size_v<decltype(PerDiemBand::abroad)>);
 
+// Art. 36 of the regulation of financial rights and benefits: ranks 14 and
+// 15 on a mission abroad are paid 300 a day for transport instead of a
+// thirtieth of their monthly transport.
+constexpr qint16 AbroadDayTransportFrom = 14;
+constexpr double AbroadDayTransport = 300;
+
 const Rank *rankOf(qint16 gradeKey)
 {
     for (const Rank &r : Ranks) {
@@ -157,6 +163,10 @@ void takeRankAllowances(GradeFigures &figures, qint16 rank)
     figures.transportAsBefore = false;
     figures.perDiemAsBefore = false;
     figures.equivalentRank = rank;
+    figures.perDiemCategory = cat::code::CivilServants;
+    figures.perDiemGrade = rank;
+    if (rank >= AbroadDayTransportFrom)
+        figures.abroadDayTransport = AbroadDayTransport;
 }
 
 const PayTable &generalScale1432()

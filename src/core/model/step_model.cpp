@@ -222,9 +222,8 @@ std::optional<cat::AllowanceRates> perDiemRates(const StepModel &m, editions::Co
         // grade's own (the prosecution's ranks take the judges').
         const bool other = g.perDiemGrade != 0;
         std::optional<cat::AllowanceRates> rates =
-            g.equivalentRank > 0 ? cat::allowanceRates(cat::code::CivilServants, g.equivalentRank, 1)
-            : other              ? cat::allowanceRates(g.perDiemCategory, g.perDiemGrade, 1)
-                                 : cat::allowanceRates(s.categoryCode, s.gradeCode, m.stepNumber());
+            other ? cat::allowanceRates(g.perDiemCategory, g.perDiemGrade, 1)
+                  : cat::allowanceRates(s.categoryCode, s.gradeCode, m.stepNumber());
         if (rates && m.perDiemByCountry()) {
             rates->domesticPerDiem = tableText(g.domesticPerDiem.value_or(0));
             rates->externalPerDiem = tableText((*g.abroadPerDiem)[std::size_t(abroad)]);
@@ -238,8 +237,9 @@ std::optional<cat::AllowanceRates> perDiemRates(const StepModel &m, editions::Co
                 none.noPerDiem = none.noTransport = rules::NoSource.toString();
                 return none;
             }
-            rates->perDiemSource = other ? QString(g.perDiemAs % QStringLiteral("، ") % rules::KeptFrom1426)
-                                         : QString(QStringLiteral("بدل الانتداب: ") % rules::KeptFrom1426);
+            rates->perDiemSource = !g.perDiemAs.isEmpty()
+                                       ? QString(g.perDiemAs % QStringLiteral("، ") % rules::KeptFrom1426)
+                                       : QString(QStringLiteral("بدل الانتداب: ") % rules::KeptFrom1426);
         }
         return rates;
     }

@@ -62,10 +62,6 @@ struct Selection {
     // edition chosen.
     bool fallsBack() const { return editions::fallsBack(*edition, groupCode, categoryCode, gradeCode); }
 
-    // The catalogue's category the chosen one stands in for ("سلم الوظائف
-    // التعليمية(المعلمين)" for a teachers' rank of 1441).
-    qint16 catalogueCategory() const { return editions::catalogueCategory(*edition, groupCode, categoryCode); }
-
     // Whether the cost-of-living allowance is paid beside the basic salary
     // on the selection's table.
     bool costOfLivingApplies() const { return table().costOfLiving; }
