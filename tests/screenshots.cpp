@@ -350,6 +350,31 @@ int main(int argc, char *argv[])
     save(window, folder, QStringLiteral("main-window-1432-other.png"));
     window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setCurrentRow(0);
 
+    // Today's rules: rank 1's per diem for 10 days, its transport a
+    // thirtieth of the month; "رئيس محكمة استئناف", whose per diem no source
+    // gives; 300 days of leave at rank 10 step 8, 180 of them paid.
+    window.findChild<QListWidget *>(QStringLiteral("Combo2"))->setCurrentRow(0);
+    window.findChild<ui::DropList *>(QStringLiteral("Combo4"))->selectText(QStringLiteral("10"));
+    QTest::qWait(200);
+    save(window, folder, QStringLiteral("today-per-diem.png"));
+    window.findChild<QListWidget *>(QStringLiteral("Combo3"))->setCurrentRow(4);
+    window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setCurrentRow(0);
+    window.findChild<QListWidget *>(QStringLiteral("Combo2"))->setCurrentRow(9);
+    QTest::qWait(200);
+    save(window, folder, QStringLiteral("today-per-diem-none.png"));
+    window.findChild<QListWidget *>(QStringLiteral("Combo3"))->setCurrentRow(0);
+    window.findChild<QListWidget *>(QStringLiteral("Combo2"))->setCurrentRow(9);
+    window.findChild<QListWidget *>(QStringLiteral("List3(0)"))->setCurrentRow(7);
+    auto *leaveDays = window.findChild<ui::Field *>(QStringLiteral("Text5"));
+    for (int panel = 0; panel < 8 && !leaveDays->isVisible(); ++panel) {
+        window.findChild<QPushButton *>(QStringLiteral("Option1(%1)").arg(panel))->click();
+        QTest::qWait(300);
+    }
+    leaveDays->setValue(QStringLiteral("300"));
+    QTest::qWait(200);
+    save(window, folder, QStringLiteral("today-leave-ceiling.png"));
+    window.findChild<QListWidget *>(QStringLiteral("Combo2"))->setCurrentRow(0);
+
     // The further-scales window on today's edition: the health jobs' table
     // of 1432 with its note's tooltip, the khuwaya's rewards of 1432, and
     // the Saudi Post, which keeps its figures of 1426.

@@ -6,6 +6,7 @@
 // are the published scale's: step n of a rank pays first + (n - 1) x
 // increment; the net is the basic less 9% plus the monthly transport.
 
+#include "core/calc/pay_rules.h"
 #include "form1_driver.h"
 #include "ui/main/form1.h"
 
@@ -249,8 +250,9 @@ void TestEditions::everyGroupOnTodaysTables_data()
                                                     << QString() << QString() << QString() << QString();
     QTest::newRow("enlisted") << QStringList{"العسكري", "الأفراد", "رئيس رقباء"} << 15 << "12255" << "500"
                               << QStringLiteral("(من جدول السلم)") << "150" << of1432;
-    QTest::newRow("judges, renamed") << QStringList{"القضاة والتحقيق", "القضاة", "قاضي استئناف"} << 1 << "39675" << "0"
-                                     << kept << "1125" << of1432;
+    // 1426 gives "قاضي استئناف" no transport: a dash, never a 0.
+    QTest::newRow("judges, renamed") << QStringList{"القضاة والتحقيق", "القضاة", "قاضي استئناف"} << 1 << "39675"
+                                     << rules::NoFigure.toString() << rules::NoSource.toString() << "1125" << of1432;
     // Paid as "قاضي (أ)", the prosecution takes that rank's per diem.
     QTest::newRow("public prosecution") << QStringList{"القضاة والتحقيق", "النيابة العامة", "محقق (أ)"} << 2 << "16295"
                                         << "600" << kept << "450" << QStringLiteral("سلم النيابة العامة 1436هـ");

@@ -97,11 +97,16 @@ void fillDetails(StepModel &m)
     d.basic = row.basic;
     d.thirdRow = computed.thirdRow;
     // A grade the table gives no transport shows nothing rather than a 0
-    // the table does not give.
-    d.transport = g.transport ? calc::tableValue(allowanceSource(u"بدل النقل الشهري للمرتبة (من جدول السلم)", u"بدل النقل الشهري", g,
-                                                                 g.transportAsBefore),
-                                                 tableText(*g.transport))
-                              : calc::Figure{QString(), QStringLiteral("لا يوجد بدل نقل لهذه المرتبة في جدول السلم")};
+    // the table does not give; one that keeps 1426's where 1426 gives none
+    // shows a dash and says so.
+    if (!g.transport)
+        d.transport = {QString(), QStringLiteral("لا يوجد بدل نقل لهذه المرتبة في جدول السلم")};
+    else if (g.transportAsBefore && *g.transport == 0)
+        d.transport = {rules::NoFigure.toString(), QStringLiteral("بدل النقل الشهري: ") % rules::NoSource};
+    else
+        d.transport = calc::tableValue(allowanceSource(u"بدل النقل الشهري للمرتبة (من جدول السلم)", u"بدل النقل الشهري",
+                                                       g, g.transportAsBefore),
+                                       tableText(*g.transport));
     d.increment = calc::tableValue(u"العلاوة السنوية للمرتبة (من جدول السلم)",
                                    tableText(g.steps.incrementTo(m.stepNumber())));
     d.domesticPerDiem = domesticPerDiemOf(g);
