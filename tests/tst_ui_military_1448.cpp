@@ -25,12 +25,10 @@ using drive::clickRowAt;
 namespace {
 
 template <typename Window>
-Window *openWindowOf()
+Window *shown()
 {
-    for (QWidget *top : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<Window *>(top); window && window->isVisible())
-            return QTest::qWaitForWindowExposed(window) ? window : nullptr;
-    return nullptr;
+    Window *window = openWindow<Window>();
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
 }
 
 } // namespace
@@ -146,7 +144,7 @@ void TestMilitary1448::calculatorsTakeTheMilitaryRules()
 void TestMilitary1448::plannerComparisonAndFurtherScalesFollowIt()
 {
     drive::click(find(QStringLiteral("ImagePlan")));
-    FormPlan *planner = openWindowOf<FormPlan>();
+    FormPlan *planner = shown<FormPlan>();
     QVERIFY(planner);
     QVERIFY2(planner->PlanPosition->caption().contains(QStringLiteral("ضباط 1448 - ملازم 1448")),
              qPrintable(planner->PlanPosition->caption()));
@@ -160,7 +158,7 @@ void TestMilitary1448::plannerComparisonAndFurtherScalesFollowIt()
     QVERIFY(sawNet);
 
     drive::click(planner->PlanCompare);
-    FormCompare *compare = openWindowOf<FormCompare>();
+    FormCompare *compare = shown<FormCompare>();
     QVERIFY(compare);
     QCOMPARE(compare->sides[1].grade->currentText(), QStringLiteral("رائد 1448"));
     QCOMPARE(compare->CompareTable->item(0, 1)->text(), QStringLiteral("10000"));
@@ -171,7 +169,7 @@ void TestMilitary1448::plannerComparisonAndFurtherScalesFollowIt()
     // The further-scales window opens on the edition, and closing it
     // brings back the officer as he was.
     drive::click(find(QStringLiteral("Label30")));
-    Form3 *further = openWindowOf<Form3>();
+    Form3 *further = shown<Form3>();
     QVERIFY(further);
     further->close();
     QTRY_VERIFY(m_window->isVisible());
