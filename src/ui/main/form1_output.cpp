@@ -40,8 +40,9 @@ void Form1::printScale()
     if (!messages::ask(this, print::printQuestion(category, grade, edition)))
         return;
     const exporting::Table table = plan::stepTable(m_model);
+    const QString law = exporting::retirementLine(plan::sourceOf(m_selection, QDateTime::currentDateTime()));
     const auto page = print::scalePage(category, grade, table.header.value(2), column(table, 0), column(table, 1),
-                                       column(table, 2), edition);
+                                       column(table, 2), edition, law.isEmpty() ? QStringList() : QStringList{law});
     print::preview(this, print::Document{false, {page}},
                    exporting::proposedFileName(stepTableName(), QDate::currentDate(), u"pdf"));
 }
