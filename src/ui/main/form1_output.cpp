@@ -30,7 +30,7 @@ QStringList column(const exporting::Table &table, int index)
 } // namespace
 
 // The step table of the model, after the user confirms, in the print
-// preview.
+// preview, the retirement law under it unless the table leaves it unsaid.
 void Form1::printScale()
 {
     m_marks->hideScaleMark();
@@ -47,8 +47,9 @@ void Form1::printScale()
                    exporting::proposedFileName(stepTableName(), QDate::currentDate(), u"pdf"));
 }
 
-// The step table of the model, and where its figures come from: its table
-// and the cost-of-living rate unless the table has none.
+// The step table of the model, and where its figures come from: its table,
+// the cost-of-living rate unless the table has none, and the retirement law
+// with its share unless the table leaves it unsaid.
 exporting::Table Form1::stepTable() const
 {
     exporting::Table table = plan::stepTable(m_model);
