@@ -32,14 +32,17 @@ inline QString pdfText(const QString &path)
 
 // The words of `line` (letters, digits and the marks inside a figure or a
 // date) that `text` lacks. pdftotext reads a right-to-left line's
-// punctuation and spaces out of place ("%15", "1من 2"), so a line is
-// checked word by word.
+// punctuation and spaces out of place ("%15", "1من 2"), and a vowel mark
+// where its glyph stands rather than after its letter ("المعّينون" for
+// "المعيّنون"), so a line is checked word by word, without the marks.
 inline QStringList missingWords(const QString &text, const QString &line)
 {
     static const QRegularExpression between(QStringLiteral("[^\\p{L}\\p{N}\\p{Mn}./]+"));
+    static const QRegularExpression marks(QStringLiteral("\\p{Mn}"));
+    const QString bare = QString(text).remove(marks);
     QStringList missing;
     for (const QString &word : line.split(between, Qt::SkipEmptyParts))
-        if (!text.contains(word))
+        if (!bare.contains(QString(word).remove(marks)))
             missing << word;
     return missing;
 }

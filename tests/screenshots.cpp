@@ -337,11 +337,19 @@ int main(int argc, char *argv[])
         save(window, folder, QStringLiteral("focus-%1.png").arg(QString::fromLatin1(focused)));
     }
 
-    // The scales of 1426, and today's tables again: a civil servant's per
-    // diem with the country category, and a category no table of today
-    // covers.
+    // The scales of 1426, and the incentives worded as they were with
+    // them; today's tables again: a civil servant's per diem with the
+    // country category, and a category no table of today covers.
     editions->selectRow(0);
     save(window, folder, QStringLiteral("main-window-1426.png"));
+    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Label31")), Qt::LeftButton);
+    QWidget *incentives1426 = openedWindow(QStringLiteral("Form4"));
+    if (!incentives1426)
+        return 1;
+    save(*incentives1426, folder, QStringLiteral("incentives-1426-1.png"));
+    QTest::mouseClick(incentives1426->findChild<QWidget *>(QStringLiteral("tab_Image1(1)")), Qt::LeftButton);
+    save(*incentives1426, folder, QStringLiteral("incentives-1426-2.png"));
+    incentives1426->close();
     editions->selectRow(1);
     window.findChild<QPushButton *>(QStringLiteral("Option1(0)"))->click();
     QTest::qWait(300);

@@ -45,8 +45,10 @@ void TestComparison::comparisonOfTwoPositions()
 }
 
 // The comparison's headings name each position's table, the lines under
-// it say where each position's figures come from, and a note says when the
-// two come from different editions.
+// it say where each position's figures come from and, where a position is
+// of a later edition than 1426, the retirement law each deducts under with
+// its share on the day, and a note says when the two come from different
+// editions.
 void TestComparison::comparisonNamesEachTable_data()
 {
     QTest::addColumn<model::Selection>("first");
@@ -60,12 +62,23 @@ void TestComparison::comparisonNamesEachTable_data()
         on(editions::inForce(), cat::code::GeneralGroup, cat::code::CivilServants, 5, 3);
     model::Selection at10 = civilServant(6, 1);
     at10.costOfLivingPercent = 10;
+    const QString civilLaw = QStringLiteral("نظام التقاعد: التقاعد المدني، حسم 9% من الأساسي");
+    // On 16 December 2026 the social insurance law deducts 10%, and on the
+    // day it came into force 9%.
+    const auto onDay = [](model::Selection s, QDate day, retirement::Law law) {
+        s.day = day;
+        s.civilLaw = law;
+        return s;
+    };
+    const QDate december2026(2026, 12, 16), inForce(2024, 7, 3);
+    const QString of1432 = QStringLiteral("السلم: سلم 1432هـ، بتاريخ 1432/06/25هـ");
+    const QString noAllowance = QStringLiteral("بدل غلاء المعيشة: لا يوجد في سلم 1432هـ");
 
     QTest::newRow("1426 against a teacher's rank of today: both tables, both rates, the editions apart")
         << civilServant(5, 3) << teacher1441(Practitioner, 1, 1)
         << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (لائحة الوظائف التعليمية 1441هـ)"}
         << QStringList{"السلم (الوظيفة الأولى): سلم 1426هـ، بتاريخ 1431/01/24هـ",
-                       "السلم (الوظيفة الثانية): لائحة الوظائف التعليمية 1441هـ، بتاريخ 1440هـ", exported,
+                       "السلم (الوظيفة الثانية): لائحة الوظائف التعليمية 1441هـ، بتاريخ 1440هـ", civilLaw, exported,
                        "نسبة بدل غلاء المعيشة (الوظيفة الأولى): 15%",
                        "بدل غلاء المعيشة (الوظيفة الثانية): لا يوجد في لائحة الوظائف التعليمية 1441هـ",
                        "الوظيفتان من إصدارين مختلفين للسلالم: الأولى من «سلم 1426هـ» والثانية من «السلالم المعمول "
@@ -74,7 +87,7 @@ void TestComparison::comparisonNamesEachTable_data()
         << civil1432 << teacher1441(Practitioner, 1, 1)
         << QStringList{"الوظيفة الأولى (سلم 1432هـ)", "الوظيفة الثانية (لائحة الوظائف التعليمية 1441هـ)"}
         << QStringList{"السلم (الوظيفة الأولى): سلم 1432هـ، بتاريخ 1432/06/25هـ",
-                       "السلم (الوظيفة الثانية): لائحة الوظائف التعليمية 1441هـ، بتاريخ 1440هـ", exported,
+                       "السلم (الوظيفة الثانية): لائحة الوظائف التعليمية 1441هـ، بتاريخ 1440هـ", civilLaw, exported,
                        "بدل غلاء المعيشة (الوظيفة الأولى): لا يوجد في سلم 1432هـ",
                        "بدل غلاء المعيشة (الوظيفة الثانية): لا يوجد في لائحة الوظائف التعليمية 1441هـ"};
     QTest::newRow("one table at two rates: the table once, each rate")
@@ -89,9 +102,32 @@ void TestComparison::comparisonNamesEachTable_data()
         << on(editions::inForce(), cat::code::GeneralGroup, cat::code::DailyWage, 0, 1)
         << on(editions::base(), cat::code::GeneralGroup, cat::code::DailyWage, 0, 1)
         << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (سلم 1426هـ)"}
-        << QStringList{of1426, exported, "نسبة بدل غلاء المعيشة: 15%",
+        << QStringList{of1426, civilLaw, exported, "نسبة بدل غلاء المعيشة: 15%",
                        "الوظيفتان من إصدارين مختلفين للسلالم: الأولى من «السلالم المعمول بها حالياً» والثانية من "
                        "«سلم 1426هـ»، فالفرق بينهما يشمل فرق السلالم لا فرق الوظيفتين وحده"};
+    QTest::newRow("law: the social insurance law against the civil law, each side its own")
+        << onDay(civil1432, december2026, retirement::Law::SocialInsurance)
+        << onDay(civil1432, december2026, retirement::Law::Civil)
+        << QStringList{"الوظيفة الأولى (سلم 1432هـ)", "الوظيفة الثانية (سلم 1432هـ)"}
+        << QStringList{of1432,
+                       "نظام التقاعد (الوظيفة الأولى): نظام التأمينات الاجتماعية (المعيّنون من 1445/12/27هـ)، "
+                       "حسم 10% من الأساسي (من 2026/08)، وحسم كل سنة بنسبة 1 محرم منها",
+                       "نظام التقاعد (الوظيفة الثانية): التقاعد المدني، حسم 9% من الأساسي", exported, noAllowance};
+    QTest::newRow("law: both under the social insurance law on its first day, once")
+        << onDay(civil1432, inForce, retirement::Law::SocialInsurance)
+        << onDay(teacher1441(Practitioner, 1, 1), inForce, retirement::Law::SocialInsurance)
+        << QStringList{"الوظيفة الأولى (سلم 1432هـ)", "الوظيفة الثانية (لائحة الوظائف التعليمية 1441هـ)"}
+        << QStringList{"السلم (الوظيفة الأولى): سلم 1432هـ، بتاريخ 1432/06/25هـ",
+                       "السلم (الوظيفة الثانية): لائحة الوظائف التعليمية 1441هـ، بتاريخ 1440هـ",
+                       "نظام التقاعد: نظام التأمينات الاجتماعية (المعيّنون من 1445/12/27هـ)، حسم 9% من الأساسي "
+                       "(من 2024/07/03)، وحسم كل سنة بنسبة 1 محرم منها",
+                       exported, "بدل غلاء المعيشة (الوظيفة الأولى): لا يوجد في سلم 1432هـ",
+                       "بدل غلاء المعيشة (الوظيفة الثانية): لا يوجد في لائحة الوظائف التعليمية 1441هـ"};
+    QTest::newRow("law: the social insurance law chosen under 1426 leaves the lines as they were")
+        << onDay(civilServant(5, 3), december2026, retirement::Law::SocialInsurance)
+        << onDay(civilServant(6, 1), december2026, retirement::Law::SocialInsurance)
+        << QStringList{"الوظيفة الأولى (سلم 1426هـ)", "الوظيفة الثانية (سلم 1426هـ)"}
+        << QStringList{of1426, exported, "نسبة بدل غلاء المعيشة: 15%"};
 }
 
 void TestComparison::comparisonNamesEachTable()

@@ -1,7 +1,9 @@
-// The about window and the links: each link control hands its exact target
-// to the desktop, the main window is hidden while the about window is open,
-// the hover marks, and the choice and start of the system calculator.
+// The about window and the links: what it says of the editions of the
+// scales, each link control hands its exact target to the desktop, the main
+// window is hidden while the about window is open, the hover marks, and the
+// choice and start of the system calculator.
 
+#include "core/editions/editions.h"
 #include "ui/dialogs/form2.h"
 #include "ui/dialogs/hoverframe.h"
 #include "ui/dialogs/links.h"
@@ -91,6 +93,7 @@ private slots:
     void init();
     void cleanup();
 
+    void editionsAsTheProgramOpensOnThem();
     void linkOpensItsTarget_data();
     void linkOpensItsTarget();
     void linkThatCannotOpenShowsItsAddress_data();
@@ -144,6 +147,38 @@ void TestAboutWindow::cleanup()
         if (top->objectName() == QStringLiteral("Form2"))
             top->close();
     m_window.reset();
+    forgetAllButTheEdition(); // the edition a first start chose
+}
+
+// Read from the top: the edition a first start opens on, named as the
+// edition list names it, with each of its tables and their orders; then
+// the scales of 1426, with their last update, kept in the list to be
+// chosen, the program's calculations no longer said to rest on them.
+void TestAboutWindow::editionsAsTheProgramOpensOnThem()
+{
+    m_window.reset();
+    remembered::forgetAll();
+    m_window = drive::openMainWindow(drive::in1448());
+    auto *list = control<QComboBox>(m_window.get(), QStringLiteral("ComboEdition"));
+    QVERIFY(list);
+    const QString opened = list->currentText();
+    const QString of1426 = editions::base().name.toString();
+    QVERIFY(list->findText(of1426) >= 0);
+
+    Form2 *about = openAbout();
+    QVERIFY(about);
+    QVERIFY(about->Label12->geometry().bottom() < about->Label4->geometry().top());
+    const QString first = about->Label12->text(), then = about->Label4->text();
+    QVERIFY2(first.startsWith(QStringLiteral("يفتح البرنامج على «") + opened + QStringLiteral("»")), qPrintable(first));
+    QCOMPARE(opened, editions::inForce().name.toString());
+    for (const editions::PayTable *table : editions::inForce().tables) {
+        QVERIFY2(first.contains(table->title.toString()), qPrintable(table->title.toString()));
+        QVERIFY2(first.contains(table->decree.toString()), qPrintable(table->decree.toString()));
+    }
+    QVERIFY2(then.contains(QStringLiteral("«") + of1426 + QStringLiteral("»")), qPrintable(then));
+    for (const char16_t *words : {u"(أ/227) وتاريخ 16/7/1426هـ", u"آخر تحديث لها في 1431/01/24هـ", u"يُختار من قائمة السلم"})
+        QVERIFY2(then.contains(QString::fromUtf16(words)), qPrintable(QString::fromUtf16(words)));
+    QVERIFY2(!then.contains(QStringLiteral("تقوم حساب")), qPrintable(then));
 }
 
 Form2 *TestAboutWindow::openAbout()

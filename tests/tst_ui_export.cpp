@@ -152,6 +152,8 @@ void TestExport::savedStepTableReadsBack_data()
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("scale");
     QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("law");     // chosen in the law list; empty to leave it
+    QTest::addColumn<QString>("lawLine"); // empty where the table leaves the law unsaid
 
     // Rank 5 at 15%: step 1 3670 x 0.91 + 400 + 550.50 = 4290.20; step 15
     // 3670 + 14 x 230 = 6890, 6890 x 0.91 + 400 + 1033.50 = 7703.40.
@@ -161,23 +163,37 @@ void TestExport::savedStepTableReadsBack_data()
     // 5240 + 14 x 265 = 8950, 8950 x 0.91 + 500 = 8644.50.
     const QStringList of1432{QStringLiteral("الدرجة,الأساسي,الصافي"), QStringLiteral("01,5240,5268.40"),
                              QStringLiteral("15,8950,8644.50")};
+    // Under the social insurance law on the window's day, 16 December 2026,
+    // 10%: 5240 x 0.9 + 500 = 5216, 8950 x 0.9 + 500 = 8555.
+    const QStringList insured{QStringLiteral("الدرجة,الأساسي,الصافي"), QStringLiteral("01,5240,5216.00"),
+                              QStringLiteral("15,8950,8555.00")};
+    const QString civil = QStringLiteral("نظام التقاعد: التقاعد المدني، حسم 9% من الأساسي");
+    const QString socialInsurance = QStringLiteral("نظام التأمينات الاجتماعية (المعيّنون من 1445/12/27هـ)");
+    const QString insuredLine =
+        QStringLiteral("نظام التقاعد: ") + socialInsurance + QStringLiteral("، حسم 10% من الأساسي (من 2026/08)");
     const QString title1426 = QStringLiteral(" سلم رواتب موظف رسمي (المرتبة الخامسة)");
     const QString title1432 = title1426 + QStringLiteral(" - سلم 1432هـ");
     const QString scale1426 = QStringLiteral("السلم: سلم 1426هـ، بتاريخ 1431/01/24هـ");
     const QString scale1432 = QStringLiteral("السلم: سلم 1432هـ، بتاريخ 1432/06/25هـ");
 
-    QTest::newRow("CSV of the scales of 1426 at the rate in use")
+    const QString name1432 = QStringLiteral("سلم رواتب المرتبة الخامسة - سلم 1432هـ");
+    const QString noAllowance = QStringLiteral("بدل غلاء المعيشة: لا يوجد في سلم 1432هـ");
+    QTest::newRow("CSV of the scales of 1426 at the rate in use, the law unsaid as it always was")
         << false << false << "سلم رواتب المرتبة الخامسة" << title1426 << of1426 << scale1426
-        << "نسبة بدل غلاء المعيشة: 15%";
-    QTest::newRow("CSV of today's scale names it and has no allowance")
-        << true << false << "سلم رواتب المرتبة الخامسة - سلم 1432هـ" << title1432 << of1432 << scale1432
-        << "بدل غلاء المعيشة: لا يوجد في سلم 1432هـ";
+        << "نسبة بدل غلاء المعيشة: 15%" << QString() << QString();
+    QTest::newRow("CSV of today's scale names it, has no allowance and names the civil law")
+        << true << false << name1432 << title1432 << of1432 << scale1432 << noAllowance << QString() << civil;
+    QTest::newRow("CSV of today's scale under the social insurance law, its share of the day")
+        << true << false << name1432 << title1432 << insured << scale1432 << noAllowance << socialInsurance
+        << insuredLine;
     QTest::newRow("PDF of the scales of 1426, chosen as the second file type")
         << false << true << "سلم رواتب المرتبة الخامسة" << title1426 << of1426 << scale1426
-        << "نسبة بدل غلاء المعيشة: 15%";
-    QTest::newRow("PDF of today's scale")
-        << true << true << "سلم رواتب المرتبة الخامسة - سلم 1432هـ" << title1432 << of1432 << scale1432
-        << "بدل غلاء المعيشة: لا يوجد في سلم 1432هـ";
+        << "نسبة بدل غلاء المعيشة: 15%" << QString() << QString();
+    QTest::newRow("PDF of today's scale under the civil law")
+        << true << true << name1432 << title1432 << of1432 << scale1432 << noAllowance << QString() << civil;
+    QTest::newRow("PDF of today's scale under the social insurance law")
+        << true << true << name1432 << title1432 << insured << scale1432 << noAllowance << socialInsurance
+        << insuredLine;
 }
 
 // Saved from the step table's menu (on the basic column) through the save
@@ -191,10 +207,14 @@ void TestExport::savedStepTableReadsBack()
     QFETCH(QStringList, lines);
     QFETCH(QString, scale);
     QFETCH(QString, rate);
+    QFETCH(QString, law);
+    QFETCH(QString, lawLine);
 
     if (today)
         QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("ComboEdition")),
                                    QStringLiteral("السلالم المعمول بها حالياً")));
+    if (!law.isEmpty())
+        QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("ComboRegime")), law));
     QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo2")), QStringLiteral("المرتبة الخامسة")));
 
     QTemporaryDir dir;
@@ -218,8 +238,11 @@ void TestExport::savedStepTableReadsBack()
         QStringList words{title.trimmed(), scale, rate, QStringLiteral("Tarvelo"), hijriToday, gregorianToday};
         for (const QString &line : lines)
             words << line.split(u',');
+        if (!lawLine.isEmpty())
+            words << lawLine;
         for (const QString &word : words)
             QVERIFY2(reading::missingWords(text, word).isEmpty(), qPrintable(word + QStringLiteral(" in:\n") + text));
+        QCOMPARE(reading::missingWords(text, QStringLiteral("نظام التقاعد")).isEmpty(), !lawLine.isEmpty());
         return;
     }
 
@@ -229,8 +252,9 @@ void TestExport::savedStepTableReadsBack()
     QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
     const QStringList read = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     // The header, 15 steps, an empty line, the title, 4 lines on where the
-    // table comes from, and the end of the last line.
-    QCOMPARE(read.size(), 1 + 15 + 1 + 1 + 4 + 1);
+    // table comes from (5 with the law), and the end of the last line.
+    const int law1 = lawLine.isEmpty() ? 0 : 1;
+    QCOMPARE(read.size(), 1 + 15 + 1 + 1 + 4 + law1 + 1);
     QCOMPARE(read[0], lines[0]);
     QCOMPARE(read[1], lines[1]);
     QCOMPARE(read[15], lines[2]);
@@ -238,8 +262,11 @@ void TestExport::savedStepTableReadsBack()
     QCOMPARE(read[17], title);
     QVERIFY(read[18].contains(QStringLiteral("Tarvelo")));
     QCOMPARE(read[19], scale);
-    QVERIFY2(read[20].contains(hijriToday) && read[20].contains(gregorianToday), qPrintable(read[20]));
-    QCOMPARE(read[21], rate);
+    if (law1)
+        QCOMPARE(read[20], lawLine);
+    QVERIFY2(read[20 + law1].contains(hijriToday) && read[20 + law1].contains(gregorianToday),
+             qPrintable(read[20 + law1]));
+    QCOMPARE(read[21 + law1], rate);
 }
 
 void TestExport::aFileThatCannotBeWrittenIsReported_data()

@@ -150,6 +150,8 @@ private slots:
     void printedPageHoldsTheStepTable();
     void pageOfAGradeWithoutStepsHasTitleAndHeadingsOnly();
     void withoutPrinterThePreviewSavesAPdf();
+    void printedPageNamesTheLawUnderToday_data();
+    void printedPageNamesTheLawUnderToday();
     void previewReadsAsThePdf();
     void printJobReachesTheDefaultPrinterAsOnePage();
 
@@ -391,6 +393,77 @@ void TestMainWindowOutput::withoutPrinterThePreviewSavesAPdf()
     const QString text = pdfText(path);
     for (const char16_t *words : {u"سلم رواتب موظف رسمي", u"3670", u"3739.70"})
         QVERIFY2(text.contains(QString::fromUtf16(words)), qPrintable(text));
+}
+
+// The step table printed from the main window under today's edition names
+// under its steps the law its nets deduct under, with the share on the
+// window's day (16 December 2026: 10% under the social insurance law), on
+// the paper; the page of the scales of 1426 stays as it always was.
+void TestMainWindowOutput::printedPageNamesTheLawUnderToday_data()
+{
+    QTest::addColumn<bool>("today");
+    QTest::addColumn<QString>("law"); // chosen in the law list; empty to leave it
+    QTest::addColumn<QString>("lawLine");
+    QTest::addColumn<QString>("firstNet");
+
+    const QString insured = QStringLiteral("نظام التأمينات الاجتماعية (المعيّنون من 1445/12/27هـ)");
+    // Rank 5 step 1: 3670 x 0.91 + 400 + 550.50; today 5240 x 0.91 + 500,
+    // or 5240 x 0.9 + 500 under the social insurance law.
+    QTest::newRow("scales of 1426: no law named") << false << QString() << QString() << "4290.20";
+    QTest::newRow("today's scale under the civil law")
+        << true << QStringLiteral("التقاعد المدني") << QStringLiteral("نظام التقاعد: التقاعد المدني، حسم 9% من الأساسي")
+        << "5268.40";
+    QTest::newRow("today's scale under the social insurance law")
+        << true << insured
+        << QStringLiteral("نظام التقاعد: ") + insured + QStringLiteral("، حسم 10% من الأساسي (من 2026/08)") << "5216.00";
+}
+
+void TestMainWindowOutput::printedPageNamesTheLawUnderToday()
+{
+    QFETCH(bool, today);
+    QFETCH(QString, law);
+    QFETCH(QString, lawLine);
+    QFETCH(QString, firstNet);
+
+    if (today)
+        QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("ComboEdition")),
+                                   QStringLiteral("السلالم المعمول بها حالياً")));
+    if (!law.isEmpty())
+        QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("ComboRegime")), law));
+    QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo2")), QStringLiteral("المرتبة الخامسة")));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    const ModalAnswers answers({{QStringLiteral("PrintPreview"),
+                                 [](QDialog *preview) {
+                                     if (auto *save = preview->findChild<QAction *>(QStringLiteral("SavePdf")))
+                                         save->trigger();
+                                 }},
+                                saveAs(path, nullptr)});
+    m_messages->answer = messages::Answer::Yes;
+    drive::click(find(QStringLiteral("Image5")));
+    QVERIFY2(answers.done(), qPrintable(answers.seen().join(u' ')));
+
+    const QString text = pdfText(path);
+    QVERIFY2(text.contains(firstNet), qPrintable(text));
+    if (lawLine.isEmpty())
+        QVERIFY2(!reading::missingWords(text, QStringLiteral("نظام التقاعد")).isEmpty(), qPrintable(text));
+    else
+        QVERIFY2(reading::missingWords(text, lawLine).isEmpty(),
+                 qPrintable(reading::missingWords(text, lawLine).join(u' ') + QStringLiteral(" in:\n") + text));
+
+    // Every word stands on the paper, a centimetre from its edges at least.
+    const QString boxes = output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    static const QRegularExpression page(QStringLiteral(R"re(<page width="([\d.]+)")re"));
+    static const QRegularExpression word(QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)")re"));
+    const double width = page.match(boxes).captured(1).toDouble(), centimetre = 72 / 2.54;
+    QVERIFY(width > 0);
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const auto m = match.next();
+        QVERIFY2(m.captured(1).toDouble() >= centimetre && m.captured(2).toDouble() <= width - centimetre,
+                 qPrintable(m.captured(0)));
+    }
 }
 
 // The title reads in the preview as on paper and in the PDF: the brackets

@@ -95,6 +95,8 @@ private slots:
     void teacherOf1441PromotedToTheNextRank();
     void comparisonAcrossEditions();
     void planCopiesAsCells();
+    void copiedTablesNameTheRetirementLaw_data();
+    void copiedTablesNameTheRetirementLaw();
     void buttonsUnderTheTablesDoWhatTheirMenusDo();
     void birthDatePlansToRetirement();
 
@@ -285,6 +287,63 @@ void TestPlanner::planCopiesAsCells()
     for (const char16_t *line : {u"آخر راتب أساسي: ", u"الراتب التقاعدي في نهاية المدة: ", u"نسبة بدل غلاء المعيشة: 15%",
                                  u"السلم: سلم 1426هـ"})
         QVERIFY2(lines.filter(QString::fromUtf16(line)).size() == 1, qPrintable(QString::fromUtf16(line)));
+}
+
+// The plan and the comparison copied under today's edition name the law
+// their nets deduct under with its share on the window's day, 16 December
+// 2026, when the social insurance law deducts 10% (from August 2026), and
+// that each year of them deducts the share of its 1 Muharram; under the
+// scales of 1426 the lines stay as they always were, without it.
+void TestPlanner::copiedTablesNameTheRetirementLaw_data()
+{
+    QTest::addColumn<bool>("today");
+    QTest::addColumn<QString>("law"); // chosen in the law list; empty to leave it
+    QTest::addColumn<bool>("comparison");
+    QTest::addColumn<QString>("lawLine");
+
+    const QString civil = QStringLiteral("التقاعد المدني");
+    const QString insured = QStringLiteral("نظام التأمينات الاجتماعية (المعيّنون من 1445/12/27هـ)");
+    const QString civilLine = QStringLiteral("نظام التقاعد: التقاعد المدني، حسم 9% من الأساسي");
+    const QString insuredLine = QStringLiteral("نظام التقاعد: ") + insured
+                                + QStringLiteral("، حسم 10% من الأساسي (من 2026/08)، وحسم كل سنة بنسبة 1 محرم منها");
+    QTest::newRow("plan of 1426: the law unsaid") << false << QString() << false << QString();
+    QTest::newRow("plan under the civil law") << true << civil << false << civilLine;
+    QTest::newRow("plan under the social insurance law") << true << insured << false << insuredLine;
+    QTest::newRow("comparison of 1426: the law unsaid") << false << QString() << true << QString();
+    QTest::newRow("comparison under the civil law") << true << civil << true << civilLine;
+    QTest::newRow("comparison under the social insurance law") << true << insured << true << insuredLine;
+}
+
+void TestPlanner::copiedTablesNameTheRetirementLaw()
+{
+    QFETCH(bool, today);
+    QFETCH(QString, law);
+    QFETCH(bool, comparison);
+    QFETCH(QString, lawLine);
+
+    MessagesSeen messages;
+    if (today)
+        QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("ComboEdition")), TodaysEdition));
+    if (!law.isEmpty())
+        QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("ComboRegime")), law));
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    QPushButton *copy = planner->PlanCopy;
+    FormCompare *compare = comparison ? openComparison(planner) : nullptr;
+    if (comparison) {
+        QVERIFY(compare);
+        copy = compare->CompareCopy;
+    }
+    drive::click(copy);
+    QVERIFY(messages.shown.isEmpty());
+
+    QStringList named;
+    for (const QString &line : reading::clipboard().split(QRegularExpression(QStringLiteral("\r?\n"))))
+        if (line.startsWith(QStringLiteral("نظام التقاعد")))
+            named << line;
+    QCOMPARE(named, lawLine.isEmpty() ? QStringList() : QStringList{lawLine});
+    if (compare)
+        compare->close();
 }
 
 // The copy and print buttons under the plan and the comparison do what the

@@ -322,7 +322,8 @@ void TestTextFits::walkFurtherScales(Overflows &overflows)
 void TestTextFits::everyTextFitsItsBox_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *window : {"Form1", "Form3", "Form3 on today's edition", "Form2", "Form4", "Form5"})
+    for (const char *window :
+         {"Form1", "Form3", "Form3 on today's edition", "Form2", "Form4", "Form4 on today's edition", "Form5"})
         QTest::newRow(window) << QString::fromLatin1(window);
 }
 
@@ -346,9 +347,12 @@ void TestTextFits::everyTextFitsItsBox()
         QWidget *about = openedWindow(window);
         QVERIFY(about);
         check(about, overflows);
-    } else if (window == QStringLiteral("Form4")) {
+    } else if (window.startsWith(QStringLiteral("Form4"))) {
+        // Today's edition words some cells anew and adds a note.
+        if (window != QStringLiteral("Form4"))
+            control<ui::DropList>(m_main.get(), QStringLiteral("ComboEdition"))->selectRow(1);
         drive::click(control(m_main.get(), QStringLiteral("Label31")));
-        QWidget *incentives = openedWindow(window);
+        QWidget *incentives = openedWindow(QStringLiteral("Form4"));
         QVERIFY(incentives);
         check(incentives, overflows);
         drive::click(control(incentives, QStringLiteral("tab_Image1(1)")));

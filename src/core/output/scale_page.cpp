@@ -5,6 +5,7 @@ namespace {
 
 constexpr double TitleSize = 16;
 constexpr double LineSize = 14;
+constexpr double NoteSize = 11;
 constexpr double StepColumn = 2, SalaryColumn = 4, NetColumn = 6;
 
 QString namedEdition(const QString &edition)
@@ -28,7 +29,7 @@ QString scaleTitle(const QString &category, const QString &grade, const QString 
 
 std::vector<PageText> scalePage(const QString &category, const QString &grade, const QString &netHeading,
                                 const QStringList &steps, const QStringList &basics, const QStringList &nets,
-                                const QString &edition)
+                                const QString &edition, const QStringList &notes)
 {
     std::vector<PageText> page;
     page.push_back({scaleTitle(category, grade, edition), TitleSize, 2, 1});
@@ -41,6 +42,8 @@ std::vector<PageText> scalePage(const QString &category, const QString &grade, c
         page.push_back({basics.value(i), LineSize, SalaryColumn, down});
         page.push_back({nets.value(i), LineSize, NetColumn, down});
     }
+    for (int i = 0; i < notes.size(); ++i)
+        page.push_back({notes[i], NoteSize, StepColumn, double(steps.size() + 4 + i)});
     return page;
 }
 

@@ -47,9 +47,11 @@ QString scaleTitle(const QString &category, const QString &grade, const QString 
 
 // The page: title at 1 cm, headings at 2 cm, step i (from 0) at i + 3 cm;
 // the step, salary and net columns start 2, 4 and 6 cm from the right edge.
-// An edition's name follows the title as it follows the question.
+// An edition's name follows the title as it follows the question. Notes on
+// the figures (the retirement law the nets deduct) stand under the last
+// step, a centimetre below it and one a centimetre, from the step column.
 std::vector<PageText> scalePage(const QString &category, const QString &grade, const QString &netHeading,
                                 const QStringList &steps, const QStringList &basics, const QStringList &nets,
-                                const QString &edition = {});
+                                const QString &edition = {}, const QStringList &notes = {});
 
 } // namespace print

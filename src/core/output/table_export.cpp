@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <iterator>
 
 namespace exporting {
 namespace {
@@ -81,6 +82,12 @@ QString exportedLine(const Source &source)
            + day.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral("م");
 }
 
+// "نظام التقاعد (الوظيفة الأولى): التقاعد المدني، حسم 9% من الأساسي".
+QString lawLine(const Source &source, const QString &whose)
+{
+    return QStringLiteral("نظام التقاعد") + whose + QStringLiteral(": ") + source.retirement;
+}
+
 QString rateLine(const Source &source, const QString &whose)
 {
     return source.costOfLivingRate.isEmpty()
@@ -98,9 +105,14 @@ QStringList exportedHeader(const Table &table)
     return header;
 }
 
+QString retirementLine(const Source &source)
+{
+    return source.retirement.isEmpty() ? QString() : lawLine(source, {});
+}
+
 QStringList aboutLines(const Source &source)
 {
-    return {texts::programTitle(), scaleLine(source, {}), exportedLine(source), rateLine(source, {})};
+    return aboutLinesOfColumns({{QString(), source}});
 }
 
 QStringList aboutLinesOfColumns(const std::vector<ColumnSource> &columns)
@@ -108,26 +120,30 @@ QStringList aboutLinesOfColumns(const std::vector<ColumnSource> &columns)
     if (columns.empty())
         return {};
     using Line = QString (*)(const Source &, const QString &);
-    const Source &first = columns.front().source;
-    const auto agree = [&](Line line) {
-        return std::all_of(columns.begin(), columns.end(),
-                           [&](const ColumnSource &c) { return line(c.source, {}) == line(first, {}); });
-    };
-    const bool oneScale = agree(scaleLine), oneRate = agree(rateLine);
-    if (oneScale && oneRate)
-        return aboutLines(first);
-
     QStringList lines{texts::programTitle()};
-    const auto onceOrEach = [&](bool once, Line line) {
+    // A line every column has alike stands once, bare; else each column's
+    // that has one, named.
+    const auto onceOrEach = [&](const std::vector<ColumnSource> &of, Line line) {
+        if (of.empty())
+            return;
+        const Source &first = of.front().source;
+        const bool once = of.size() == columns.size()
+                          && std::all_of(of.begin(), of.end(), [&](const ColumnSource &c) {
+                                 return line(c.source, {}) == line(first, {});
+                             });
         if (once)
             lines << line(first, {});
         else
-            for (const ColumnSource &c : columns)
+            for (const ColumnSource &c : of)
                 lines << line(c.source, QStringLiteral(" (") + c.column + u')');
     };
-    onceOrEach(oneScale, scaleLine);
-    lines << exportedLine(first);
-    onceOrEach(oneRate, rateLine);
+    std::vector<ColumnSource> namingTheLaw;
+    std::copy_if(columns.begin(), columns.end(), std::back_inserter(namingTheLaw),
+                 [](const ColumnSource &c) { return !c.source.retirement.isEmpty(); });
+    onceOrEach(columns, scaleLine);
+    onceOrEach(namingTheLaw, lawLine);
+    lines << exportedLine(columns.front().source);
+    onceOrEach(columns, rateLine);
     return lines;
 }
 

@@ -28,17 +28,25 @@ struct Source {
     QString scaleDate;        // the scale's date as the About window gives it
     QString costOfLivingRate; // "15%", or empty where the scale has none
     QDateTime exportedAt;
+    // The retirement law the nets deduct under and its share: "التقاعد
+    // المدني، حسم 9% من الأساسي"; empty where the table leaves it unsaid.
+    QString retirement = {};
 };
 
 // The lines that say where a table comes from: the program's name, the
-// scale with its date, the Hijri and Gregorian date of the export and the
-// cost-of-living rate used:
+// scale with its date, the retirement law where the source names it, the
+// Hijri and Gregorian date of the export and the cost-of-living rate used:
 //   برنامج Tarvelo 4.3
-//   السلم: سلم 1426هـ، بتاريخ 1431/01/24هـ
+//   السلم: سلم 1432هـ، بتاريخ 1432/06/25هـ
+//   نظام التقاعد: التقاعد المدني، حسم 9% من الأساسي
 //   تاريخ التصدير: 1448/07/07هـ الموافق 2026/12/16م
-//   نسبة بدل غلاء المعيشة: 15%
-// or, on a scale without the allowance, "بدل غلاء المعيشة: لا يوجد في سلم 1432هـ".
+//   بدل غلاء المعيشة: لا يوجد في سلم 1432هـ
+// or, on a scale with the allowance, "نسبة بدل غلاء المعيشة: 15%".
 QStringList aboutLines(const Source &source);
+
+// The line of aboutLines that names the source's retirement law; empty
+// where the source leaves it unsaid.
+QString retirementLine(const Source &source);
 
 // Where columns of a table come from sources of their own (two positions
 // compared), named by their headings.
@@ -49,9 +57,10 @@ struct ColumnSource {
 
 // The lines of such a table: the program's name, each column's scale after
 // the column's name ("السلم (الوظيفة الأولى): سلم 1426هـ، بتاريخ
-// 1431/01/24هـ"), the date of the export once, and the cost-of-living rate,
-// once where the columns agree, else each column's. Columns of one scale
-// and rate give the lines of their one source.
+// 1431/01/24هـ"), the retirement law where a column names it, the date of
+// the export once, and the cost-of-living rate; the scale, the law and the
+// rate each once where the columns agree, else each column's. Columns of
+// one source give the lines of that source.
 QStringList aboutLinesOfColumns(const std::vector<ColumnSource> &columns);
 
 // The header as every export writes it: each heading without blanks before

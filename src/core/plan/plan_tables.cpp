@@ -1,10 +1,13 @@
 #include "core/plan/plan_tables.h"
 
+#include "core/calc/retirement.h"
 #include "core/catalogue/catalogue.h"
 #include "core/numbers/numbers.h"
 #include "core/output/scale_page.h"
 
 #include <QStringBuilder>
+
+#include <array>
 
 namespace plan {
 namespace {
@@ -109,7 +112,28 @@ exporting::Table planTable(const model::Selection &start, const Plan &plan)
     return table;
 }
 
-exporting::Source sourceOf(const model::Selection &s, const QDateTime &exportedAt)
+QString retirementNamed(const model::Selection &s, Years years)
+{
+    const retirement::Law law = s.retirementLaw();
+    QString named = retirement::entryOf(law).name % QStringLiteral("، حسم ")
+                    % retirement::percentText(s.deduction().share) % QStringLiteral(" من الأساسي");
+    const std::optional<retirement::ShareStep> step =
+        law == retirement::Law::SocialInsurance ? retirement::socialInsuranceShareOn(s.day) : std::nullopt;
+    if (!step)
+        return named;
+    // The law's first share runs from the day it came into force, each later
+    // one from the first of a month.
+    const QDate from(step->year, step->month, step->day);
+    named += QStringLiteral(" (من ")
+             % (from == retirement::inForceFrom() ? from.toString(QStringLiteral("yyyy/MM/dd"))
+                                                  : retirement::monthText(*step))
+             % u')';
+    if (years == Years::Several)
+        named += QStringLiteral("، وحسم كل سنة بنسبة 1 محرم منها");
+    return named;
+}
+
+exporting::Source sourceOf(const model::Selection &s, const QDateTime &exportedAt, Years years)
 {
     const editions::PayTable &table = s.table();
     exporting::Source source;
@@ -117,6 +141,8 @@ exporting::Source sourceOf(const model::Selection &s, const QDateTime &exportedA
     source.scaleDate = table.date.toString();
     source.costOfLivingRate = s.costOfLivingApplies() ? QStringLiteral("%1%").arg(s.costOfLivingPercent) : QString();
     source.exportedAt = exportedAt;
+    if (s.edition != &editions::base())
+        source.retirement = retirementNamed(s, years);
     return source;
 }
 
@@ -152,8 +178,15 @@ exporting::Table comparisonTable(const model::Selection &first, const model::Sel
     table.header = comparisonHeadings(first, second);
     for (const ComparisonRow &row : rows)
         table.rows.push_back({row.heading, row.first.text, row.second.text, row.difference.text});
-    table.about = exporting::aboutLinesOfColumns(
-        {{positionHeading(0), sourceOf(first, exportedAt)}, {positionHeading(1), sourceOf(second, exportedAt)}});
+    // The total counts the years by the planner's rules, each year's
+    // deduction on its 1 Muharram. Where one position names its law, so
+    // does the other, whatever its edition.
+    std::array sources{sourceOf(first, exportedAt, Years::Several), sourceOf(second, exportedAt, Years::Several)};
+    if (!sources[0].retirement.isEmpty() || !sources[1].retirement.isEmpty()) {
+        sources[0].retirement = retirementNamed(first, Years::Several);
+        sources[1].retirement = retirementNamed(second, Years::Several);
+    }
+    table.about = exporting::aboutLinesOfColumns({{positionHeading(0), sources[0]}, {positionHeading(1), sources[1]}});
     if (const QString apart = editionsApart(first, second); !apart.isEmpty())
         table.about << apart;
     return table;

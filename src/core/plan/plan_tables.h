@@ -35,10 +35,21 @@ calc::Figure planCell(const Row &row, int column);
 // The lines that say where it comes from are the caller's to add.
 exporting::Table planTable(const model::Selection &start, const Plan &plan);
 
+// The retirement law a selection's nets deduct under and its share on the
+// selection's day: "التقاعد المدني، حسم 9% من الأساسي", and under the social
+// insurance law the month its share runs from: "نظام التأمينات الاجتماعية
+// (المعيّنون من 1445/12/27هـ)، حسم 10% من الأساسي (من 2026/08)". A table of
+// several years (the plan, the comparison's total) deducts each year's
+// share on its 1 Muharram, and says so.
+enum class Years { One, Several };
+QString retirementNamed(const model::Selection &s, Years years = Years::One);
+
 // What a table of the selection says of where it comes from: the scale its
-// figures come from with its date, and the cost-of-living rate, none on the
-// scale of 1432.
-exporting::Source sourceOf(const model::Selection &s, const QDateTime &exportedAt);
+// figures come from with its date, the cost-of-living rate, none on the
+// scale of 1432, and the retirement law with its share. The base edition's
+// tables leave the law unsaid, as they always did: under it the civil and
+// the military law deduct the one share of the table.
+exporting::Source sourceOf(const model::Selection &s, const QDateTime &exportedAt, Years years = Years::One);
 
 // The main window's step table as it leaves the program: titled as on the
 // printed page, the headings as they read, every step's number, basic

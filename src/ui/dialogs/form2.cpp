@@ -22,11 +22,12 @@ namespace colours = ui::colours;
 
 namespace {
 
-// The window in twips: three framed areas, one above the other. Under the
-// note on the base edition of the scales the note on the others takes
-// EditionsHeight; everything under it moves down by as much.
+// The window in twips: three framed areas, one above the other. The note
+// on the edition the program opens on, and any others, takes
+// EditionsHeight above the note on the base edition of the scales;
+// everything under them moves down by as much.
 constexpr double Width = 7200;
-constexpr double EditionsTop = 3075, EditionsHeight = 3300;
+constexpr double EditionsTop = 1740, EditionsHeight = 3300;
 constexpr double Below = EditionsHeight;
 constexpr double Height = 7020 + Below;
 constexpr ui::Column Frames{120, 6960};
@@ -36,13 +37,17 @@ constexpr double BottomRowTop = 5985 + Below, BottomRowHeight = 915;
 
 // The text area: the logo and its caption at the top right, the version and
 // the remarks beside them; under a line the notes on the editions across
-// the area; under another the thanks and the credit.
+// the area, the one the program opens on first; under another the thanks
+// and the credit.
 constexpr ui::Column Logo{5985, 960}, LogoCaption{5805, 1320};
 constexpr double LogoTop = 255, LogoSize = 960, LogoCaptionTop = 1245, LogoCaptionHeight = 300;
 constexpr ui::Column BesideLogo{300, 5520}, Across{300, 6600};
 constexpr double VersionTop = 300, VersionHeight = 360, RemarksTop = 690, RemarksHeight = 840;
 constexpr double LineHeight = 60, FirstLineTop = 1620, SecondLineTop = 3120 + Below;
-constexpr double BaseEditionTop = 1740, BaseEditionHeight = 1320;
+constexpr double BaseEditionTop = EditionsTop + EditionsHeight + 15, BaseEditionHeight = 1320;
+// The note on the base edition follows the text above it by this much, up
+// to BaseEditionTop.
+constexpr double ParagraphGap = 180;
 constexpr double ThanksTop = 3270 + Below, ThanksHeight = 960, CreditTop = 4380 + Below;
 constexpr double ZoomKeysTop = CreditTop + 345, ZoomKeysHeight = 300;
 
@@ -57,8 +62,8 @@ constexpr double BackTop = 6210 + Below;
 static_assert(Frames.right() < Width && LogoCaption.right() < Width && BesideLogo.right() < Logo.left);
 static_assert(VersionTop + VersionHeight < RemarksTop && RemarksTop + RemarksHeight < FirstLineTop);
 static_assert(LogoTop + LogoSize < LogoCaptionTop && LogoCaptionTop + LogoCaptionHeight < FirstLineTop);
-static_assert(FirstLineTop + LineHeight < BaseEditionTop && BaseEditionTop + BaseEditionHeight < EditionsTop);
-static_assert(EditionsTop + EditionsHeight < SecondLineTop && SecondLineTop + LineHeight < ThanksTop);
+static_assert(FirstLineTop + LineHeight < EditionsTop && EditionsTop + EditionsHeight < BaseEditionTop);
+static_assert(BaseEditionTop + BaseEditionHeight < SecondLineTop && SecondLineTop + LineHeight < ThanksTop);
 static_assert(ThanksTop + ThanksHeight < CreditTop && CreditTop + LinkHeight < ZoomKeysTop
               && ZoomKeysTop + ZoomKeysHeight < TextAreaTop + TextAreaHeight);
 static_assert(TextAreaTop + TextAreaHeight < LinksRowTop && LinksRowTop < PicturesTop
@@ -83,9 +88,10 @@ QString keyName(const char *key)
 const QString ZoomKeys = QStringLiteral("تكبير العرض وتصغيره: ") + keyName("Ctrl+=") + QStringLiteral(" و ")
                          + keyName("Ctrl+-") + QStringLiteral(" ، والحجم الأصلي: ") + keyName("Ctrl+0");
 
-// What the window says of the editions after the base one: each, and under
-// it its tables with their order and the date they were paid from, the
-// tables of one order and date on one line.
+// What the window says of the editions after the base one, today's that
+// the program opens on first: each, and under it its tables with their
+// order and the date they were paid from, the tables of one order and date
+// on one line.
 QString otherEditions()
 {
     QStringList about;
@@ -204,13 +210,15 @@ void Form2::createControls()
 
     place(new DashedLine(this, "Line1"), Across, FirstLineTop, LineHeight);
 
-    Label4 = new ui::Label(this, QStringLiteral("Label4"), editions::base().about.toString());
-    Label4->setWordWrap(true);
-    place(Label4, Across, BaseEditionTop, BaseEditionHeight);
-
     Label12 = new ui::Label(this, QStringLiteral("Label12"), otherEditions());
     Label12->setWordWrap(true);
+    Label12->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(Label12, Across, EditionsTop, EditionsHeight);
+
+    Label4 = new ui::Label(this, QStringLiteral("Label4"), editions::base().about.toString());
+    Label4->setWordWrap(true);
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    place(Label4, Across, BaseEditionTop, BaseEditionHeight);
 
     place(new DashedLine(this, "Line2"), Across, SecondLineTop, LineHeight);
 
@@ -285,12 +293,19 @@ void Form2::createControls()
     Label9->setCaption(VersionLine);
 }
 
-// The credit link is as wide as its text, centred under the thanks; the
-// download link and the date of the data end at the frame's right edge, as
-// wide as their texts. Their widths follow the font, so they are worked out
-// again at each size of the zoom.
+// The notes on the editions are as high as their texts, the base
+// edition's a paragraph under the others'; the credit link is as wide as
+// its text, centred under the thanks; the download link and the date of the
+// data end at the frame's right edge, as wide as their texts. Their sizes
+// follow the font, so they are worked out again at each size of the zoom.
 void Form2::placeSizedToText()
 {
+    const double twipsPerPixel = ui::TwipsPerPixel / ui::zoom::factor();
+    ui::setHeight(Label12, EditionsHeight);
+    const double editions = std::min(EditionsHeight, (Label12->heightForWidth(Label12->width()) + 1) * twipsPerPixel);
+    ui::setHeight(Label12, editions);
+    ui::moveTo(Label4, Across.left, std::min(BaseEditionTop, EditionsTop + editions + ParagraphGap));
+
     const int creditWidth = Label11->sizeHint().width() + 8;
     Label11->setGeometry((width() - creditWidth) / 2, ui::px(CreditTop), creditWidth, ui::px(LinkHeight));
     const int linkWidth = Label8->sizeHint().width();

@@ -30,13 +30,13 @@ public:
     ui::Picture *Image5 = nullptr;
     ui::Picture *Image7 = nullptr;
     ui::Label *Label2 = nullptr;
-    ui::Label *Label4 = nullptr;
+    ui::Label *Label4 = nullptr;  // the base edition, the scales of 1426
     ui::Label *Label5 = nullptr;
     ui::Label *Label7 = nullptr;
     ui::Label *Label8 = nullptr;
     ui::Label *Label9 = nullptr;
     ui::Label *Label11 = nullptr;
-    ui::Label *Label12 = nullptr; // today's general scale
+    ui::Label *Label12 = nullptr; // today's tables, which the program opens on
     ui::Label *Label38 = nullptr;
     ui::Label *LabelZoomKeys = nullptr; // the keys of the zoom
     ui::HoverFrame *Shape6 = nullptr;

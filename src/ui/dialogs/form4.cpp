@@ -1,5 +1,6 @@
 #include "ui/dialogs/form4.h"
 
+#include "core/editions/editions.h"
 #include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/twips.h"
@@ -64,13 +65,16 @@ int pageWidth()
     return gridWidth() + 2 * pagePadding() + 1;
 }
 
-// Window geometry in twips: the back picture and the tabs above the pages.
+// Window geometry in twips: the back picture and the tabs above the pages,
+// and between them the note on the texts.
 constexpr double Margin = 150;
 constexpr double PageTop = 600;
 constexpr double TabWidth = 1500;
 constexpr double TabHeight = 420;
 constexpr double CaptionWidth = 1020;
 constexpr double CaptionHeight = 300;
+constexpr double BackLeft = Margin, BackTop = 90, BackSize = 450;
+constexpr double NoteTop = 120, NoteHeight = 420, NoteGap = 150;
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
@@ -115,7 +119,7 @@ protected:
 class GridPage : public QWidget
 {
 public:
-    GridPage(QWidget *parent, int index, QWidget *&band);
+    GridPage(QWidget *parent, int index, const incentives::Texts &texts, QWidget *&band);
 
     // The height the page needs to show every text whole.
     int naturalHeight() const;
@@ -135,7 +139,7 @@ private:
     std::vector<QRect> m_rects;
 };
 
-GridPage::GridPage(QWidget *parent, int index, QWidget *&band)
+GridPage::GridPage(QWidget *parent, int index, const incentives::Texts &texts, QWidget *&band)
     : QWidget(parent), m_page(incentives::page(index))
 {
     setObjectName(ui::designName("Picture1", index));
@@ -157,7 +161,7 @@ GridPage::GridPage(QWidget *parent, int index, QWidget *&band)
     band = heading;
 
     for (const incentives::Cell &cell : m_page.cells) {
-        auto *label = new QLabel(ui::shownText(cell.text), this);
+        auto *label = new QLabel(ui::shownText(incentives::cellText(texts, index, cell)), this);
         label->setWordWrap(true);
         const int across = ui::px(CellMarginWidth), down = ui::px(CellMarginHeight);
         label->setContentsMargins(across, down, across, down);
@@ -252,7 +256,11 @@ void GridPage::paintEvent(QPaintEvent *)
 
 } // namespace
 
-Form4::Form4(QWidget *parent)
+Form4::Form4(QWidget *parent) : Form4(editions::base(), parent)
+{
+}
+
+Form4::Form4(const editions::Edition &edition, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
 {
@@ -269,10 +277,11 @@ Form4::Form4(QWidget *parent)
     setAutoFillBackground(true);
 
     // Both pages take the height of the taller one.
+    const incentives::Texts &texts = incentives::textsUnder(edition);
     std::array<GridPage *, 2> pages{};
     for (int i = 0; i < 2; ++i) {
         QWidget *band = nullptr;
-        pages[static_cast<std::size_t>(i)] = new GridPage(this, i, band);
+        pages[static_cast<std::size_t>(i)] = new GridPage(this, i, texts, band);
         Picture1[static_cast<std::size_t>(i)] = pages[static_cast<std::size_t>(i)];
         Shape1[static_cast<std::size_t>(i)] = band;
     }
@@ -289,7 +298,7 @@ Form4::Form4(QWidget *parent)
 
     Image3 = new ui::Picture(this, QStringLiteral("Image3"), QStringLiteral(":/icons/back.svg"),
                              incentives::BackTooltip.toString());
-    place(Image3, Margin, 90, 450, 450);
+    place(Image3, BackLeft, BackTop, BackSize, BackSize);
 
     // The tabs stand on the pages' top edge from the right, page 1 first; the
     // current tab overlaps that edge by a pixel, so it opens into its page.
@@ -314,6 +323,18 @@ Form4::Form4(QWidget *parent)
         connect(caption, &ui::Label::clicked, this, [this, i] { tabImage1Click(i); });
     }
 
+    // The note stands between the back picture and the tabs, read from the
+    // right as the tabs are.
+    if (!texts.note.isEmpty()) {
+        Label1 = new ui::Label(this, QStringLiteral("Label1"), texts.note.toString());
+        Label1->setWordWrap(true);
+        Label1->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+        setTextColour(Label1, colours::DarkBlue);
+        const double noteLeft = BackLeft + BackSize + NoteGap;
+        const double noteRight = windowTwips - Margin - 2 * TabWidth - 60 - NoteGap;
+        place(Label1, noteLeft, NoteTop, noteRight - noteLeft, NoteHeight);
+    }
+
     Shape6 = new ui::HoverFrame(this, QStringLiteral("Shape6"));
     connect(Image3, &ui::Picture::clicked, this, &QWidget::close);
     ui::escapeClicks(this, Image3);
@@ -330,9 +351,9 @@ Form4::Form4(QWidget *parent)
     tabImage1Click(0);
 }
 
-Form4 *Form4::open(QWidget *mainWindow)
+Form4 *Form4::open(QWidget *mainWindow, const editions::Edition &edition)
 {
-    auto *window = new Form4(mainWindow);
+    auto *window = new Form4(edition, mainWindow);
     window->show();
     return window;
 }

@@ -1,5 +1,8 @@
 #include "ui/dialogs/form4_texts.h"
 
+#include "core/editions/editions.h"
+
+#include <algorithm>
 #include <array>
 
 namespace incentives {
@@ -109,16 +112,81 @@ constexpr std::array<Cell, 48> Page2Cells{{
     {11, 1, Column::Conditions, Part::Whole, u""},
 }};
 
-const std::array<Page, 2> Pages{{
+constexpr std::array<Page, 2> Pages{{
     {9, u"ضوابط الصرف", Page1Cells},
     {12, u"الضوابط", Page2Cells},
 }};
+
+// The cells that لائحة الحقوق والمزايا المالية in force today words anew:
+// the monthly transport and the extra daily transport by the bands of art 36
+// (the amounts the general scale of 1432 pays, and a thirtieth of them a
+// day), the per diem of art 6 inside the Kingdom and abroad by the country's
+// category, and the length of a mission of art 22. What the articles do not
+// settle keeps its 1426 wording and says so.
+constexpr auto RevisionsInForce = std::to_array<Revision>({
+    {0, 5, Column::Amount, Part::Whole, u"500 ـ 1200 ريال"},
+    {0, 5, Column::Beneficiaries, Part::Whole,
+     u"500 ريال للمرتبة 1 حتى 5.\r\n700 ريال للمرتبة 6 حتى 10.\r\n900 ريال للمرتبة 11 حتى 13.\r\n"
+     u"1200 ريال للمرتبة 14.\r\nلا بدل شهرياً للمرتبة 15، ولشاغليها سيارة كما في سلم 1426هـ، ولم نجد ما يغيّره."},
+    {0, 5, Column::Conditions, Part::Whole,
+     u"ـ مبلغ مقطوع بحسب المرتبة لا يتغير بالعلاوة السنوية (المادة 36 من لائحة الحقوق والمزايا المالية)."},
+    {0, 6, Column::Amount, Part::Whole,
+     u"1/30 من بدل الانتقال الشهري عن كل يوم:\r\n16.67 ريال للمرتبة 1 حتى 5\r\n23.33 ريال للمرتبة 6 حتى 10\r\n"
+     u"30 ريال للمرتبة 11 حتى 13\r\n40 ريال للمرتبة 14"},
+    {0, 6, Column::Beneficiaries, Part::Whole,
+     u"للموظف المنتدب والمكلف بالعمل الإضافي في غير أوقات الدوام الرسمي (المادة 36)، "
+     u"وللمتدرب كما في سلم 1426هـ، ولم نجد ما يغيّره."},
+    {0, 6, Column::Conditions, Part::Whole, u"ـ للمرتبتين 14 و15 في الانتداب خارج المملكة 300 ريال يومياً بدلاً منه."},
+    {1, 0, Column::Amount, Part::Whole, u"150 ـ 800"},
+    {1, 1, Column::Amount, Part::Whole, u"248 ـ 1680"},
+    {1, 0, Column::Beneficiaries, Part::Whole, u"لمن ينتدب داخل المملكة (المادة 6)"},
+    {1, 1, Column::Beneficiaries, Part::Whole, u"لمن ينتدب خارج المملكة، بحسب فئة البلد (المادة 6)"},
+    {1, 0, Column::Conditions, Part::Whole,
+     u"ـ ألا يتجاوز ( 60 ) يوماً متصلة، وللوزير أن يزيدها ( 30 ) يوماً للضرورة القصوى (المادة 22)."},
+});
+
+// Each revision stands for a cell of its page.
+constexpr bool revisionsHaveTheirCells()
+{
+    for (const Revision &r : RevisionsInForce) {
+        if (r.page < 0 || r.page >= int(Pages.size()))
+            return false;
+        const auto &cells = Pages[std::size_t(r.page)].cells;
+        if (std::none_of(cells.begin(), cells.end(), [&r](const Cell &c) {
+                return c.line == r.line && c.column == r.column && c.part == r.part;
+            }))
+            return false;
+    }
+    return true;
+}
+static_assert(revisionsHaveTheirCells());
+
+constexpr Texts Of1426{{}, {}};
+constexpr Texts InForce{
+    RevisionsInForce,
+    u"ما ذُكرت مادته فمن لائحة الحقوق والمزايا المالية، وما سواه كما في سلم 1426هـ، ولم نجد ما يغيّره",
+};
 
 } // namespace
 
 const Page &page(int index)
 {
     return Pages.at(static_cast<std::size_t>(index));
+}
+
+// The scales of 1426 came with the regulations the pages were written
+// from; every later edition is paid under the regulations in force.
+const Texts &textsUnder(const editions::Edition &edition)
+{
+    return &edition == &editions::base() ? Of1426 : InForce;
+}
+
+QStringView cellText(const Texts &texts, int page, const Cell &cell)
+{
+    const auto revised = std::find_if(texts.revisions.begin(), texts.revisions.end(), [&](const Revision &r) {
+        return r.page == page && r.line == cell.line && r.column == cell.column && r.part == cell.part;
+    });
+    return revised == texts.revisions.end() ? cell.text : revised->text;
 }
 
 } // namespace incentives

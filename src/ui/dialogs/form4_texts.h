@@ -7,10 +7,19 @@
 // A page is a grid of five columns under a heading band. An incentive may
 // take several sub-rows ("lines"), one for each of its amounts; a cell spans
 // the lines it covers, so one conditions text can serve several incentives.
+//
+// The pages are written as they stood with the scales of 1426. Under a later
+// edition the regulations in force today (لائحة الحقوق والمزايا المالية)
+// change some of their cells, each revision naming its article, and a note
+// over the pages says that the rest is as it was.
 
 #include <QStringView>
 
 #include <span>
+
+namespace editions {
+struct Edition;
+} // namespace editions
 
 namespace incentives {
 
@@ -44,7 +53,29 @@ struct Page {
     std::span<const Cell> cells;
 };
 
-// Page 0 or 1.
+// Page 0 or 1, as it stood with the scales of 1426.
 const Page &page(int index);
+
+// A cell of a page that the regulations of a later edition word anew: the
+// page, and the cell by its first line, column and part.
+struct Revision {
+    int page;
+    int line;
+    Column column;
+    Part part;
+    QStringView text;
+};
+
+// What the window says under an edition: the cells worded anew, and the
+// note over the pages; neither under the base edition.
+struct Texts {
+    std::span<const Revision> revisions;
+    QStringView note;
+};
+
+const Texts &textsUnder(const editions::Edition &edition);
+
+// A cell's text under these texts: its revision's, or its own.
+QStringView cellText(const Texts &texts, int page, const Cell &cell);
 
 } // namespace incentives

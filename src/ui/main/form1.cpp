@@ -207,7 +207,7 @@ void Form1::connectHandlers()
         m_marks->hideScaleMark();
         links::openLink(this, links::DownloadPageLink);
     });
-    connect(s.Label31, &ui::Label::clicked, this, [this] { Form4::open(this); });
+    connect(s.Label31, &ui::Label::clicked, this, [this] { Form4::open(this, *m_selection.edition); });
 
     connect(s.Image5, &ui::Picture::clicked, this, &Form1::printScale);
     exporting::offer({s.List3[0], s.List3[1], s.List3[2]},

@@ -30,7 +30,7 @@ QStringList column(const exporting::Table &table, int index)
 } // namespace
 
 // The step table of the model, after the user confirms, in the print
-// preview.
+// preview, the retirement law under it unless the table leaves it unsaid.
 void Form1::printScale()
 {
     m_marks->hideScaleMark();
@@ -40,14 +40,16 @@ void Form1::printScale()
     if (!messages::ask(this, print::printQuestion(category, grade, edition)))
         return;
     const exporting::Table table = plan::stepTable(m_model);
+    const QString law = exporting::retirementLine(plan::sourceOf(m_selection, QDateTime::currentDateTime()));
     const auto page = print::scalePage(category, grade, table.header.value(2), column(table, 0), column(table, 1),
-                                       column(table, 2), edition);
+                                       column(table, 2), edition, law.isEmpty() ? QStringList() : QStringList{law});
     print::preview(this, print::Document{false, {page}},
                    exporting::proposedFileName(stepTableName(), QDate::currentDate(), u"pdf"));
 }
 
-// The step table of the model, and where its figures come from: its table
-// and the cost-of-living rate unless the table has none.
+// The step table of the model, and where its figures come from: its table,
+// the cost-of-living rate unless the table has none, and the retirement law
+// with its share unless the table leaves it unsaid.
 exporting::Table Form1::stepTable() const
 {
     exporting::Table table = plan::stepTable(m_model);

@@ -477,7 +477,8 @@ exporting::Table FormPlan::table() const
 {
     const model::Selection planned = input().start;
     exporting::Table table = plan::planTable(planned, m_plan);
-    table.about = plan::planSummary(m_plan) + exporting::aboutLines(plan::sourceOf(planned, QDateTime::currentDateTime()));
+    table.about = plan::planSummary(m_plan)
+                  + exporting::aboutLines(plan::sourceOf(planned, QDateTime::currentDateTime(), plan::Years::Several));
     return table;
 }
 
