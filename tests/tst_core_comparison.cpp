@@ -111,7 +111,7 @@ void TestComparison::comparisonNamesEachTable_data()
         << QStringList{"الوظيفة الأولى (سلم 1432هـ)", "الوظيفة الثانية (سلم 1432هـ)"}
         << QStringList{of1432,
                        "نظام التقاعد (الوظيفة الأولى): نظام التأمينات الاجتماعية (المعيّنون من 1445/12/27هـ)، "
-                       "حسم 10% من الأساسي (من 2026/08)، وحسم كل سنة بنسبة 1 محرم منها",
+                       "حسم 10% من الأساسي (من 2026/07)، وحسم كل سنة بنسبة 1 محرم منها",
                        "نظام التقاعد (الوظيفة الثانية): التقاعد المدني، حسم 9% من الأساسي", exported, noAllowance};
     QTest::newRow("law: both under the social insurance law on its first day, once")
         << onDay(civil1432, inForce, retirement::Law::SocialInsurance)

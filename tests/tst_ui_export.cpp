@@ -170,7 +170,7 @@ void TestExport::savedStepTableReadsBack_data()
     const QString civil = QStringLiteral("نظام التقاعد: التقاعد المدني، حسم 9% من الأساسي");
     const QString socialInsurance = QStringLiteral("نظام التأمينات الاجتماعية (المعيّنون من 1445/12/27هـ)");
     const QString insuredLine =
-        QStringLiteral("نظام التقاعد: ") + socialInsurance + QStringLiteral("، حسم 10% من الأساسي (من 2026/08)");
+        QStringLiteral("نظام التقاعد: ") + socialInsurance + QStringLiteral("، حسم 10% من الأساسي (من 2026/07)");
     const QString title1426 = QStringLiteral(" سلم رواتب موظف رسمي (المرتبة الخامسة)");
     const QString title1432 = title1426 + QStringLiteral(" - سلم 1432هـ");
     const QString scale1426 = QStringLiteral("السلم: سلم 1426هـ، بتاريخ 1431/01/24هـ");

@@ -415,7 +415,7 @@ void TestMainWindowOutput::printedPageNamesTheLawUnderToday_data()
         << "5268.40";
     QTest::newRow("today's scale under the social insurance law")
         << true << insured
-        << QStringLiteral("نظام التقاعد: ") + insured + QStringLiteral("، حسم 10% من الأساسي (من 2026/08)") << "5216.00";
+        << QStringLiteral("نظام التقاعد: ") + insured + QStringLiteral("، حسم 10% من الأساسي (من 2026/07)") << "5216.00";
 }
 
 void TestMainWindowOutput::printedPageNamesTheLawUnderToday()
