@@ -19,6 +19,10 @@
 #include <optional>
 #include <span>
 
+namespace further {
+struct Scales; // core/further_scales/edition_scales.h
+} // namespace further
+
 namespace editions {
 
 // The country categories of a secondment abroad, from the lowest rate up.
@@ -144,6 +148,10 @@ struct Edition {
     // those appointed from then on: the tables in force today. Under any
     // other edition the civil retirement law holds.
     bool socialInsurance = false;
+    // The further scales it holds, the further-scales window's tables; none
+    // where it holds none, every body then keeping the base edition's
+    // further scales of 1426, and the window saying so.
+    const further::Scales *furtherScales = nullptr;
 };
 
 } // namespace editions

@@ -6,6 +6,7 @@
 
 #include "core/calc/pay_rules.h"
 #include "core/catalogue/grade_parameters.h"
+#include "core/further_scales/edition_scales.h"
 
 #include <array>
 
@@ -98,6 +99,8 @@ constexpr Edition Edition1426{
     .uncoveredNote = {},
     .uncoveredWhy = {},
     .uncovered = {},
+    .socialInsurance = false,
+    .furtherScales = &further::Scales1426,
 };
 
 } // namespace

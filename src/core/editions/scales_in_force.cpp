@@ -8,6 +8,7 @@
 
 #include "core/editions/general_scale_1432.h"
 #include "core/editions/tables_1432.h"
+#include "core/further_scales/edition_scales.h"
 
 #include <array>
 
@@ -56,6 +57,7 @@ const Edition &scalesInForce()
         .uncoveredWhy = u"لا يشمل هذه الفئة أيٌّ من السلالم المعمول بها حالياً في البرنامج، فأرقامها من سلالم 1426هـ",
         .uncovered = Uncovered1432,
         .socialInsurance = true,
+        .furtherScales = &further::Scales1432,
     };
     return edition;
 }
