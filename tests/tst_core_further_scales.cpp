@@ -417,7 +417,7 @@ void TestFurtherScales::netNeedsItsAllowances_data()
     QTest::addColumn<bool>("transport");
     QTest::addColumn<bool>("fullTimeAllowance");
     QTest::addColumn<QString>("net");
-    QTest::addColumn<QString>("why"); // a part of its explanation
+    QTest::addColumn<QString>("why"); // words of its explanation
 
     // 13000 + 600 transport + 9100 full-time allowance + 15% cost of living
     // 1950, less 9% for retirement 1170.

@@ -673,7 +673,7 @@ void TestFurtherScalesWindow::followsAnEditionMadeInTheTest_data()
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("note");         // its first line
-    QTest::addColumn<QString>("noteWhy");      // a part of its tooltip
+    QTest::addColumn<QString>("noteWhy");      // words of its tooltip
     QTest::addColumn<QStringList>("figures");  // basic, transport, internal per diem, full-time allowance, net
     QTest::addColumn<QString>("costOfLiving");
 
