@@ -3,9 +3,12 @@
 // change in the windows: two groups, "عام" with a category and grades of its
 // own in place of "موظف رسمي", and the officers with a table whose
 // increment changes at a step; no cost-of-living allowance, a retirement
-// share of its own and no food allowance.
+// share of its own and no food allowance. It holds no further scales of its
+// own. A second edition of the same tables holds a health jobs table of its
+// own for the further-scales window.
 
 #include "core/editions/editions.h"
+#include "core/further_scales/edition_scales.h"
 
 #include <array>
 
@@ -134,6 +137,61 @@ inline constexpr editions::Edition Edition{
     .uncoveredWhy = u"الإصدار التجريبي لا يشمل هذه الفئة",
     .uncovered = {},
     .fallbackRules = {},
+};
+
+// The health jobs of the second edition: every category's level L has 4
+// steps from 20000 + 1000 x (L - 1) by 500, and a transport of 1000; the
+// table gives no full-time allowance (1426's is kept) and no per diem (none
+// has a source).
+inline void furtherHealthGrade(QStringView key, further::MiscScaleParameters &record)
+{
+    for (int category = 1; category <= 11; ++category)
+        for (int level = 1; level <= 7; ++level)
+            if (further::lookupKey(further::body::Health, category, level) == key) {
+                record.StepCount = 4;
+                record.FirstSalary = QString::number(20000 + 1000 * (level - 1));
+                record.Increment = 500;
+                record.Transport = 1000;
+                return;
+            }
+}
+
+inline constexpr further::Table FurtherHealthTable{
+    .body = further::body::Health,
+    .category = 0,
+    .kind = employee::Kind::HealthPractitioner,
+    .name = u"جدول صحي تجريبي",
+    .title = u"جدول الوظائف الصحية التجريبي",
+    .order = u"قرار تجريبي للاختبار",
+    .namedInFigures = true,
+    .lookup = furtherHealthGrade,
+    .rewards = {},
+    .gives = further::item::Steps | further::item::Transport,
+    .costOfLiving = false,
+    .noCostOfLiving = u"لا غلاء في الجدول التجريبي",
+    .retirementShare = 0.1,
+};
+
+inline constexpr std::array<const further::Table *, 1> FurtherTables{&FurtherHealthTable};
+
+inline constexpr further::Scales FurtherScales{
+    .tables = FurtherTables,
+    .uncoveredNote = u"أرقام هذه الجهة من الإصدار الأساسي",
+    .uncoveredWhy = u"الإصدار التجريبي لا يشمل هذه الجهة",
+    .zeroForNone = false,
+};
+
+inline constexpr editions::Edition EditionWithFurtherScales{
+    .name = u"إصدار تجريبي بسلم صحي",
+    .settingsKey = u"fixture-further",
+    .source = u"جدولان تجريبيان وجدول صحي",
+    .about = u"ومعها إصدار تجريبي بسلم صحي.",
+    .tables = Tables,
+    .uncoveredNote = u"أرقام هذه الفئة من الإصدار الأساسي",
+    .uncoveredWhy = u"الإصدار التجريبي لا يشمل هذه الفئة",
+    .uncovered = {},
+    .fallbackRules = {},
+    .furtherScales = &FurtherScales,
 };
 
 } // namespace fixture

@@ -395,12 +395,28 @@ int main(int argc, char *argv[])
                 QStringLiteral("tooltip-further-1432-note.png"));
     saveToolTip(further1432->findChild<ui::Label *>(QStringLiteral("Label2(23)")), folder,
                 QStringLiteral("tooltip-further-1432-kept.png"));
+    saveToolTip(further1432->findChild<ui::Label *>(QStringLiteral("Label2(3)")), folder,
+                QStringLiteral("tooltip-further-1432-no-source.png"));
     further1432->findChild<ui::ListBox *>(QStringLiteral("listR1"))->selectRow(0);
     further1432->findChild<ui::ListBox *>(QStringLiteral("listR2"))->selectRow(1);
     save(*further1432, folder, QStringLiteral("further-scales-1432-khuwaya.png"));
     further1432->findChild<ui::ListBox *>(QStringLiteral("listR1"))->selectRow(1);
     save(*further1432, folder, QStringLiteral("further-scales-1432-post.png"));
     further1432->close();
+
+    // The same window under the social insurance law: the net deducts the
+    // law's share of the day.
+    window.findChild<ui::DropList *>(QStringLiteral("ComboRegime"))->selectRow(1);
+    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Image8")), Qt::LeftButton);
+    QWidget *furtherInsured = openedWindow(QStringLiteral("Form3"));
+    if (!furtherInsured)
+        return 1;
+    furtherInsured->findChild<ui::ListBox *>(QStringLiteral("listR4"))->selectRow(2);
+    save(*furtherInsured, folder, QStringLiteral("further-scales-1432-social-insurance.png"));
+    saveToolTip(furtherInsured->findChild<ui::Label *>(QStringLiteral("Label2(19)")), folder,
+                QStringLiteral("tooltip-further-1432-social-insurance-net.png"));
+    furtherInsured->close();
+    window.findChild<ui::DropList *>(QStringLiteral("ComboRegime"))->selectRow(0);
 
     // The career planner of rank 5 step 3 with 12 years of service, a
     // promotion planned in the third year; the comparison opened from it.

@@ -350,8 +350,14 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
         addFigure("further scales, basic deduction", r.basicDeduction, r.how.basicDeduction);
         addFigure("further scales, negative net", r.net, r.how.net);
     }
-    const calc::Figure net = further::stepNet(400, 9100, 13000, 0.15);
+    const calc::Figure net =
+        further::stepNet(400, 9100, 13000, 0.15, retirement::deductionOn(retirement::Law::Civil, {}, 0.09));
     QTest::newRow("further scales, step net") << net.text << net.how;
+    const calc::Figure underSocialInsurance =
+        further::stepNet(600, 9100, 16330, std::nullopt,
+                         retirement::deductionOn(retirement::Law::SocialInsurance, QDate(2026, 12, 16), 0.09));
+    QTest::newRow("further scales, step net under social insurance")
+        << underSocialInsurance.text << underSocialInsurance.how;
 }
 
 void TestExplanations::explanationEndsWithTheFigureAndAddsUp()

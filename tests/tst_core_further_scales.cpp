@@ -79,6 +79,8 @@ private slots:
     void nextSelection();
     void modelOfSelection_data();
     void modelOfSelection();
+    void netNeedsItsAllowances_data();
+    void netNeedsItsAllowances();
 };
 
 // Every body lists its categories, every category its grades, and every
@@ -125,9 +127,10 @@ void TestFurtherScales::walkFindsEveryGradeWithItsStepCount()
             QVERIFY2(record.StepCount == stated.steps[i], what);
             QVERIFY2(record.FirstSalary.toInt() > 0 && record.Increment > 0, what);
             for (const further::Body &other : further::bodies()) {
-                if (other.lookup && other.lookup != own) {
+                const further::ScaleLookup lookup = further::lookupOf(other.code);
+                if (lookup && lookup != own) {
                     MiscScaleParameters untouched;
-                    other.lookup(key, untouched);
+                    lookup(key, untouched);
                     QVERIFY2(untouched == MiscScaleParameters{},
                              what + " answered by body " + QByteArray::number(other.code));
                 }
@@ -399,7 +402,7 @@ void TestFurtherScales::modelOfSelection()
     QFETCH(QString, basic);
     QFETCH(QString, detailsBasic);
 
-    const further::ScaleModel model = further::scaleModel(chosen(changes), 0.15);
+    const further::ScaleModel model = further::scaleModel(chosen(changes), {.costOfLivingRate = 0.15});
     QCOMPARE(model.title, title);
     QCOMPARE(int(model.steps.size()), steps);
     if (steps > 0)
@@ -407,6 +410,40 @@ void TestFurtherScales::modelOfSelection()
     QCOMPARE(model.firstSalaryBase, firstSalaryBase);
     QCOMPARE(model.basic, basic);
     QCOMPARE(model.details ? model.details->basic.text : QString(), detailsBasic);
+}
+
+void TestFurtherScales::netNeedsItsAllowances_data()
+{
+    QTest::addColumn<bool>("transport");
+    QTest::addColumn<bool>("fullTimeAllowance");
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("why"); // words of its explanation
+
+    // 13000 + 600 transport + 9100 full-time allowance + 15% cost of living
+    // 1950, less 9% for retirement 1170.
+    QTest::newRow("both given") << true << true << "23480"
+                                << QStringLiteral("الصافي (النقل + بدل التفرغ + الأساسي × نسبة الغلاء + الأساسي − 9% "
+                                                  "للتقاعد): 600 + 9100 + 13000 × 0.15 + 13000 − 13000 × 0.09");
+    QTest::newRow("no transport") << false << true << QStringLiteral("—")
+                                  << QStringLiteral(
+                                         "لا يمكن حساب الصافي دون بدل النقل الشهري، ولا يوجد مصدر لهذا البند");
+    QTest::newRow("neither") << false << false << QStringLiteral("—")
+                             << QStringLiteral("دون بدل النقل الشهري وبدل التفرغ الشهري");
+}
+
+// A net whose allowance no table gives is not computed as if it were 0.
+void TestFurtherScales::netNeedsItsAllowances()
+{
+    QFETCH(bool, transport);
+    QFETCH(bool, fullTimeAllowance);
+    QFETCH(QString, net);
+    QFETCH(QString, why);
+
+    const calc::Figure figure = further::stepNet(transport ? std::optional<int>(600) : std::nullopt,
+                                                 fullTimeAllowance ? std::optional<int>(9100) : std::nullopt, 13000,
+                                                 0.15, retirement::deductionOn(retirement::Law::Civil, {}, 0.09));
+    QCOMPARE(figure.text, net);
+    QVERIFY2(figure.how.contains(why), qPrintable(figure.how));
 }
 
 QTEST_APPLESS_MAIN(TestFurtherScales)

@@ -4,8 +4,12 @@
 // main window as it was left, a fresh start at every opening, one window
 // however many clicks, and none left when the main window goes; and under
 // the main window's today's edition, the tables in force today with their
-// note and no cost-of-living allowance, and 1426's where none is known.
+// note and no cost-of-living allowance, and 1426's where none is known; the
+// share the retirement law in effect deducts on the main window's day; the
+// figures no table gives; and editions made in the test, with further
+// scales of their own or none.
 
+#include "fixture_edition.h"
 #include "form1_driver.h"
 #include "further_scales_steps.h"
 
@@ -15,6 +19,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QWindow>
+
+Q_DECLARE_METATYPE(const editions::Edition *)
 
 namespace {
 
@@ -39,6 +45,7 @@ class TestFurtherScalesWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
 
     void opensOnItsStartingGrade_data();
@@ -59,6 +66,12 @@ private slots:
     void todaysEditionShowsTheTablesInForceToday_data();
     void todaysEditionShowsTheTablesInForceToday();
     void followsTheMainWindowsEditionAtEachOpening();
+    void netDeductsTheShareOfTheLawOnTheDay_data();
+    void netDeductsTheShareOfTheLawOnTheDay();
+    void figuresWithoutASourceShowADash_data();
+    void figuresWithoutASourceShowADash();
+    void followsAnEditionMadeInTheTest_data();
+    void followsAnEditionMadeInTheTest();
 
 private:
     // Starts the main window at this moment and opens the further-scales
@@ -83,6 +96,12 @@ private:
     std::unique_ptr<Form1> m_main;
     Form3 *m_form3 = nullptr;
 };
+
+void TestFurtherScalesWindow::initTestCase()
+{
+    editions::install(fixture::Edition);
+    editions::install(fixture::EditionWithFurtherScales);
+}
 
 void TestFurtherScalesWindow::cleanup()
 {
@@ -559,6 +578,152 @@ void TestFurtherScalesWindow::followsTheMainWindowsEditionAtEachOpening()
     QCOMPARE(m_form3->windowTitle(), QStringLiteral("سلم رواتب الوظائف الصحية الجديد   طبيب استشاري"));
     QVERIFY(!control(m_form3, QStringLiteral("LabelEdition"))->isVisible());
     QCOMPARE(text(QStringLiteral("Label2(20)")), QStringLiteral("1950"));
+}
+
+void TestFurtherScalesWindow::netDeductsTheShareOfTheLawOnTheDay_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("law");   // as the main window's law list names it
+    QTest::addColumn<QString>("net");   // of the details
+    QTest::addColumn<QString>("share"); // as the net's explanation names it
+
+    // The consultant physician's level 1 step 3 of 1432: 16330 + 600
+    // transport + 9100 full-time allowance, less the law's share of 16330.
+    const QString civil = QStringLiteral("التقاعد المدني");
+    const QString socialInsurance = QStringLiteral("نظام التأمينات الاجتماعية (المعيّنون من 1445/12/27هـ)");
+    QTest::newRow("civil law: 9%") << drive::in1448() << civil << "24560.3" << QStringLiteral("− 9% للتقاعد");
+    QTest::newRow("social insurance on 2026/12/16: 10% since August 2026")
+        << drive::in1448() << socialInsurance << "24397" << QStringLiteral("− 10% للتأمينات");
+    QTest::newRow("social insurance on 2025/09/01: 9.5% since August 2025")
+        << QDateTime(QDate(2025, 9, 1), QTime(10, 0)) << socialInsurance << "24478.65"
+        << QStringLiteral("− 9.5% للتأمينات");
+}
+
+// The window deducts the share of the retirement law the main window has
+// chosen, on the main window's day.
+void TestFurtherScalesWindow::netDeductsTheShareOfTheLawOnTheDay()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QString, law);
+    QFETCH(QString, net);
+    QFETCH(QString, share);
+
+    m_main = drive::openMainWindow(now);
+    QVERIFY(chooseEdition(todaysEdition()));
+    QVERIFY(drive::chooseEntry(control<QComboBox>(m_main.get(), QStringLiteral("ComboRegime")), law));
+    QVERIFY(openAgain(QStringLiteral("Image8")));
+    QVERIFY(drive::clickRowAt(m_form3->listR4, 2));
+    QCOMPARE(text(QStringLiteral("Label2(1)")), QStringLiteral("16330"));
+    QCOMPARE(text(QStringLiteral("Label2(19)")), net);
+    const QString how = control<ui::Label>(m_form3, QStringLiteral("Label2(19)"))->explanation();
+    QVERIFY2(how.contains(share), qPrintable(how));
+}
+
+void TestFurtherScalesWindow::figuresWithoutASourceShowADash_data()
+{
+    QTest::addColumn<bool>("today");
+    QTest::addColumn<int>("body");
+    QTest::addColumn<int>("gradeRow");
+    // Internal per diem and its transport, external per diem and its
+    // transport, full-time allowance, net.
+    QTest::addColumn<QStringList>("figures");
+
+    const QString none = QStringLiteral("—");
+    QTest::newRow("today, health jobs: no per diem in 1432's sources nor in 1426's table")
+        << true << further::body::Health << 0 << QStringList{none, none, none, none, "9100", "23304.5"};
+    QTest::newRow("1426, health jobs: the zeros it has always shown")
+        << false << further::body::Health << 0 << QStringList{"0", "0", "0", "0", "9100", "23480"};
+    QTest::newRow("today, Kiswa factory: per diems of 1426, their transport from nowhere")
+        << true << further::body::KiswaFactory << 0 << QStringList{"150", none, "225", none, "0", "3130"};
+    QTest::newRow("today, Saudi Post: 1426's table has no per diem abroad")
+        << true << further::body::Post << 0 << QStringList{"150", none, none, none, "0", "2726.7"};
+    QTest::newRow("1426, Saudi Post: zeros as always")
+        << false << further::body::Post << 0 << QStringList{"150", "0", "0", "0", "0", "2726.7"};
+}
+
+// A figure neither today's table nor 1426's gives shows "—" and says there
+// is no source for it; the base edition shows its zeros as it always has.
+void TestFurtherScalesWindow::figuresWithoutASourceShowADash()
+{
+    QFETCH(bool, today);
+    QFETCH(int, body);
+    QFETCH(int, gradeRow);
+    QFETCH(QStringList, figures);
+
+    m_main = drive::openMainWindow(drive::in1448());
+    QVERIFY(chooseEdition(today ? todaysEdition() : editions::base()));
+    QVERIFY(openAgain(QStringLiteral("Label30")));
+    QVERIFY(drive::clickRowAt(m_form3->listR1, further::bodyRow(body)));
+    QVERIFY(drive::clickRowAt(m_form3->listR3, gradeRow));
+    const QStringList names{"Label2(3)", "Label2(4)", "Label2(7)", "Label2(14)", "Label2(23)", "Label2(19)"};
+    QStringList shown;
+    for (const QString &name : names)
+        shown << text(name);
+    QCOMPARE(shown, figures);
+    for (const QString &name : names) {
+        const QString how = control<ui::Label>(m_form3, name)->explanation();
+        const bool noSource = how.contains(QStringLiteral("لا يوجد مصدر لهذا البند"));
+        QVERIFY2(noSource == (text(name) == QStringLiteral("—")), qPrintable(name + u' ' + how));
+    }
+}
+
+void TestFurtherScalesWindow::followsAnEditionMadeInTheTest_data()
+{
+    QTest::addColumn<const editions::Edition *>("edition");
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("note");         // its first line
+    QTest::addColumn<QString>("noteWhy");      // words of its tooltip
+    QTest::addColumn<QStringList>("figures");  // basic, transport, internal per diem, full-time allowance, net
+    QTest::addColumn<QString>("costOfLiving");
+
+    const QString none = QStringLiteral("—");
+    const QString consultant = QStringLiteral("سلم رواتب الوظائف الصحية الجديد   طبيب استشاري");
+    // 13000 + 600 + 9100 + 15% 1950 - 9% 1170, as on the base edition.
+    QTest::newRow("none of its own: the health jobs of 1426, per diems without a source")
+        << &fixture::Edition << "Image8" << consultant << QStringLiteral("أرقام هذه الجهة من سلم 1426هـ")
+        << QStringLiteral("لا يشمل هذا الإصدار هذه الجهة") << QStringList{"13000", "600", none, "9100", "23480"}
+        << "1950";
+    // 20000 + 1000 transport + 9100 full-time allowance of 1426 - its 10%.
+    QTest::newRow("a health table of its own: its figures, 1426's full-time allowance, its share")
+        << &fixture::EditionWithFurtherScales << "Image8" << consultant + QStringLiteral(" - جدول صحي تجريبي")
+        << QStringLiteral("أرقام هذه الجهة من جدول صحي تجريبي") << QStringLiteral("جدول الوظائف الصحية التجريبي")
+        << QStringList{"20000", "1000", none, "9100", "28100"} << "0";
+    QTest::newRow("a body it holds no table for: 1426's rewards, its own note")
+        << &fixture::EditionWithFurtherScales << "Label30" << QStringLiteral("متفرقات  الأئمة والمؤذنين")
+        << QStringLiteral("أرقام هذه الجهة من الإصدار الأساسي") << QStringLiteral("الإصدار التجريبي لا يشمل هذه الجهة")
+        << QStringList{"3970"} << "595.5";
+}
+
+// The window takes its tables, notes, cost-of-living rule and retirement
+// share from whatever edition the main window has chosen, one made in the
+// test included, or the base edition's tables where it holds none.
+void TestFurtherScalesWindow::followsAnEditionMadeInTheTest()
+{
+    QFETCH(const editions::Edition *, edition);
+    QFETCH(QString, opener);
+    QFETCH(QString, title);
+    QFETCH(QString, note);
+    QFETCH(QString, noteWhy);
+    QFETCH(QStringList, figures);
+    QFETCH(QString, costOfLiving);
+
+    m_main = drive::openMainWindow(drive::in1448());
+    QVERIFY(chooseEdition(*edition));
+    QVERIFY(openAgain(opener));
+    QCOMPARE(m_form3->windowTitle(), title);
+    auto *shownNote = control<ui::Label>(m_form3, QStringLiteral("LabelEdition"));
+    QVERIFY(shownNote->isVisible());
+    QCOMPARE(shownNote->caption().section(QLatin1Char('\n'), 0, 0), note);
+    QVERIFY2(shownNote->toolTip().contains(noteWhy), qPrintable(shownNote->toolTip()));
+    QCOMPARE(field(0)->value(), figures.first());
+    if (figures.size() > 1) {
+        QStringList shown;
+        for (const char *name : {"Label2(1)", "Label2(15)", "Label2(3)", "Label2(23)", "Label2(19)"})
+            shown << text(QString::fromLatin1(name));
+        QCOMPARE(shown, figures);
+    }
+    QCOMPARE(text(QStringLiteral("Label2(20)")), costOfLiving);
 }
 
 TARVELO_UI_TEST_MAIN(TestFurtherScalesWindow)

@@ -95,10 +95,13 @@ const QStringList MainWindowFigures{
     "Label8",     "Label34",    "Label35",    "Label36",    "Text7",      "Text15",     "Text12",
     "Text16",     "TextHsab(7)", "TextHsab(8)", "TextHsab(9)", "TextHsab(10)", "TextHsab(11)",
 };
-// The one word a figure may show instead of a number: a grade given a car
-// has "سيارة" for its domestic transport.
+// What a figure may show instead of a number: a grade given a car has
+// "سيارة" for its domestic transport, and a figure of the further scales no
+// table gives shows "—", its explanation saying there is no source.
 const QString CarGiven = QStringLiteral("سيارة");
 const QString CarFigure = QStringLiteral("Label3(2)");
+const QString NoSourceGiven = rules::NoFigure.toString();
+const QString NoSourceWhy = rules::NoSource.toString();
 
 const QStringList FurtherScalesFigures{
     "Label2(0)",  "Label2(1)",  "Label2(2)",  "Label2(15)", "Label2(3)",  "Label2(4)",  "Label2(7)",
@@ -889,8 +892,10 @@ QString Monkey::checkFigures(QWidget *window, const QStringList &figures) const
         const QString text = textOf(figure);
         if (text == CarGiven && name == CarFigure && window == m_main.get())
             continue;
-        // A figure no source gives reads as a dash, never as a number.
-        if (text == rules::NoFigure)
+        // A figure no source gives reads as a dash, never as a number; in
+        // the further-scales window its explanation says so.
+        if (text == NoSourceGiven
+            && (window == m_main.get() || figure->accessibleDescription().contains(NoSourceWhy)))
             continue;
         if (!text.isEmpty() && !isPlainNumber(text))
             return QStringLiteral("%1 holds \"%2\", not a plain number").arg(name, text);

@@ -2,6 +2,8 @@
 // The constants of the pay rules that more than one computation applies,
 // each written once.
 
+#include "core/catalogue/allowance_rates.h"
+
 #include <QStringView>
 
 namespace rules {
@@ -32,7 +34,7 @@ inline constexpr QStringView KeptFrom1426 = u"كما في سلم 1426هـ، ول
 
 // A figure that neither today's sources nor the scales of 1426 give: shown
 // as a dash, never as 0, with why in its explanation.
-inline constexpr QStringView NoFigure = u"—";
+inline constexpr QStringView NoFigure = cat::kNoRate;
 inline constexpr QStringView NoSource = u"لا يوجد مصدر لهذا البند";
 
 } // namespace rules

@@ -20,6 +20,10 @@
 #include <optional>
 #include <span>
 
+namespace further {
+struct Scales; // core/further_scales/edition_scales.h
+} // namespace further
+
 namespace editions {
 
 // The country categories of a secondment abroad, from the lowest rate up.
@@ -157,6 +161,10 @@ struct Edition {
     // base edition's figures; one not listed keeps the base edition's
     // rules too.
     std::span<const Coverage> fallbackRules;
+    // The further scales it holds, the further-scales window's tables; none
+    // where it holds none, every body then keeping the base edition's
+    // further scales of 1426, and the window saying so.
+    const further::Scales *furtherScales = nullptr;
 };
 
 } // namespace editions

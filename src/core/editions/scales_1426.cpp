@@ -7,6 +7,7 @@
 #include "core/calc/pay_rules.h"
 #include "core/catalogue/grade_parameters.h"
 #include "core/editions/rule_sets.h"
+#include "core/further_scales/edition_scales.h"
 
 #include <array>
 
@@ -119,6 +120,7 @@ constexpr Edition Edition1426{
     .uncoveredWhy = {},
     .uncovered = {},
     .fallbackRules = {},
+    .furtherScales = &further::Scales1426,
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/editions/general_scale_1432.h"
 #include "core/editions/rule_sets.h"
 #include "core/editions/tables_1432.h"
+#include "core/further_scales/edition_scales.h"
 
 #include <array>
 
@@ -64,6 +65,7 @@ const Edition &scalesInForce()
         .uncoveredWhy = u"لا يشمل هذه الفئة أيٌّ من السلالم المعمول بها حالياً في البرنامج، فأرقامها من سلالم 1426هـ",
         .uncovered = Uncovered1432,
         .fallbackRules = FallbackRules,
+        .furtherScales = &further::Scales1432,
     };
     return edition;
 }

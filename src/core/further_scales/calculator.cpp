@@ -1,45 +1,68 @@
 #include "core/further_scales/calculator.h"
 
-#include "core/calc/pay_rules.h"
-#include "core/further_scales/scales_1432.h"
 #include "core/numbers/numbers.h"
+
+#include <QStringBuilder>
+#include <QStringList>
 
 namespace further {
 
 using calc::Term;
 using calc::Working;
 
-calc::Figure stepNet(int transport, int fullTimeAllowance, double salary, std::optional<double> costOfLivingRate)
+calc::Figure stepNet(std::optional<int> transport, std::optional<int> fullTimeAllowance, double salary,
+                     std::optional<double> costOfLivingRate, const retirement::Deduction &deduction)
 {
-    const Term basic(salary);
+    QStringList missing;
+    if (!transport)
+        missing << QStringLiteral("بدل النقل الشهري");
+    if (!fullTimeAllowance)
+        missing << QStringLiteral("بدل التفرغ الشهري");
+    if (!missing.isEmpty())
+        return {notes::None.toString(), QStringLiteral("لا يمكن حساب الصافي دون ") % missing.join(QStringLiteral(" و"))
+                                            % QStringLiteral("، و") % notes::NoSource};
+
+    // A share that goes by the day is named with its step first, as the
+    // main window's nets name it.
     Working w;
+    if (!deduction.why.isEmpty())
+        w.given(deduction.why, retirement::percentText(deduction.share));
+    const QString share = QStringLiteral("− ") % retirement::percentText(deduction.share)
+                          % (deduction.why.isEmpty() ? QStringLiteral(" للتقاعد") : QStringLiteral(" للتأمينات"));
+    const Term basic(salary);
+    const Term allowances = Term(*transport) + Term(*fullTimeAllowance);
     if (!costOfLivingRate)
-        return w.figure(w.write(u"الصافي (النقل + بدل التفرغ + الأساسي − 9% للتقاعد)",
-                                Term(transport) + Term(fullTimeAllowance) + basic - basic * rules::RetirementShare));
-    return w.figure(w.write(u"الصافي (النقل + بدل التفرغ + الأساسي × نسبة الغلاء + الأساسي − 9% للتقاعد)",
-                            Term(transport) + Term(fullTimeAllowance) + basic * Term(*costOfLivingRate) + basic
-                                - basic * rules::RetirementShare));
+        return w.figure(w.write(QString(QStringLiteral("الصافي (النقل + بدل التفرغ + الأساسي ") % share % u')'),
+                                allowances + basic - basic * Term(deduction.share)));
+    return w.figure(w.write(QString(QStringLiteral("الصافي (النقل + بدل التفرغ + الأساسي × نسبة الغلاء + الأساسي ")
+                                    % share % u')'),
+                            allowances + basic * Term(*costOfLivingRate) + basic - basic * Term(deduction.share)));
 }
 
-namespace {
-
-// The details of a step, from the 1426 table or from a table of today.
-StepDetails details(const MiscScaleParameters &scale, int step, std::optional<double> costOfLivingRate,
-                    const TodaysTable *todays)
+StepDetails stepDetails(const GradeShown &grade, int step, const DetailsRule &rule)
 {
-    // A figure of the table shown is named by it where it is a table of
-    // today; a figure a table of today does not give is 1426's.
-    const QString fromTable = QStringLiteral("(من جدول السلم)");
-    const QString kept =
-        todays ? QLatin1Char('(') + today::KeptFrom1426.toString() + QLatin1Char(')') : fromTable;
-    const auto named = [todays](calc::Figure figure) {
-        if (todays && !figure.how.isEmpty())
-            figure.how = todays->name.toString() + QStringLiteral(": ") + figure.how;
+    const MiscScaleParameters &scale = grade.figures;
+    const Items none = rule.zeroForNone ? 0 : grade.none;
+    // A figure of a named table says so on the line that writes it.
+    const auto named = [&rule](calc::Figure figure) {
+        if (!rule.tableName.isEmpty() && !figure.how.isEmpty() && figure.text != notes::None) {
+            const qsizetype last = figure.how.lastIndexOf(u'\n') + 1;
+            figure.how.insert(last, rule.tableName.toString() + QStringLiteral(": "));
+        }
         return figure;
     };
-    const auto table = [](QStringView label, const QString &source, qint16 value) {
-        return calc::tableValue(label.toString() + QLatin1Char(' ') + source, QString::number(value));
+    const auto table = [&](Items item, QStringView label, qint16 value) -> calc::Figure {
+        if (none & item)
+            return {notes::None.toString(), label % QStringLiteral(": ") % notes::NoSource};
+        if (grade.kept & item)
+            return calc::tableValue(QString(label % QStringLiteral(" (") % notes::KeptFrom1426 % u')'),
+                                    QString::number(value));
+        return named(calc::tableValue(QString(label % QStringLiteral(" (من جدول السلم)")), QString::number(value)));
     };
+    const auto amount = [none](Items item, qint16 value) {
+        return none & item ? std::nullopt : std::optional<int>(value);
+    };
+
     StepDetails d;
     d.step = calc::tableValue(u"الدرجة المختارة من قائمة الدرجات", QString::number(step));
     Working basicWorking;
@@ -48,27 +71,19 @@ StepDetails details(const MiscScaleParameters &scale, int step, std::optional<do
                                  : basicWorking.note(u"الأساسي (أول مربوط + العلاوة × عدد الدرجات قبلها)",
                                                      first + Term(scale.Increment) * Term(step - 1));
     d.basic = named(basicWorking.figure(basic));
-    d.increment = named(table(u"العلاوة", fromTable, scale.Increment));
-    d.transport = table(u"بدل النقل الشهري", kept, scale.Transport);
-    d.domesticPerDiem = table(u"بدل الانتداب الداخلي لليوم", kept, scale.InternalPerDiem);
-    d.domesticPerDiemTransport = table(u"بدل النقل في الانتداب الداخلي لليوم", kept, scale.InternalPerDiemTransport);
-    d.abroadPerDiem = table(u"بدل الانتداب الخارجي لليوم", kept, scale.ExternalPerDiem);
-    d.abroadPerDiemTransport = table(u"بدل النقل في الانتداب الخارجي لليوم", kept, scale.ExternalPerDiemTransport);
-    d.fullTimeAllowance = table(u"بدل التفرغ الشهري", kept, scale.FullTimeAllowance);
-    d.net = named(stepNet(scale.Transport, scale.FullTimeAllowance, basic.value(), costOfLivingRate));
+    d.increment = table(item::Steps, u"العلاوة", scale.Increment);
+    d.transport = table(item::Transport, u"بدل النقل الشهري", scale.Transport);
+    d.domesticPerDiem = table(item::InternalPerDiem, u"بدل الانتداب الداخلي لليوم", scale.InternalPerDiem);
+    d.domesticPerDiemTransport =
+        table(item::InternalPerDiemTransport, u"بدل النقل في الانتداب الداخلي لليوم", scale.InternalPerDiemTransport);
+    d.abroadPerDiem = table(item::ExternalPerDiem, u"بدل الانتداب الخارجي لليوم", scale.ExternalPerDiem);
+    d.abroadPerDiemTransport =
+        table(item::ExternalPerDiemTransport, u"بدل النقل في الانتداب الخارجي لليوم", scale.ExternalPerDiemTransport);
+    d.fullTimeAllowance = table(item::FullTimeAllowance, u"بدل التفرغ الشهري", scale.FullTimeAllowance);
+    d.net = named(stepNet(amount(item::Transport, scale.Transport),
+                          amount(item::FullTimeAllowance, scale.FullTimeAllowance), basic.value(),
+                          rule.costOfLivingRate, rule.deduction));
     return d;
-}
-
-} // namespace
-
-StepDetails stepDetails(const MiscScaleParameters &scale, int step, double costOfLivingRate)
-{
-    return details(scale, step, costOfLivingRate, nullptr);
-}
-
-StepDetails stepDetails(const MiscScaleParameters &scale, int step, const TodaysTable &today)
-{
-    return details(scale, step, std::nullopt, &today);
 }
 
 } // namespace further

@@ -3,7 +3,8 @@
 // layout of its additions-and-deductions panel, which computes with
 // calc::additions as the main window's does.
 
-#include "core/further_scales/tables.h"
+#include "core/calc/retirement.h"
+#include "core/further_scales/edition_scales.h"
 #include "core/numbers/working.h"
 
 #include <QString>
@@ -30,10 +31,13 @@ inline constexpr int Result = 11;                   // basic + cost of living + 
 } // namespace field
 
 // Net pay of a step in the details panel: transport, full-time and
-// cost-of-living allowances on the basic salary, less the 9% retirement
-// share; plain number text, unrounded. No rate: the table pays no
-// cost-of-living allowance, and the net names none.
-calc::Figure stepNet(int transport, int fullTimeAllowance, double salary, std::optional<double> costOfLivingRate);
+// cost-of-living allowances on the basic salary, less the retirement law's
+// share of the day; plain number text, unrounded. No rate: the table pays
+// no cost-of-living allowance, and the net names none. A transport or
+// full-time allowance no table gives leaves the net uncomputed: "—", and
+// its explanation says why.
+calc::Figure stepNet(std::optional<int> transport, std::optional<int> fullTimeAllowance, double salary,
+                     std::optional<double> costOfLivingRate, const retirement::Deduction &deduction);
 
 // The details panel of a step (1 to the grade's step count), each figure
 // with how it was reached: the step, its basic salary (the first salary
@@ -51,13 +55,23 @@ struct StepDetails {
     calc::Figure fullTimeAllowance;
     calc::Figure net;
 };
-StepDetails stepDetails(const MiscScaleParameters &scale, int step, double costOfLivingRate);
 
-// The same under a table of today, which gives the step count, first salary
-// and increment: those figures, the basic salary and the net are named by
-// the table; the others are the 1426 table's and say so; and the net has
-// no cost-of-living allowance, which the tables of today folded into the
-// basic salary.
-StepDetails stepDetails(const MiscScaleParameters &scale, int step, const TodaysTable &today);
+// What the details of a step go by beside the grade's figures.
+struct DetailsRule {
+    // The table's name, written before the figures it gives and the net;
+    // empty where its figures are not named.
+    QStringView tableName;
+    // None: the table pays no cost-of-living allowance, which the tables of
+    // today folded into the basic salary.
+    std::optional<double> costOfLivingRate;
+    retirement::Deduction deduction;
+    // Whether a figure no table gives shows the 0 the base edition always
+    // showed, rather than "—" with no source.
+    bool zeroForNone = false;
+};
+
+// A figure the table shown gives is "from the table", one it keeps from
+// 1426 says so, one no table gives shows "—" and says there is no source.
+StepDetails stepDetails(const GradeShown &grade, int step, const DetailsRule &rule);
 
 } // namespace further

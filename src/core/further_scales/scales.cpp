@@ -3,7 +3,7 @@
 // salary plus (s - 1) increments. Amounts are whole riyals: salaries,
 // increments and transport a month, per diems and their transport a day.
 
-#include "core/further_scales/scales.h"
+#include "core/further_scales/tables.h"
 
 #include <array>
 

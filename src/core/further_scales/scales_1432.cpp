@@ -1,12 +1,20 @@
-// The basic salaries of the further scales in force today, one table per
-// body, rows in the order the tables are published: the tables of 1432H of
-// royal order 4097/م ب of 1432/06/25H, as the Ministry of Civil Service
-// published them. Step s of a grade earns the first salary plus (s - 1)
-// increments. Amounts are whole riyals a month.
+// Today's edition of the further scales: the tables in force today of the
+// bodies whose table of today is known, the tables of 1432H of royal order
+// 4097/م ب of 1432/06/25H (28 May 2011), as the Ministry of Civil Service
+// published them with the civil servants' general scale; rows in the order
+// they are published. Like the general scale they fold the cost-of-living
+// allowance into the basic salary. They give basic salaries only: step s
+// of a grade earns the first salary plus (s - 1) increments, whole riyals a
+// month. A grade's transport, per diems and full-time allowance are the
+// scales of 1426's where those give them, no later table being known to
+// change them, and have no source where they do not.
+//
+// The Saudi Post, the Royal Commission and the tourism commission have no
+// table here: the Ministry of Civil Service's tables of 1432 hold none of
+// theirs, and no other table of theirs in force today was found.
 
-#include "core/further_scales/scales_1432.h"
-
-#include "core/further_scales/scales.h"
+#include "core/further_scales/edition_scales.h"
+#include "core/further_scales/rewards.h"
 
 #include <array>
 
@@ -187,20 +195,6 @@ constexpr bool codedInOrder(const std::array<StepRow1432, N> &rows)
 static_assert(kKiswaFactoryScale1432.size() == 10 && codedInOrder(kKiswaFactoryScale1432));
 static_assert(kReviewBoardScale1432.size() == 7 && codedInOrder(kReviewBoardScale1432));
 
-// The bodies and categories whose table of today is known. The Saudi Post,
-// the Royal Commission and the tourism commission have none: the Ministry
-// of Civil Service's tables of 1432 hold none of theirs, and no other table
-// of theirs in force today was found.
-constexpr auto kTodaysTables = std::to_array<TodaysTable>({
-    // body, category, name, title, order, lookup
-    {body::Rewards, 1, Name1432, u"مكافأة الأئمة والمؤذنين وخدم المساجد", Order1432, nullptr},
-    {body::Rewards, 2, Name1432, u"مكافآت الخويا والمجاهدين", Order1432, nullptr},
-    {body::KiswaFactory, 0, Name1432, u"سلم رواتب العاملين في مصنع كسوة الكعبة", Order1432,
-     LoadKiswaFactoryScale1432},
-    {body::ReviewBoard, 0, Name1432, u"سلم رواتب أعضاء هيئة النظر", Order1432, LoadReviewBoardScale1432},
-    {body::Health, 0, Name1432, u"سلم رواتب لائحة الوظائف الصحية", Order1432, LoadHealthScale1432},
-});
-
 // The row of a table whose key equals the given one.
 template <typename Row, std::size_t N, typename KeyOf>
 const Row *find(const std::array<Row, N> &rows, QStringView key, KeyOf keyOf)
@@ -211,63 +205,83 @@ const Row *find(const std::array<Row, N> &rows, QStringView key, KeyOf keyOf)
     return nullptr;
 }
 
-// The figures of a 1432 row over those the 1426 lookup wrote.
-void writeOver(MiscScaleParameters &record, qint16 steps, int firstSalary, qint16 increment)
+// The figures a table of 1432 gives: its step count, first salary and
+// increment. A key it has no row for writes nothing.
+void write(MiscScaleParameters &record, qint16 steps, int firstSalary, qint16 increment)
 {
     record.StepCount = steps;
     record.FirstSalary = QString::number(firstSalary);
     record.Increment = increment;
 }
 
+void healthScale1432(QStringView key, MiscScaleParameters &record)
+{
+    if (const auto *row = find(kHealthScale1432, key, [](const HealthRow1432 &r) {
+            return lookupKey(body::Health, r.category, r.level);
+        }))
+        write(record, kHealthSteps1432, row->firstSalary, row->increment);
+}
+
+void kiswaFactoryScale1432(QStringView key, MiscScaleParameters &record)
+{
+    if (const auto *row = find(kKiswaFactoryScale1432, key, [](const StepRow1432 &r) {
+            return lookupKey(body::KiswaFactory, 1, r.code);
+        }))
+        write(record, row->steps, row->firstSalary, row->increment);
+}
+
+void reviewBoardScale1432(QStringView key, MiscScaleParameters &record)
+{
+    if (const auto *row = find(kReviewBoardScale1432, key, [](const StepRow1432 &r) {
+            return lookupKey(body::ReviewBoard, 1, r.code);
+        }))
+        write(record, row->steps, row->firstSalary, row->increment);
+}
+
+using employee::Kind;
+
+constexpr Table kImams1432{
+    .body = body::Rewards, .category = 1, .kind = Kind::MosqueStaff, .name = Name1432,
+    .title = u"مكافأة الأئمة والمؤذنين وخدم المساجد", .order = Order1432, .namedInFigures = true,
+    .rewards = ImamRewards1432, .gives = item::All, .costOfLiving = false,
+    .noCostOfLiving = rules::NoCostOfLivingSince1432,
+};
+constexpr Table kKhuwaya1432{
+    .body = body::Rewards, .category = 2, .kind = Kind::Khuwaya, .name = Name1432,
+    .title = u"مكافآت الخويا والمجاهدين", .order = Order1432, .namedInFigures = true,
+    .rewards = KhuwayaRewards1432, .gives = item::All, .costOfLiving = false,
+    .noCostOfLiving = rules::NoCostOfLivingSince1432,
+};
+constexpr Table kKiswaFactory1432{
+    .body = body::KiswaFactory, .category = 0, .kind = Kind::KiswaFactoryEmployee, .name = Name1432,
+    .title = u"سلم رواتب العاملين في مصنع كسوة الكعبة", .order = Order1432, .namedInFigures = true,
+    .lookup = kiswaFactoryScale1432, .gives = item::Steps, .costOfLiving = false,
+    .noCostOfLiving = rules::NoCostOfLivingSince1432,
+};
+constexpr Table kReviewBoard1432{
+    .body = body::ReviewBoard, .category = 0, .kind = Kind::ReviewBoardEmployee, .name = Name1432,
+    .title = u"سلم رواتب أعضاء هيئة النظر", .order = Order1432, .namedInFigures = true,
+    .lookup = reviewBoardScale1432, .gives = item::Steps, .costOfLiving = false,
+    .noCostOfLiving = rules::NoCostOfLivingSince1432,
+};
+constexpr Table kHealth1432{
+    .body = body::Health, .category = 0, .kind = Kind::HealthPractitioner, .name = Name1432,
+    .title = u"سلم رواتب لائحة الوظائف الصحية", .order = Order1432, .namedInFigures = true,
+    .lookup = healthScale1432, .gives = item::Steps, .costOfLiving = false,
+    .noCostOfLiving = rules::NoCostOfLivingSince1432,
+};
+
+constexpr std::array<const Table *, 5> kTables1432{
+    &kImams1432, &kKhuwaya1432, &kKiswaFactory1432, &kReviewBoard1432, &kHealth1432,
+};
+
 } // namespace
 
-void LoadHealthScale1432(QStringView key, MiscScaleParameters &record)
-{
-    const auto *row = find(kHealthScale1432, key, [](const HealthRow1432 &r) {
-        return lookupKey(body::Health, r.category, r.level);
-    });
-    if (!row)
-        return;
-    LoadHealthScale(key, record);
-    writeOver(record, kHealthSteps1432, row->firstSalary, row->increment);
-}
-
-void LoadKiswaFactoryScale1432(QStringView key, MiscScaleParameters &record)
-{
-    const auto *row = find(kKiswaFactoryScale1432, key, [](const StepRow1432 &r) {
-        return lookupKey(body::KiswaFactory, 1, r.code);
-    });
-    if (!row)
-        return;
-    LoadKiswaFactoryScale(key, record);
-    writeOver(record, row->steps, row->firstSalary, row->increment);
-}
-
-void LoadReviewBoardScale1432(QStringView key, MiscScaleParameters &record)
-{
-    const auto *row = find(kReviewBoardScale1432, key, [](const StepRow1432 &r) {
-        return lookupKey(body::ReviewBoard, 1, r.code);
-    });
-    if (!row)
-        return;
-    LoadReviewBoardScale(key, record);
-    writeOver(record, row->steps, row->firstSalary, row->increment);
-}
-
-const TodaysTable *todaysTable(int bodyCode, int categoryCode)
-{
-    for (const TodaysTable &table : kTodaysTables)
-        if (table.body == bodyCode && (table.category == 0 || table.category == categoryCode))
-            return &table;
-    return nullptr;
-}
-
-ScaleLookup lookupOf(int bodyCode, int categoryCode, Edition edition)
-{
-    if (edition == Edition::Today)
-        if (const TodaysTable *table = todaysTable(bodyCode, categoryCode))
-            return table->lookup;
-    return lookupOf(bodyCode);
-}
+const Scales Scales1432{
+    .tables = kTables1432,
+    .uncoveredNote = notes::UncoveredNote,
+    .uncoveredWhy = notes::UncoveredWhy,
+    .zeroForNone = false,
+};
 
 } // namespace further

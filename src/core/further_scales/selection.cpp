@@ -1,6 +1,5 @@
 #include "core/further_scales/selection.h"
 
-#include "core/further_scales/scales_1432.h"
 #include "core/numbers/numbers.h"
 
 #include <QStringBuilder>
@@ -20,7 +19,7 @@ int rowOf(const std::vector<Entry> &entries, int code)
 // without steps leaves the panel as the grade before it left it.
 Selection withGrade(Selection selection, int row)
 {
-    const std::vector<Entry> grades = gradesOf(selection.bodyCode, selection.categoryCode, selection.edition);
+    const std::vector<Entry> grades = gradesOf(selection.bodyCode, selection.categoryCode, selection.scales);
     if (row < 0 || row >= int(grades.size())) {
         selection.gradeRow = -1;
         selection.gradeCode = 0;
@@ -30,7 +29,7 @@ Selection withGrade(Selection selection, int row)
     selection.gradeRow = row;
     selection.gradeCode = grades[std::size_t(row)].code;
     selection.step = 0;
-    if (gradeFigures(selection.bodyCode, selection.categoryCode, row, selection.edition).StepCount > 0) {
+    if (gradeFigures(selection.bodyCode, selection.categoryCode, row, selection.scales).figures.StepCount > 0) {
         selection.step = 1;
         selection.detailsGradeRow = row;
         selection.detailsStep = 1;
@@ -83,14 +82,15 @@ Selection next(Selection selection, Change change, int value)
         return withCategory(selection, row);
     }
     case Change::Grade: {
-        const int count = int(gradesOf(selection.bodyCode, selection.categoryCode, selection.edition).size());
+        const int count = int(gradesOf(selection.bodyCode, selection.categoryCode, selection.scales).size());
         if (value < 0 || value >= count || value == selection.gradeRow)
             return selection;
         return withGrade(selection, value);
     }
     case Change::Step: {
         const int count =
-            gradeFigures(selection.bodyCode, selection.categoryCode, selection.gradeRow, selection.edition).StepCount;
+            gradeFigures(selection.bodyCode, selection.categoryCode, selection.gradeRow, selection.scales)
+                .figures.StepCount;
         if (value < 1 || value > count || value == selection.step)
             return selection;
         selection.step = value;
@@ -102,43 +102,84 @@ Selection next(Selection selection, Change change, int value)
     return selection;
 }
 
-MiscScaleParameters gradeFigures(int bodyCode, int categoryCode, int gradeRow, Edition edition)
+GradeShown gradeFigures(int bodyCode, int categoryCode, int gradeRow, const Scales *scales)
 {
-    MiscScaleParameters figures;
-    const std::vector<Entry> grades = gradesOf(bodyCode, categoryCode, edition);
+    const std::vector<Entry> grades = gradesOf(bodyCode, categoryCode, scales);
     if (gradeRow < 0 || gradeRow >= int(grades.size()))
-        return figures;
-    if (const ScaleLookup lookup = lookupOf(bodyCode, categoryCode, edition))
-        lookup(lookupKey(bodyCode, categoryCode, grades[std::size_t(gradeRow)].code), figures);
-    return figures;
+        return {};
+    return gradeOf(tableOf(scales, bodyCode, categoryCode), bodyCode, categoryCode,
+                   grades[std::size_t(gradeRow)].code);
 }
 
 namespace {
 
-// What today's edition says of a body's category: the table of today its
-// figures come from, with its order and date, or that they are 1426's.
-void noteToday(ScaleModel &model, const TodaysTable *table)
+// "النقل والانتداب الداخلي وبدل التفرغ": the figures of these items by
+// name, a per diem and its transport named for both missions where both
+// are meant.
+QString itemNames(Items items)
 {
-    if (!table) {
-        model.note = today::UncoveredNote.toString();
-        model.noteWhy = today::UncoveredWhy.toString();
+    const auto missions = [items](Items internal, Items external, const QString &name) {
+        const bool in = items & internal, out = items & external;
+        if (in && out)
+            return name;
+        if (in)
+            return name + QStringLiteral(" الداخلي");
+        return out ? name + QStringLiteral(" الخارجي") : QString();
+    };
+    QStringList names{
+        items & item::Transport ? QStringLiteral("النقل") : QString(),
+        missions(item::InternalPerDiem, item::ExternalPerDiem, QStringLiteral("الانتداب")),
+        missions(item::InternalPerDiemTransport, item::ExternalPerDiemTransport, QStringLiteral("النقل في الانتداب")),
+        items & item::FullTimeAllowance ? QStringLiteral("بدل التفرغ") : QString(),
+    };
+    names.removeAll(QString());
+    return names.join(QStringLiteral(" و"));
+}
+
+// What an edition other than the base says of a body's category: the table
+// of its own the figures come from, with its order and date, the figures it
+// keeps from 1426 and those no table gives; or that they are 1426's.
+void noteOf(ScaleModel &model, const Scales *scales, const Shown &shown)
+{
+    if (shown.fallsBack) {
+        const bool own = scales && !scales->uncoveredNote.isEmpty();
+        model.note = (own ? scales->uncoveredNote : notes::UncoveredNote).toString();
+        model.noteWhy = (own ? scales->uncoveredWhy : notes::NotHeldWhy).toString();
         return;
     }
-    model.note = today::FiguresFrom % table->name % QLatin1Char('\n') % table->order;
-    model.noteWhy = table->title % QStringLiteral("، ") % table->order % QLatin1Char('\n') % today::NoCostOfLiving;
-    if (table->lookup)
-        model.noteWhy += QStringLiteral("\nالنقل والانتداب وبدل التفرغ ") % today::KeptFrom1426;
+    const Table &table = *shown.table;
+    if (!table.namedInFigures)
+        return;
+    model.note = notes::FiguresFrom % table.name % QLatin1Char('\n') % table.order;
+    model.noteWhy = table.title % QStringLiteral("، ") % table.order;
+    if (!table.costOfLiving)
+        model.noteWhy += QLatin1Char('\n') % table.noCostOfLiving;
+    if (!table.lookup)
+        return;
+    const Items baseGives = shown.base && shown.base != &table ? shown.base->gives : 0;
+    const Items kept = item::All & ~table.gives & baseGives;
+    const Items none = item::All & ~item::Steps & ~table.gives & ~baseGives;
+    if (kept & ~item::Steps)
+        model.noteWhy += QLatin1Char('\n') % itemNames(kept) % u' ' % notes::KeptFrom1426;
+    if (none)
+        model.noteWhy += QLatin1Char('\n') % itemNames(none) % QStringLiteral(": ") % notes::NoSource
+                         % QStringLiteral("، فيظهر «") % notes::None % QStringLiteral("»");
 }
 
 } // namespace
 
-ScaleModel scaleModel(const Selection &selection, double costOfLivingRate)
+ScaleModel scaleModel(const Selection &selection, const Conditions &conditions)
 {
     ScaleModel model;
     model.selection = selection;
     model.categories = categoriesOf(selection.bodyCode);
-    model.grades = gradesOf(selection.bodyCode, selection.categoryCode, selection.edition);
-    model.grade = gradeFigures(selection.bodyCode, selection.categoryCode, selection.gradeRow, selection.edition);
+    model.grades = gradesOf(selection.bodyCode, selection.categoryCode, selection.scales);
+    const Shown shown = tableOf(selection.scales, selection.bodyCode, selection.categoryCode);
+    const GradeShown chosen =
+        gradeFigures(selection.bodyCode, selection.categoryCode, selection.gradeRow, selection.scales);
+    model.grade = chosen.figures;
+    model.kept = chosen.kept;
+    model.none = chosen.none;
 
     const MiscScaleParameters &grade = model.grade;
     double salary = num::read(grade.FirstSalary);
@@ -147,39 +188,42 @@ ScaleModel scaleModel(const Selection &selection, double costOfLivingRate)
         salary += grade.Increment;
     }
 
-    const TodaysTable *todays = selection.edition == Edition::Today
-                                    ? todaysTable(selection.bodyCode, selection.categoryCode)
-                                    : nullptr;
+    const Table *table = shown.table;
+    const bool named = table && table->namedInFigures && !shown.fallsBack;
     if (selection.bodyRow >= 0 && selection.categoryRow >= 0) {
         model.title = bodies()[std::size_t(selection.bodyRow)].text.toString() + QStringLiteral("  ")
                       + model.categories[std::size_t(selection.categoryRow)].text;
-        if (todays)
-            model.title += QStringLiteral(" - ") % todays->name;
-        if (selection.edition == Edition::Today)
-            noteToday(model, todays);
+        if (named)
+            model.title += QStringLiteral(" - ") % table->name;
+        if (selection.scales != &Scales1426 && table)
+            noteOf(model, selection.scales, shown);
     }
-    if (todays) {
+    const bool costOfLiving = !table || table->costOfLiving;
+    if (!costOfLiving) {
         model.costOfLiving = false;
-        model.noCostOfLiving = today::NoCostOfLiving.toString();
+        model.noCostOfLiving = table->noCostOfLiving.toString();
         model.calculatorNote = QStringLiteral("ملاحظة هامة:\nلم يضف أي بدل إلى الراتب الأساسي ولم يخصم التقاعد "
                                               "على الصافي، ولا بدل غلاء: ضُمّ إلى الراتب الأساسي");
     }
-    const auto detailsOf = [&](const MiscScaleParameters &figures, int step) {
-        return todays ? stepDetails(figures, step, *todays) : stepDetails(figures, step, costOfLivingRate);
-    };
+    DetailsRule rule;
+    rule.tableName = named ? table->name : QStringView();
+    if (costOfLiving)
+        rule.costOfLivingRate = conditions.costOfLivingRate;
+    rule.deduction = retirement::deductionOn(conditions.law, conditions.day,
+                                             table ? table->retirementShare : rules::RetirementShare);
+    rule.zeroForNone = selection.scales && selection.scales->zeroForNone;
 
     // A reward without steps has its amount as its code.
     const QString amount = QString::number(selection.gradeCode);
     model.firstSalaryBase = grade.StepCount == 0 ? amount : grade.FirstSalary;
-    model.basic = selection.step > 0 ? detailsOf(grade, selection.step).basic.text : amount;
+    model.basic = selection.step > 0 ? stepDetails(chosen, selection.step, rule).basic.text : amount;
 
     if (selection.detailsStep > 0) {
-        const MiscScaleParameters shown =
-            selection.detailsGradeRow == selection.gradeRow
-                ? grade
-                : gradeFigures(selection.bodyCode, selection.categoryCode, selection.detailsGradeRow,
-                               selection.edition);
-        model.details = detailsOf(shown, selection.detailsStep);
+        const GradeShown shownGrade = selection.detailsGradeRow == selection.gradeRow
+                                          ? chosen
+                                          : gradeFigures(selection.bodyCode, selection.categoryCode,
+                                                         selection.detailsGradeRow, selection.scales);
+        model.details = stepDetails(shownGrade, selection.detailsStep, rule);
     }
     return model;
 }

@@ -9,15 +9,18 @@
 // window shows for it: the lists, the title, the grade's figures, the
 // first-salary base and basic salary of the calculator, and the details
 // panel. Rules go by codes; only a grade is chosen by its position, since
-// two rewards may pay the same amount, which is their code, and today's
-// edition codes the rewards by amounts of its own.
+// two rewards may pay the same amount, which is their code, and each table
+// codes its rewards by amounts of its own.
 //
-// The selection carries the edition shown, which the window takes from the
-// main window as it opens; a change of body, category, grade or step keeps
-// it.
+// The selection carries the further scales of the edition shown, which the
+// window takes from the main window as it opens; a change of body,
+// category, grade or step keeps them.
 
 #include "core/further_scales/calculator.h"
+#include "core/further_scales/edition_scales.h"
 #include "core/further_scales/tables.h"
+
+#include <QDate>
 
 #include <optional>
 #include <vector>
@@ -25,7 +28,9 @@
 namespace further {
 
 struct Selection {
-    Edition edition = Edition::Base;
+    // The edition's further scales (editions::Edition::furtherScales); null
+    // for an edition that holds none, whose bodies keep the base edition's.
+    const Scales *scales = &Scales1426;
     int bodyCode = 0;
     int bodyRow = -1;
     int categoryCode = 0;
@@ -58,8 +63,21 @@ int bodyRow(int bodyCode);
 Selection next(Selection selection, Change change, int value);
 
 // The figures of a body's category's grade at that position under an
-// edition; all zero for the rewards and for a grade not listed.
-MiscScaleParameters gradeFigures(int bodyCode, int categoryCode, int gradeRow, Edition edition = Edition::Base);
+// edition's further scales, and where each comes from; all zero for the
+// rewards and for a grade not listed.
+GradeShown gradeFigures(int bodyCode, int categoryCode, int gradeRow, const Scales *scales = &Scales1426);
+
+// What the main window hands the window beside its edition; none of it
+// changes while the window is open.
+struct Conditions {
+    // The main window's cost-of-living rate chosen, as a fraction, paid
+    // wherever the table shown pays the allowance.
+    double costOfLivingRate = 0;
+    // The retirement law the employee contributes under and the day its
+    // share is taken on (core/calc/retirement.h).
+    retirement::Law law = retirement::Law::Civil;
+    QDate day = {};
+};
 
 struct ScaleModel {
     Selection selection;
@@ -69,22 +87,27 @@ struct ScaleModel {
     // "01<TAB>2195": each step and its basic salary, coded by the step.
     std::vector<Entry> steps;
 
-    // The body and the category, as the window's title; under a table of
-    // today, followed by the table's name.
+    // The body and the category, as the window's title; under a table whose
+    // figures are named, followed by the table's name.
     QString title;
+    // The grade's figures: the table's, the base edition's where it keeps
+    // them (kept), 0 where no table gives them (none).
     MiscScaleParameters grade;
+    Items kept = 0;
+    Items none = 0;
 
     // Whether the cost-of-living allowance is paid beside the basic salary,
-    // and why not where it is not: the tables of today folded it into the
-    // basic salary.
+    // and why not where it is not (the tables of today folded it into the
+    // basic salary).
     bool costOfLiving = true;
     QString noCostOfLiving;
     // The calculator's note on what its net adds and leaves out.
     QString calculatorNote = QStringLiteral("ملاحظة هامة:\r\nتم فقط إضافة بدل الغلاء مع الراتب الأساسي ولم يضاف "
                                             "أي بدلات أخري ولم يخصم التقاعد على الصافي");
 
-    // The note of today's edition, and its tooltip: the table of today the
-    // figures come from, or that they are 1426's. Empty on the base edition.
+    // The note beside the lists, and its tooltip: the table of the edition
+    // the figures come from, or that they are 1426's where the edition holds
+    // no table for the body. Empty on the base edition.
     QString note;
     QString noteWhy;
 
@@ -97,8 +120,6 @@ struct ScaleModel {
     std::optional<StepDetails> details;
 };
 
-// costOfLivingRate: the main window's rate chosen, paid wherever the
-// figures are 1426's.
-ScaleModel scaleModel(const Selection &selection, double costOfLivingRate);
+ScaleModel scaleModel(const Selection &selection, const Conditions &conditions);
 
 } // namespace further

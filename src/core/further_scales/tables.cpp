@@ -5,24 +5,23 @@
 
 #include "core/further_scales/tables.h"
 
-#include "core/further_scales/scales.h"
-#include "core/further_scales/scales_1432.h"
+#include "core/further_scales/edition_scales.h"
+#include "core/further_scales/rewards.h"
 
 #include <array>
-#include <string_view>
 
 namespace further {
 namespace {
 
-// The bodies in list order, each with the lookup of its figures.
+// The bodies in list order.
 constexpr auto kBodies = std::to_array<Body>({
-    {u"متفرقات",                              body::Rewards,         nullptr},
-    {u"البريد السعودي والتامينات الاجتماعية", body::Post,            LoadPostScale},
-    {u"الهيئة الملكية بالجبيل وينبع",         body::RoyalCommission, LoadRoyalCommissionScale},
-    {u"العاملين في مصنع كسوة الكعبة",         body::KiswaFactory,    LoadKiswaFactoryScale},
-    {u"أعضاء هيئة النظر",                     body::ReviewBoard,     LoadReviewBoardScale},
-    {u"الهيئة العليا للسياحة",                body::Tourism,         LoadTourismScale},
-    {u"سلم رواتب الوظائف الصحية الجديد ",     body::Health,          LoadHealthScale},
+    {u"متفرقات",                              body::Rewards},
+    {u"البريد السعودي والتامينات الاجتماعية", body::Post},
+    {u"الهيئة الملكية بالجبيل وينبع",         body::RoyalCommission},
+    {u"العاملين في مصنع كسوة الكعبة",         body::KiswaFactory},
+    {u"أعضاء هيئة النظر",                     body::ReviewBoard},
+    {u"الهيئة العليا للسياحة",                body::Tourism},
+    {u"سلم رواتب الوظائف الصحية الجديد ",     body::Health},
 });
 
 // The categories of each body in list order; their codes are 1, 2, 3 ...
@@ -78,82 +77,23 @@ constexpr auto kCategories = std::to_array<Categories>({
     {body::Health, kHealthCategories},
 });
 
-// A reward title without steps: the title, the blanks that line the amounts
-// up in the list, and the monthly amount, which is also the grade's code.
-struct Reward {
-    const char16_t *title;
-    int blanks;
-    int amount;
+// The blanks after each reward title of a list, which line the amounts up,
+// in list order; the titles are the 1426 tables' (rewards.h).
+// Imams, muezzins and mosque servants (body 99, category 1).
+constexpr std::array<int, ImamRewards1426.size()> kImamBlanks{8, 8, 7, 6, 6, 12, 10, 12, 12};
+// The khuwaya and mujahideen (body 99, category 2).
+constexpr std::array<int, KhuwayaRewards1426.size()> kKhuwayaBlanks{
+    26, 17, 18, 16, 16, 21, 10, 10, 10, 26, 7, 10, 25, 18, 25, 18, 18, 27, 25, 19, 25, 27,
 };
 
-// Imams, muezzins and mosque servants (body 99, category 1).
-constexpr auto kImamRewards = std::to_array<Reward>({
-    // title, blanks, amount
-    {u"إمام جامع (أ)",  8, 3970},
-    {u"إمام جامع (ب)",  8, 3195},
-    {u"إمام مسجد (أ)",  7, 2590},
-    {u"إمام مسجد (ب)",  6, 2070},
-    {u"إمام مسجد (ج)",  6, 1640},
-    {u"مؤذن جامع",     12, 1555},
-    {u"مؤذن مسجد",     10, 1210},
-    {u"خادم جامع",     12, 1210},
-    {u"خادم مسجد",     12, 1035},
-});
-
-// The khuwaya and mujahideen (body 99, category 2). Titles keep their
-// blanks at both ends; three ranks of assistant chiefs and three of deputy
-// assistants share a title and differ in amount.
-constexpr auto kKhuwayaRewards = std::to_array<Reward>({
-    // title, blanks, amount
-    {u" رئيس الخويا ",               26, 14085},
-    {u" مساعد رئيس الخويا ",         17,  9420},
-    {u" رئيس خويا الغربيه ",         18,  7540},
-    {u" مساعد رئيس الخويا ",         16,  7540},
-    {u" مساعد رئيس الخويا ",         16,  6280},
-    {u" رئيس المجاهدين ",            21,  6035},
-    {u" وكيل مساعد رئيس الخويا ",    10,  5635},
-    {u" وكيل مساعد رئيس الخويا ",    10,  5030},
-    {u" وكيل مساعد رئيس الخويا ",    10,  4090},
-    {u" وكيل مساعد ",                26,  3250},
-    {u" مساعدرئيس الخويا بالغربيه ",  7,  2900},
-    {u" خوي فئة (2) رئيس خبرة ",     10,  2900},
-    {u" وكيل مجاهدين ",              25,  2785},
-    {u" خوي فئة (2) عادي ",          18,  2325},
-    {u" عريف متدرب ",                25,  2175},
-    {u" خوي فئة (3) عادي ",          18,  2010},
-    {u" خوي فئة (4) عادي ",          18,  1740},
-    {u" جندي متدرب ",                27,  1620},
-    {u" عريف مهمات ",                25,  1560},
-    {u" خوي فئة (5) عادي ",          19,  1450},
-    {u" مجاهد مهمات ",               25,  1300},
-    {u" مجاهد عادي ",                27,  1080},
-});
-
-// Today's rewards are the same titles in the same order as those of 1426.
 template <std::size_t N>
-constexpr bool sameTitles(const std::array<Reward, N> &rewards, const std::array<Reward1432, N> &today)
+std::vector<QString> titles(const std::array<Reward, N> &rewards, const std::array<int, N> &blanks)
 {
+    std::vector<QString> shown;
+    shown.reserve(N);
     for (std::size_t i = 0; i < N; ++i)
-        if (std::u16string_view(rewards[i].title) != std::u16string_view(today[i].title))
-            return false;
-    return true;
-}
-static_assert(sameTitles(kImamRewards, ImamRewards1432));
-static_assert(sameTitles(kKhuwayaRewards, KhuwayaRewards1432));
-
-// The entries of a reward list, with today's amounts where given.
-template <std::size_t N>
-std::vector<Entry> rewardEntries(const std::array<Reward, N> &rewards, const std::array<Reward1432, N> *today)
-{
-    std::vector<Entry> entries;
-    entries.reserve(N);
-    for (std::size_t i = 0; i < N; ++i) {
-        const int amount = today ? (*today)[i].amount : rewards[i].amount;
-        entries.push_back({QString::fromUtf16(rewards[i].title) + QString(rewards[i].blanks, QLatin1Char(' '))
-                               + QString::number(amount),
-                           amount});
-    }
-    return entries;
+        shown.push_back(QString::fromUtf16(rewards[i].title) + QString(blanks[i], QLatin1Char(' ')));
+    return shown;
 }
 
 } // namespace
@@ -176,18 +116,15 @@ std::vector<Entry> categoriesOf(int bodyCode)
     return entries;
 }
 
-std::vector<Entry> gradesOf(int bodyCode, int categoryCode, Edition edition)
+std::vector<QString> rewardTitlesOf(int bodyCode, int categoryCode)
 {
-    if (bodyCode == body::Rewards) {
-        const bool today = edition == Edition::Today && todaysTable(bodyCode, categoryCode);
-        if (categoryCode == 1)
-            return rewardEntries(kImamRewards, today ? &ImamRewards1432 : nullptr);
-        if (categoryCode == 2)
-            return rewardEntries(kKhuwayaRewards, today ? &KhuwayaRewards1432 : nullptr);
+    if (bodyCode != body::Rewards)
         return {};
-    }
-    // The bodies with steps list the same grades on either edition.
-    return scaleGradesOf(bodyCode, categoryCode);
+    if (categoryCode == 1)
+        return titles(ImamRewards1426, kImamBlanks);
+    if (categoryCode == 2)
+        return titles(KhuwayaRewards1426, kKhuwayaBlanks);
+    return {};
 }
 
 QString lookupKey(int bodyCode, int categoryCode, int gradeCode)
@@ -197,10 +134,8 @@ QString lookupKey(int bodyCode, int categoryCode, int gradeCode)
 
 ScaleLookup lookupOf(int bodyCode)
 {
-    for (const Body &body : kBodies)
-        if (body.code == bodyCode)
-            return body.lookup;
-    return nullptr;
+    const Table *table = tableOf(&Scales1426, bodyCode, 1).table;
+    return table ? table->lookup : nullptr;
 }
 
 } // namespace further

@@ -10,10 +10,9 @@
 // khuwaya's rewards have no steps, and their grade code is the amount.
 // All amounts are whole riyals a month, per diems whole riyals a day.
 //
-// The window shows one of two editions. The base edition is the further
-// scales of 1426 the window has always shown. Today's edition shows, for a
-// body whose table in force today is known, that table's figures
-// (scales_1432.h), and for every other body its 1426 figures.
+// Which table's figures the window shows goes by the edition of the scales
+// (edition_scales.h): the base edition's are the further scales of 1426
+// the window has always shown, whose lookups are these.
 
 #include <QString>
 #include <QStringView>
@@ -54,18 +53,17 @@ void LoadHealthScale(QStringView key, MiscScaleParameters &record);
 
 using ScaleLookup = void (*)(QStringView key, MiscScaleParameters &record);
 
-// The edition whose figures the window shows, as the main window's edition
-// list has it chosen.
-enum class Edition {
-    Base,  // the further scales of 1426
-    Today, // the tables in force today where one is known, else 1426's
-};
-
 // A body of the first list.
 struct Body {
     QStringView text;
     int code;
-    ScaleLookup lookup; // null for the rewards without steps
+};
+
+// A reward without steps, as a table gives it: its title as the list shows
+// it, blanks at its ends included, and its monthly amount in riyals.
+struct Reward {
+    const char16_t *title;
+    int amount;
 };
 
 // A list entry: its text as shown and the code kept beside it.
@@ -92,34 +90,21 @@ std::span<const Body> bodies();
 // unknown body.
 std::vector<Entry> categoriesOf(int bodyCode);
 
-// The grades of a body's category in list order, each with its grade code;
-// empty for an unknown pair. A reward entry reads title, blanks, amount:
-// under today's edition the amount of today's table, the title and blanks
-// as on the base edition.
-std::vector<Entry> gradesOf(int bodyCode, int categoryCode, Edition edition = Edition::Base);
+// The titles of a reward list as the list shows them, each followed by the
+// blanks that line the amounts up, in list order; empty for a body with
+// steps. A title's amount is its table's (edition_scales.h).
+std::vector<QString> rewardTitlesOf(int bodyCode, int categoryCode);
+
+// The grades of a category of a body with steps in list order, each with
+// its grade code; empty for the rewards and for an unknown pair. They are
+// the same under every edition.
+std::vector<Entry> scaleGradesOf(int bodyCode, int categoryCode);
 
 // The lookup key of a grade.
 QString lookupKey(int bodyCode, int categoryCode, int gradeCode);
 
-// The lookup of a body; null for the rewards and for an unknown body.
+// The lookup of a body's figures of 1426, the base edition's; null for the
+// rewards and for an unknown body.
 ScaleLookup lookupOf(int bodyCode);
-
-// A table in force today, for every category of a body or for one.
-struct TodaysTable {
-    int body;
-    int category;       // 0 for every category of the body
-    QStringView name;   // as its figures are named: "سلم 1432هـ"
-    QStringView title;  // the table as it was published
-    QStringView order;  // the order it comes from, with its date
-    ScaleLookup lookup; // null for the rewards
-};
-
-// The table in force today of a body's category; null where none is known,
-// and the category keeps its 1426 figures under today's edition.
-const TodaysTable *todaysTable(int bodyCode, int categoryCode);
-
-// The lookup of a body's category under an edition: today's table's where
-// today's edition has one, else the body's own.
-ScaleLookup lookupOf(int bodyCode, int categoryCode, Edition edition);
 
 } // namespace further

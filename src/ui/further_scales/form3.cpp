@@ -39,12 +39,14 @@ void showResult(ui::Field *field, const QString &text, const QString &how)
 
 } // namespace
 
-Form3::Form3(const QString &rateText, double costOfLivingRate, further::Edition edition, QWidget *parent)
+Form3::Form3(const QString &rateText, double costOfLivingRate, const editions::Edition &edition, retirement::Law law,
+             QDate day, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      CostOfLivingRate(costOfLivingRate), m_rateText(rateText)
+      CostOfLivingRate(costOfLivingRate), m_rateText(rateText),
+      m_conditions{.costOfLivingRate = costOfLivingRate, .law = law, .day = day}
 {
-    m_selection.edition = edition;
+    m_selection.scales = edition.furtherScales;
     setAttribute(Qt::WA_DeleteOnClose);
     ui::centreOnFirstShow(this);
     setWindowTitle(QStringLiteral("مكافأة الأئمة والمؤذنين وخدم المساجد "));
@@ -90,7 +92,7 @@ void Form3::choose(further::Change change, int value)
     if (chosen == m_selection)
         return;
     m_selection = chosen;
-    m_model = further::scaleModel(m_selection, CostOfLivingRate);
+    m_model = further::scaleModel(m_selection, m_conditions);
     draw();
 }
 

@@ -14,15 +14,19 @@
 // The calculator also recomputes when the user changes one of its fields;
 // the figures it writes into its own fields run nothing.
 //
-// The window shows the edition of the scales the main window had chosen
-// when it opened it. Under today's edition the note LabelEdition says which
-// table the figures come from; where that table pays no cost-of-living
-// allowance, the allowance's controls and the calculator's note say so.
+// The window shows the further scales of the edition the main window had
+// chosen when it opened it, and deducts the share of the retirement law in
+// effect there on the main window's day. Under an edition other than the
+// base the note LabelEdition says which table the figures come from; where
+// that table pays no cost-of-living allowance, the allowance's controls and
+// the calculator's note say so.
 //
 // The main window hides itself and creates the window afresh at each
 // opening; closing it (the back picture Image3 or the close box) emits
 // closed() and destroys it.
 
+#include "core/calc/retirement.h"
+#include "core/editions/editions.h"
 #include "core/further_scales/selection.h"
 
 #include <QWidget>
@@ -45,10 +49,11 @@ class Form3 : public QWidget
 public:
     // rateText is the main window's cost-of-living choice as it reads
     // ("15%"), costOfLivingRate the same as a fraction (0.15), edition its
-    // edition of the scales. None can change while this window is open,
-    // since the main window is hidden.
-    Form3(const QString &rateText, double costOfLivingRate, further::Edition edition = further::Edition::Base,
-          QWidget *parent = nullptr);
+    // edition of the scales, law the retirement law in effect there and day
+    // the day its share is taken on. None can change while this window is
+    // open, since the main window is hidden.
+    Form3(const QString &rateText, double costOfLivingRate, const editions::Edition &edition = editions::base(),
+          retirement::Law law = retirement::Law::Civil, QDate day = {}, QWidget *parent = nullptr);
     ~Form3() override;
 
     // Moves the body selection to the new health scale, as the main
@@ -107,8 +112,8 @@ public:
     std::array<ui::Field *, 12> TextHsab{};
     // The calculator's note: what its result adds to the basic salary.
     ui::Label *Label54 = nullptr;
-    // Under today's edition, the table the figures come from; hidden on the
-    // base edition.
+    // Under an edition other than the base, the table the figures come from,
+    // or that they are 1426's; hidden on the base edition.
     ui::Label *LabelEdition = nullptr;
     ui::Picture *Image3 = nullptr;
     QWidget *Shape6 = nullptr;
@@ -116,6 +121,7 @@ public:
 
 private:
     const QString m_rateText;
+    const further::Conditions m_conditions;
     further::Selection m_selection;
     further::ScaleModel m_model;
     // Whether the cost-of-living controls show the allowance paid; none

@@ -235,16 +235,15 @@ bool stillOpen(QPointer<Window> &window)
 // window while it is open; it closes by itself, and this window then shows
 // again as it was left. A second request while it is open (a second click
 // already on its way) opens no second window. It shows the edition chosen
-// here, which cannot change while it is open: any edition beyond the base
-// one is today's.
+// here and deducts the share of the retirement law in effect on this
+// window's day, none of which can change while it is open.
 void Form1::openFurtherScales(bool healthScale)
 {
     if (stillOpen(m_furtherScales))
         return;
     hide();
-    const further::Edition edition =
-        m_selection.edition == &editions::base() ? further::Edition::Base : further::Edition::Today;
-    m_furtherScales = new Form3(m_selection.rateText(), m_selection.chosenCostOfLivingRate(), edition);
+    m_furtherScales = new Form3(m_selection.rateText(), m_selection.chosenCostOfLivingRate(), *m_selection.edition,
+                                m_selection.retirementLaw(), m_selection.day);
     connect(m_furtherScales, &Form3::closed, this, &QWidget::show);
     m_furtherScales->show();
     if (healthScale)
