@@ -53,6 +53,7 @@ private slots:
     void teachersRewardGoesByRankToday_data();
     void teachersRewardGoesByRankToday();
     void lumpSumOf1443Today();
+    void furtherScalesTakeTheCivilLawWhateverThePosition();
 };
 
 void TestTodayRules::perDiemTransportIsAThirtiethOfTheMonth_data()
@@ -215,6 +216,24 @@ void TestTodayRules::lumpSumOf1443Today()
     const calc::Settlement old =
         calc::settlement(before.rules().settlement, before.basics(), before.selection.stepIndex, 12, 0);
     QCOMPARE(num::read(old.entitlement), num::round2(144 * before.basic * 0.11));
+}
+
+// The further scales pay civil employees: the law chosen for one holds
+// there even while an officer is chosen in the main window, and only where
+// the edition offers it.
+void TestTodayRules::furtherScalesTakeTheCivilLawWhateverThePosition()
+{
+    model::Selection officer = on(editions::inForce(), cat::code::MilitaryGroup, cat::code::Officers, 103, 1);
+    officer.day = Day;
+    officer.civilLaw = retirement::Law::SocialInsurance;
+    QCOMPARE(officer.retirementLaw(), retirement::Law::Military);
+    QCOMPARE(officer.civilLawInEffect(), retirement::Law::SocialInsurance);
+
+    model::Selection before = officer;
+    before.edition = &editions::base();
+    QCOMPARE(before.civilLawInEffect(), retirement::Law::Civil);
+    officer.day = QDate(2024, 7, 2);
+    QCOMPARE(officer.civilLawInEffect(), retirement::Law::Civil);
 }
 
 QTEST_APPLESS_MAIN(TestTodayRules)

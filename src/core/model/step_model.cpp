@@ -175,6 +175,17 @@ retirement::Law Selection::retirementLaw(const editions::Position &p) const
     return laws.empty() ? retirement::Law::Civil : laws.front();
 }
 
+retirement::Law Selection::civilLawInEffect() const
+{
+    if (civilLaw != retirement::Law::SocialInsurance || !retirement::inForceOn(day))
+        return retirement::Law::Civil;
+    for (const editions::PayTable *table : edition->tables)
+        for (const editions::Coverage &c : table->covers)
+            if (std::find(c.rules->laws.begin(), c.rules->laws.end(), civilLaw) != c.rules->laws.end())
+                return civilLaw;
+    return retirement::Law::Civil;
+}
+
 retirement::Deduction Selection::deduction() const
 {
     return deduction(position());

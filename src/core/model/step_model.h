@@ -84,6 +84,12 @@ struct Selection {
     retirement::Law retirementLaw() const;
     retirement::Law retirementLaw(const editions::Position &position) const;
 
+    // The law a civil employee of the chosen edition contributes under,
+    // whatever position is chosen (the further scales' employees): the law
+    // chosen for one where the edition's rules offer it on the day, else
+    // the civil law.
+    retirement::Law civilLawInEffect() const;
+
     // What the retirement law deducts from the basic salary on the day.
     retirement::Deduction deduction() const;
     retirement::Deduction deduction(const editions::Position &position) const;

@@ -243,7 +243,7 @@ void Form1::openFurtherScales(bool healthScale)
         return;
     hide();
     m_furtherScales = new Form3(m_selection.rateText(), m_selection.chosenCostOfLivingRate(), *m_selection.edition,
-                                m_selection.retirementLaw(), m_selection.day);
+                                m_selection.civilLawInEffect(), m_selection.day);
     connect(m_furtherScales, &Form3::closed, this, &QWidget::show);
     m_furtherScales->show();
     if (healthScale)
