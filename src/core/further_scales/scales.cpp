@@ -4,6 +4,7 @@
 // increments and transport a month, per diems and their transport a day.
 
 #include "core/further_scales/tables.h"
+#include "core/numbers/texts.h"
 
 #include <array>
 
@@ -264,7 +265,7 @@ constexpr auto kHealthScale = std::to_array<HealthRow>({
     {11, 7, 11380, 485,  2276},
 });
 
-QString text(const char16_t *s) { return QString::fromUtf16(s); }
+using texts::text;
 
 // Finds the row whose key equals the given one, comparing the texts
 // exactly: the first equal key wins.
