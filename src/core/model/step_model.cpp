@@ -161,6 +161,17 @@ const calc::TeacherBands &StepModel::teacherBands() const
     return calc::TeacherBands1426;
 }
 
+const editions::Position &Selection::position() const
+{
+    Resolved &r = resolved;
+    if (r.edition != edition || r.groupCode != groupCode || r.categoryCode != categoryCode
+        || r.gradeCode != gradeCode) {
+        r = {edition, groupCode, categoryCode, gradeCode,
+             editions::resolvePosition(*edition, groupCode, categoryCode, gradeCode)};
+    }
+    return r.position;
+}
+
 retirement::Law Selection::retirementLaw() const
 {
     return retirementLaw(position());

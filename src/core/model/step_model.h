@@ -43,20 +43,24 @@ struct Selection {
     // does not apply.
     QDate day;
 
-    // The pay table the figures come from: the chosen edition's table of
-    // the grade, or the base edition's where it has none.
-    const editions::PayTable &table() const
-    {
-        return editions::tableOf(*edition, groupCode, categoryCode, gradeCode);
-    }
+    // The position last resolved, and for what.
+    struct Resolved {
+        const editions::Edition *edition = nullptr;
+        int groupCode = 0;
+        qint16 categoryCode = 0;
+        qint16 gradeCode = 0;
+        editions::Position position;
+    };
+    mutable Resolved resolved;
 
     // Who the position is: its table, the kind of employee and the rules
-    // that follow from its figures. The model resolves it once
-    // (StepModel::position).
-    editions::Position position() const
-    {
-        return editions::resolvePosition(*edition, groupCode, categoryCode, gradeCode);
-    }
+    // that follow from its figures. It is resolved once for the edition,
+    // group, category and grade, and again only when one of them changes.
+    const editions::Position &position() const;
+
+    // The pay table the figures come from: the chosen edition's table of
+    // the grade, or the base edition's where it has none.
+    const editions::PayTable &table() const { return *position().table; }
 
     // Whether the grade keeps the base edition's figures under another
     // edition chosen.
