@@ -104,7 +104,7 @@ void TestCareerPlan::incrementsStopAtTheLastStep()
     QCOMPARE(basicsOf(p), (QStringList{"3220", "3335", "3335", "3335"}));
     QCOMPARE(p.rows[0].year, 1448);
     QCOMPARE(p.rows[3].year, 1451);
-    QCOMPARE(p.rows[0].muharram, QStringLiteral("1448/01/01"));
+    QCOMPARE(p.rows[0].startHijri, QStringLiteral("1448/01/01"));
     QVERIFY(p.rows[1].note.isEmpty());
     QVERIFY2(p.rows[2].note.startsWith(QStringLiteral("لا علاوة بعد آخر درجة")), qPrintable(p.rows[2].note));
     QCOMPARE(p.rows[3].step, 15);
@@ -171,7 +171,9 @@ void TestCareerPlan::promotionsInThePlan()
     in.start = start;
     in.today = Today;
     in.years = 3;
-    in.promotedYears = {1448, 1449}; // the present year's counts for nothing
+    // The present year's counts for nothing.
+    const int present = plan::payYearOf(start, Today).year;
+    in.promotedYears = {present, present + 1};
     const plan::Plan p = plan::careerPlan(in);
     QVERIFY(p.noPromotion.isEmpty());
     QCOMPARE(basicsOf(p), basics);
@@ -364,7 +366,7 @@ void TestCareerPlan::teacherPromotionToTheNextRank()
 void TestCareerPlan::teacherPromotionsInThePlan_data()
 {
     QTest::addColumn<model::Selection>("start");
-    QTest::addColumn<QList<int>>("promotedYears");
+    QTest::addColumn<QList<int>>("promotedYears"); // after the present pay year
     QTest::addColumn<QStringList>("basics");
     QTest::addColumn<QStringList>("grades");
     QTest::addColumn<QStringList>("notes");
@@ -373,7 +375,7 @@ void TestCareerPlan::teacherPromotionsInThePlan_data()
     const QString movedUp = QStringLiteral("انتقال إلى المستوى الثاني، الدرجة 1 (بافتراض تقدير «جيد» فأعلى في آخر سنتين)");
     // 9600 + 340 = 9940: the practitioner's level 1 step 6, 10070.
     QTest::newRow("placed on a level's last step: a year there, then the next level")
-        << teacher1441(Assistant, 3, 3) << QList<int>{1449} << QStringList{"9600", "10070", "10570", "11090"}
+        << teacher1441(Assistant, 3, 3) << QList<int>{1} << QStringList{"9600", "10070", "10570", "11090"}
         << QStringList{"مساعد معلم / معلم، المستوى الثالث", "معلم ممارس، المستوى الأول", "معلم ممارس، المستوى الثاني",
                        "معلم ممارس، المستوى الثاني"}
         << QStringList{"", "ترقية إلى معلم ممارس، المستوى الأول على الدرجة 6", movedUp, ""}
@@ -381,7 +383,7 @@ void TestCareerPlan::teacherPromotionsInThePlan_data()
     // 9950 below the expert's 12650: its step 1, then step 2; a tick on
     // the expert's rows counts for nothing.
     QTest::newRow("to the last rank: its first step, then no more promotions")
-        << teacher1441(Advanced, 1, 1) << QList<int>{1449, 1450} << QStringList{"9950", "13250", "13850"}
+        << teacher1441(Advanced, 1, 1) << QList<int>{1, 2} << QStringList{"9950", "13250", "13850"}
         << QStringList{"معلم متقدم، المستوى الأول", "معلم خبير، المستوى الأول", "معلم خبير، المستوى الأول"}
         << QStringList{"", "ترقية إلى معلم خبير، المستوى الأول على الدرجة 1، ثم العلاوة السنوية إلى الدرجة 2", ""} << QList<bool>{false, true, false};
 }
@@ -395,7 +397,11 @@ void TestCareerPlan::teacherPromotionsInThePlan()
     QFETCH(QStringList, notes);
     QFETCH(QList<bool>, promotable);
 
-    const plan::Plan p = planOf(start, int(basics.size()), {promotedYears.begin(), promotedYears.end()});
+    const int present = plan::payYearOf(start, Today).year;
+    std::vector<int> years;
+    for (int after : promotedYears)
+        years.push_back(present + after);
+    const plan::Plan p = planOf(start, int(basics.size()), years);
     QVERIFY(p.noPromotion.isEmpty());
     QCOMPARE(basicsOf(p), basics);
     QCOMPARE(gradesOf(p), grades);

@@ -63,6 +63,8 @@ private slots:
     void yearNetWithTheCostOfLiving_data();
     void yearNetWithTheCostOfLiving();
     void promotionNamesBothMoves();
+    void yearNetAddsEachMonthAtItsShare();
+    void scalesOf1426KeepTheirHijriYears();
 };
 
 // The last row is the 1 Muharram on or before the 60th Hijri birthday:
@@ -110,13 +112,13 @@ void TestPlanRetirement::socialInsuranceRetirementAtSixtyFiveGregorianYears()
     QCOMPARE(hijri::toGregorian(retires), QDate(2050, 3, 15));
 
     const plan::Plan p = plan::careerPlan(inputOf(underLaw(Law::SocialInsurance), born, plan::MaxYears));
-    const QDate lastMuharram = QDate::fromString(p.rows.back().muharramGregorian, QStringLiteral("yyyy-MM-dd"));
+    const QDate lastMuharram = QDate::fromString(p.rows.back().startGregorian, QStringLiteral("yyyy-MM-dd"));
     QVERIFY(lastMuharram <= QDate(2050, 3, 15));
-    QVERIFY(hijri::toGregorian({p.rows.back().year + 1, 1, 1}) > QDate(2050, 3, 15));
+    QVERIFY(QDate(p.rows.back().year + 1, 1, 1) > QDate(2050, 3, 15));
     QVERIFY(p.toRetirement);
     // The same birth under the civil law: 60 Hijri years, years earlier.
     const plan::Plan civil = plan::careerPlan(inputOf(underLaw(Law::Civil), born, plan::MaxYears));
-    QCOMPARE(civil.rows.back().year, born.year + 60);
+    QCOMPARE(civil.rows.back().year, hijri::toGregorian({born.year + 60, born.month, born.day}).year());
     QVERIFY(civil.rows.size() + 6 <= p.rows.size());
 }
 
@@ -154,9 +156,10 @@ void TestPlanRetirement::readsHijriDates()
     QCOMPARE(date ? hijri::text(*date) : QString(), read);
 }
 
-// Each law's threshold from below and at it. From 1448/07/07 the 1 Muharram
-// of 1450 is 17 whole months away; born on 1390/03/01 an employee retires in
-// 1450 under the civil law, born on 1420/01/01 in 1480.
+// Each law's threshold from below and at it. Today's tables run by the
+// fiscal year: from 1448/07/07 (16 December 2026) the 1 January of 2028 is
+// 12 whole months away; born on 1390/03/01 an employee retires in 1450
+// (July 2028) under the civil law, born on 1420/01/01 in 1480.
 void TestPlanRetirement::pensionOrItsAbsence_data()
 {
     QTest::addColumn<int>("law");
@@ -167,15 +170,15 @@ void TestPlanRetirement::pensionOrItsAbsence_data()
 
     const int civil = int(Law::Civil), social = int(Law::SocialInsurance);
     QTest::newRow("civil before the age, 24 years 11 months")
-        << civil << "1420/01/01" << 299 - 17 << "24 سنة و11 شهراً" << "أقل من 25 سنة";
-    QTest::newRow("civil before the age, 25 years") << civil << "1420/01/01" << 300 - 17 << "25 سنة" << "";
-    QTest::newRow("civil at the age, 9 years") << civil << "1390/03/01" << 108 - 17 << "9 سنوات" << "أقل من 10 سنوات";
-    QTest::newRow("civil at the age, 10 years") << civil << "1390/03/01" << 120 - 17 << "10 سنوات" << "";
+        << civil << "1420/01/01" << 299 - 12 << "24 سنة و11 شهراً" << "أقل من 25 سنة";
+    QTest::newRow("civil before the age, 25 years") << civil << "1420/01/01" << 300 - 12 << "25 سنة" << "";
+    QTest::newRow("civil at the age, 9 years") << civil << "1390/03/01" << 108 - 12 << "9 سنوات" << "أقل من 10 سنوات";
+    QTest::newRow("civil at the age, 10 years") << civil << "1390/03/01" << 120 - 12 << "10 سنوات" << "";
     QTest::newRow("civil at the age, 9 years without a birth date: the end stands for retirement")
-        << civil << "" << 108 - 17 << "9 سنوات" << "أقل من 10 سنوات";
+        << civil << "" << 108 - 12 << "9 سنوات" << "أقل من 10 سنوات";
     QTest::newRow("social insurance, 179 months")
-        << social << "1420/01/01" << 179 - 17 << "14 سنة و11 شهراً" << "أقل من 180 شهراً من الاشتراك";
-    QTest::newRow("social insurance, 180 months") << social << "1420/01/01" << 180 - 17 << "15 سنة" << "";
+        << social << "1420/01/01" << 179 - 12 << "14 سنة و11 شهراً" << "أقل من 180 شهراً من الاشتراك";
+    QTest::newRow("social insurance, 180 months") << social << "1420/01/01" << 180 - 12 << "15 سنة" << "";
 }
 
 void TestPlanRetirement::pensionOrItsAbsence()
@@ -190,7 +193,7 @@ void TestPlanRetirement::pensionOrItsAbsence()
     in.serviceYears = serviceMonths / 12;
     in.serviceMonths = serviceMonths % 12;
     const plan::Plan p = plan::careerPlan(in);
-    QCOMPARE(p.rows.back().year, 1450);
+    QCOMPARE(p.rows.back().year, 2028);
     QCOMPARE(p.serviceAtEnd, serviceAtEnd);
     if (why.isEmpty()) {
         QVERIFY2(p.noPension.isEmpty(), qPrintable(p.noPension));
@@ -202,7 +205,7 @@ void TestPlanRetirement::pensionOrItsAbsence()
     }
     // The entitlement is the same rule on its own.
     const bool atAge = birth != QStringLiteral("1420/01/01");
-    QCOMPARE(plan::entitlement(Law(law), serviceMonths + 17, atAge).monthly, why.isEmpty());
+    QCOMPARE(plan::entitlement(Law(law), serviceMonths + 12, atAge).monthly, why.isEmpty());
 }
 
 // 51 years of service at the end is said as such; the civil pension counts
@@ -252,7 +255,7 @@ void TestPlanRetirement::socialInsurancePensionOnThePlansWages()
     plan::Input in = inputOf(underLaw(Law::SocialInsurance), std::nullopt, 16);
     in.serviceYears = 1;
     const plan::Plan p = plan::careerPlan(in);
-    const int months = 12 + 15 * 12 - 7; // a year so far, and 1448/07/07 to 1 Muharram 1463
+    const int months = 12 + 15 * 12 - 12; // a year so far, and 16 December 2026 to 1 January 2041
     QCOMPARE(p.serviceAtEnd, plan::serviceText(months));
     double sum = 0;
     for (std::size_t r = 1; r < p.rows.size(); ++r)
@@ -266,10 +269,10 @@ void TestPlanRetirement::socialInsurancePensionOnThePlansWages()
 }
 
 // Under the social insurance law the share rises in July of each year to
-// 2028; a row deducts the share of its own 1 Muharram (1448: 16 June 2026,
-// 9.5%; 1449: 6 June 2027, 10%; 1450: 25 May 2028, 10.5%; 1451 on: 11%).
-// Under the civil law every row deducts 9%. On the last step the rows
-// repeat their step but not their deduction.
+// 2028; a row's monthly figures deduct the share of its 1 January (2026:
+// 9.5%; 2027: 10%; 2028: 10.5%; 2029 on: 11%). Under the civil law every
+// row deducts 9%. On the last step the rows repeat their step but not
+// their deduction.
 void TestPlanRetirement::rowDeductsTheShareOfItsDay_data()
 {
     QTest::addColumn<model::Selection>("start");
@@ -293,7 +296,7 @@ void TestPlanRetirement::rowDeductsTheShareOfItsDay()
         const plan::Row &row = p.rows[std::size_t(r)];
         const double deducted = num::read(row.basic.text) * shares[r];
         QVERIFY2(std::abs(num::read(row.retirement.text) - deducted) < 0.006,
-                 qPrintable(row.muharram + u' ' + row.retirement.text));
+                 qPrintable(row.startHijri + u' ' + row.retirement.text));
     }
 }
 
@@ -333,10 +336,40 @@ void TestPlanRetirement::yearNetWithTheCostOfLiving()
 void TestPlanRetirement::promotionNamesBothMoves()
 {
     plan::Input in = inputOf(underLaw(Law::Civil), std::nullopt, 2);
-    in.promotedYears = {1449};
+    in.promotedYears = {plan::payYearOf(in.start, Today).year + 1};
     const plan::Plan p = plan::careerPlan(in);
     QCOMPARE(p.rows[1].basic.text, QStringLiteral("6370"));
     QCOMPARE(p.rows[1].note, QStringLiteral("ترقية إلى المرتبة السادسة على الدرجة 1، ثم العلاوة السنوية إلى الدرجة 2"));
+}
+
+// Today's rows are fiscal years from 1 January; the year of 2027 deducts
+// 10% from January to June and 10.5% from July, and its net is the sum of
+// its months, which its explanation lists.
+void TestPlanRetirement::yearNetAddsEachMonthAtItsShare()
+{
+    const plan::Plan p = plan::careerPlan(inputOf(underLaw(Law::SocialInsurance), std::nullopt, 3));
+    QCOMPARE(p.rows[1].year, 2027);
+    QCOMPARE(p.rows[1].startGregorian, QStringLiteral("2027-01-01"));
+    QVERIFY2(p.incrementDay.contains(QStringLiteral("1 يناير")), qPrintable(p.incrementDay));
+    const plan::Row &row = p.rows[1];
+    const double basic = num::read(row.basic.text), transport = num::read(row.transport.text);
+    const double expected = 6 * (basic * 0.90 + transport) + 6 * (basic * 0.895 + transport);
+    QVERIFY2(std::abs(num::read(row.yearNet.text) - expected) < 0.006, qPrintable(row.yearNet.how));
+    QVERIFY2(row.yearNet.how.contains(QStringLiteral("من 2027/01 إلى 2027/06 بحسم 10%"))
+                 && row.yearNet.how.contains(QStringLiteral("من 2027/07 إلى 2027/12 بحسم 10.5%")),
+             qPrintable(row.yearNet.how));
+    // Under the civil law a year is twelve months of one net.
+    const plan::Plan civil = plan::careerPlan(inputOf(underLaw(Law::Civil), std::nullopt, 3));
+    QCOMPARE(num::read(civil.rows[1].yearNet.text), num::round2(12 * num::read(civil.rows[1].net.text)));
+}
+
+// The scales of 1426 step on 1 Muharram, as they always did.
+void TestPlanRetirement::scalesOf1426KeepTheirHijriYears()
+{
+    const plan::Plan p = plan::careerPlan(inputOf(civilServant(5, 2), std::nullopt, 3));
+    QCOMPARE(p.rows[0].year, Today.year);
+    QCOMPARE(p.rows[1].startHijri, QStringLiteral("1449/01/01"));
+    QVERIFY2(p.incrementDay.contains(QStringLiteral("محرم")), qPrintable(p.incrementDay));
 }
 
 QTEST_APPLESS_MAIN(TestPlanRetirement)

@@ -8,6 +8,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <array>
 
 namespace plan {
 namespace {
@@ -72,20 +73,89 @@ RankSteps stepsOfRank(const model::Selection &firstLevel)
     return rank;
 }
 
-// A year's net pay: twelve months of the net, with the cost-of-living
-// allowance where the selection's net column has it.
-calc::Figure yearNet(const model::Selection &s, const model::Details &d)
+bool gregorianYears(const model::Selection &s)
+{
+    return s.position().rules->incrementDay.calendar == editions::IncrementDay::Calendar::Gregorian;
+}
+
+// The first day of each month of a pay year, in the calendar its rows
+// count by.
+std::array<QDate, MonthsPerYear> monthsOf(const PayYear &year, bool gregorian)
+{
+    std::array<QDate, MonthsPerYear> months;
+    const hijri::Date first = hijri::fromGregorian(year.start);
+    for (int m = 0; m < MonthsPerYear; ++m) {
+        if (gregorian) {
+            months[std::size_t(m)] = year.start.addMonths(m);
+        } else {
+            const int month = first.month - 1 + m;
+            months[std::size_t(m)] =
+                hijri::toGregorian({first.year + month / MonthsPerYear, month % MonthsPerYear + 1, 1});
+        }
+    }
+    return months;
+}
+
+QString monthText(QDate day, bool gregorian)
+{
+    if (gregorian)
+        return day.toString(QStringLiteral("yyyy/MM"));
+    const hijri::Date h = hijri::fromGregorian(day);
+    return QStringLiteral("%1/%2").arg(h.year).arg(h.month, 2, 10, QLatin1Char('0'));
+}
+
+// A year's net pay: the net of each of its months, with the cost-of-living
+// allowance where the selection's net column has it. Where the retirement
+// share changes inside the year (the social insurance law's steps in July),
+// each run of months is counted at its own share, and the explanation
+// lists them.
+calc::Figure yearNet(const model::Selection &s, const model::Details &d, const std::array<QDate, MonthsPerYear> &months,
+                     bool gregorian)
 {
     const bool withAllowance = s.netWithCostOfLiving && s.costOfLivingApplies();
+    struct Run {
+        int first = 0;
+        int count = 0;
+        retirement::Deduction deduction;
+    };
+    std::vector<Run> runs;
+    for (int m = 0; m < MonthsPerYear; ++m) {
+        model::Selection month = s;
+        month.day = months[std::size_t(m)];
+        const retirement::Deduction deduction = month.deduction();
+        if (!runs.empty() && runs.back().deduction.share == deduction.share)
+            ++runs.back().count;
+        else
+            runs.push_back({m, 1, deduction});
+    }
+
     calc::Working w;
-    const calc::Term monthly = withAllowance
-                                   ? w.given(u"الصافي الشهري مع بدل غلاء المعيشة", d.netWithCostOfLiving.text)
-                                   : w.given(u"الصافي الشهري", d.net.text);
-    const calc::Term year = w.write(u"صافي السنة (12 شهراً)", monthly * double(MonthsPerYear), calc::Written::Rounded);
-    calc::Figure figure = w.figure(year);
-    if (withAllowance)
-        figure.how = d.netWithCostOfLiving.how % u'\n' % figure.how;
-    return figure;
+    if (runs.size() == 1) {
+        const calc::Term monthly = withAllowance
+                                       ? w.given(u"الصافي الشهري مع بدل غلاء المعيشة", d.netWithCostOfLiving.text)
+                                       : w.given(u"الصافي الشهري", d.net.text);
+        const calc::Term year =
+            w.write(u"صافي السنة (12 شهراً)", monthly * double(MonthsPerYear), calc::Written::Rounded);
+        calc::Figure figure = w.figure(year);
+        if (withAllowance)
+            figure.how = d.netWithCostOfLiving.how % u'\n' % figure.how;
+        return figure;
+    }
+    calc::Term year;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const Run &run = runs[i];
+        model::Selection month = s;
+        month.day = months[std::size_t(run.first)];
+        const model::StepModel m = model::stepModel(month);
+        const QString net = withAllowance ? m.details.netWithCostOfLiving.text : m.details.net.text;
+        const QString label = QStringLiteral("صافي الأشهر من %1 إلى %2 بحسم %3")
+                                  .arg(monthText(months[std::size_t(run.first)], gregorian),
+                                       monthText(months[std::size_t(run.first + run.count - 1)], gregorian),
+                                       retirement::percentText(run.deduction.share));
+        const calc::Term part = w.note(label, calc::Term(double(run.count)) * calc::Term(num::read(net)));
+        year = i == 0 ? part : year + part;
+    }
+    return w.figure(w.write(u"صافي السنة (مجموع أشهرها، كل شهر بنسبة حسمه)", year, calc::Written::Rounded));
 }
 
 calc::Figure totalOf(const std::vector<Row> &rows)
@@ -97,13 +167,16 @@ calc::Figure totalOf(const std::vector<Row> &rows)
     return w.figure(w.write(u"مجموع صافي السنوات", total, calc::Written::Rounded));
 }
 
-// Whole Hijri months from today to the 1 Muharram `years` years after the
-// present one's; a month begun counts for nothing.
-int monthsUntilMuharram(hijri::Date today, int years)
+// Whole months from today to the first day of a later pay year, in the
+// calendar the rows count by; a month begun counts for nothing.
+int monthsUntil(hijri::Date today, const PayYear &year, bool gregorian)
 {
-    if (years <= 0)
-        return 0;
-    return serviceMonthsSince(today, hijri::Date{today.year + years, 1, 1});
+    if (!gregorian)
+        return serviceMonthsSince(today, hijri::fromGregorian(year.start));
+    const QDate from = hijri::toGregorian(today);
+    const int months = (year.start.year() - from.year()) * MonthsPerYear + (year.start.month() - from.month())
+                       - (year.start.day() < from.day() ? 1 : 0);
+    return std::max(0, months);
 }
 
 } // namespace
@@ -291,6 +364,35 @@ int defaultYears(const model::Selection &s)
     return std::clamp(stepsLeft + 1, DefaultYearsAtLeast, MaxYears);
 }
 
+PayYear payYearOf(const model::Selection &s, hijri::Date today)
+{
+    const editions::IncrementDay &day = s.position().rules->incrementDay;
+    const QDate now = hijri::toGregorian(today);
+    if (gregorianYears(s)) {
+        int year = now.year();
+        if (QDate(year, day.month, day.day) > now)
+            --year;
+        return {year, QDate(year, day.month, day.day)};
+    }
+    int year = today.year;
+    if (hijri::toGregorian({year, day.month, day.day}) > now)
+        --year;
+    return {year, hijri::toGregorian({year, day.month, day.day})};
+}
+
+PayYear payYearAfter(const model::Selection &s, const PayYear &year, int years)
+{
+    const editions::IncrementDay &day = s.position().rules->incrementDay;
+    const int next = year.year + years;
+    return {next, gregorianYears(s) ? QDate(next, day.month, day.day) : hijri::toGregorian({next, day.month, day.day})};
+}
+
+QString incrementDayText(const model::Selection &s)
+{
+    const editions::IncrementDay &day = s.position().rules->incrementDay;
+    return text(u"تبدأ كل سنة من سنوات الخطة بيوم العلاوة السنوية: ") % day.source.toString();
+}
+
 std::optional<int> yearsToRetirement(const Input &in)
 {
     if (!in.birth)
@@ -298,7 +400,13 @@ std::optional<int> yearsToRetirement(const Input &in)
     const std::optional<hijri::Date> retires = retirementDate(in.start.retirementLaw(), *in.birth);
     if (!retires)
         return std::nullopt;
-    return yearsUntil(in.today, *retires);
+    // The rows to the pay year the retirement day falls in.
+    const QDate day = hijri::toGregorian(*retires);
+    const PayYear first = payYearOf(in.start, in.today);
+    int rows = 1;
+    while (payYearAfter(in.start, first, rows).start <= day)
+        ++rows;
+    return rows;
 }
 
 int mostYears(const Input &in)
@@ -314,14 +422,20 @@ Plan careerPlan(const Input &in)
         return plan;
 
     const int years = std::clamp(in.years, MinYears, mostYears(in));
+    const bool gregorian = gregorianYears(in.start);
+    const PayYear present = payYearOf(in.start, in.today);
+    plan.incrementDay = incrementDayText(in.start);
     model::Selection at = in.start;
     model::StepModel before;
+    std::array<double, MonthsPerYear> previousShares{};
     plan.rows.reserve(std::size_t(years));
     for (int k = 0; k < years; ++k) {
-        const int year = in.today.year + k;
+        const PayYear payYear = payYearAfter(in.start, present, k);
+        const int year = payYear.year;
 
-        // On every 1 Muharram after the present one: the promotion first,
-        // then the year's increment in the grade it leaves him in.
+        // On the first day of every pay year after the present one: the
+        // promotion first, then the year's increment in the grade it
+        // leaves him in.
         bool promotable = false, promotedThisYear = false;
         QStringList notes;
         if (k > 0) {
@@ -346,21 +460,33 @@ Plan careerPlan(const Input &in)
                 notes << increment.note;
         }
 
-        // The retirement deduction is the law's share on the row's own
-        // 1 Muharram.
-        const hijri::Date muharram{year, 1, 1};
-        at.day = hijri::toGregorian(muharram);
+        // The row's monthly figures are those of its first day; its year's
+        // net counts each month at the share of that month.
+        at.day = payYear.start;
+        const std::array<QDate, MonthsPerYear> months = monthsOf(payYear, gregorian);
 
         // A year at the same grade and step as the one before (past the
-        // last step), with the same deduction, has its figures.
+        // last step), with the same deductions month by month, has its
+        // figures.
+        const auto deductionsOf = [&months](const model::Selection &s) {
+            std::array<double, MonthsPerYear> shares{};
+            for (std::size_t m = 0; m < months.size(); ++m) {
+                model::Selection month = s;
+                month.day = months[m];
+                shares[m] = month.deduction().share;
+            }
+            return shares;
+        };
+        const std::array<double, MonthsPerYear> shares = deductionsOf(at);
         const bool sameStep = k > 0 && at.categoryCode == before.selection.categoryCode
                               && at.gradeCode == before.selection.gradeCode
                               && at.stepIndex == before.selection.stepIndex
-                              && at.deduction() == before.selection.deduction();
+                              && at.deduction() == before.selection.deduction() && shares == previousShares;
+        previousShares = shares;
         Row row = sameStep ? plan.rows.back() : Row{};
         row.year = year;
-        row.muharram = hijri::text(muharram);
-        row.muharramGregorian = hijri::toGregorian(muharram).toString(QStringLiteral("yyyy-MM-dd"));
+        row.startHijri = hijri::text(hijri::fromGregorian(payYear.start));
+        row.startGregorian = payYear.start.toString(QStringLiteral("yyyy-MM-dd"));
         row.promotable = promotable;
         row.promoted = promotedThisYear;
         row.note = notes.join(QStringLiteral("؛ "));
@@ -377,7 +503,7 @@ Plan careerPlan(const Input &in)
         row.retirement = d.retirement;
         row.net = d.net;
         row.netWithCostOfLiving = d.netWithCostOfLiving;
-        row.yearNet = yearNet(at, d);
+        row.yearNet = yearNet(at, d, months, gregorian);
         row.yearNet.how = model::explanationOn(at, row.yearNet.how);
         plan.rows.push_back(std::move(row));
         before = std::move(m);
@@ -388,10 +514,10 @@ Plan careerPlan(const Input &in)
     plan.totalNet = totalOf(plan.rows);
     plan.totalNet.how = model::explanationOn(at, plan.totalNet.how);
 
-    // The pension at the last row's 1 Muharram under its law. Without a
+    // The pension at the last row's first day under its law. Without a
     // birth date the plan's end stands for the retirement.
-    const int months =
-        in.serviceYears * MonthsPerYear + in.serviceMonths + monthsUntilMuharram(in.today, years - 1);
+    const int months = in.serviceYears * MonthsPerYear + in.serviceMonths
+                       + (years > 1 ? monthsUntil(in.today, payYearAfter(in.start, present, years - 1), gregorian) : 0);
     const std::optional<int> toRetirement = yearsToRetirement(in);
     plan.toRetirement = toRetirement && years == *toRetirement;
     plan.serviceAtEnd = serviceText(months);
@@ -417,7 +543,7 @@ QString serviceAtEndLine(const Plan &plan)
 {
     if (plan.rows.empty())
         return {};
-    return text(u"مدة الخدمة في ") % plan.rows.back().muharram % text(u"هـ: ") % plan.serviceAtEnd;
+    return text(u"مدة الخدمة في ") % plan.rows.back().startHijri % text(u"هـ: ") % plan.serviceAtEnd;
 }
 
 } // namespace plan

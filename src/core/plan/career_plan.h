@@ -1,7 +1,10 @@
 #pragma once
 // The career planner: from the position chosen in the main window, the
-// employee's pay year by Hijri year until a horizon, with the annual
-// increments, the promotions the user plans and the pension at the end.
+// employee's pay year by pay year until a horizon, with the annual
+// increments, the promotions the user plans and the pension at the end. A
+// pay year starts on the day of the annual increment the position's rules
+// give (editions::Rules::incrementDay): 1 January, the first day of the
+// fiscal year, under today's tables; 1 Muharram under the scales of 1426.
 //
 // Every figure comes from the model of the selection (core/model), so a
 // planned year shows what the main window would show for its grade and
@@ -56,17 +59,17 @@ bool canBePromoted(const model::Selection &s);
 // it can.
 QString whyNoPromotion(const model::Selection &s);
 
-// A move of the employee on 1 Muharram: where he stands afterwards (the
-// selection's grade and step) and what happened, in words for the plan's
-// row.
+// A move of the employee on the first day of a pay year: where he stands
+// afterwards (the selection's grade and step) and what happened, in words
+// for the plan's row.
 struct Move {
     model::Selection to;
     QString note; // empty for an ordinary move
 };
 
-// The annual increment (civil service regulations, art. 17): on 1 Muharram
-// the employee moves to the next step of his grade; at the last step there
-// is none.
+// The annual increment (civil service regulations, art. 17): on the first
+// day of the pay year the employee moves to the next step of his grade; at
+// the last step there is none.
 //
 // On a table whose levels follow on (the teachers' ranks of 1441), a
 // teacher who has spent a year on his level's last step moves instead to
@@ -117,10 +120,25 @@ struct Input {
     // The employee's birth date: the plan then ends at the year of his
     // retirement under the law of the position (plan_retirement.h) at most.
     std::optional<hijri::Date> birth;
-    // The Hijri years on whose 1 Muharram a promotion is planned; the
-    // present year's has passed and counts for nothing.
+    // The pay years (as the rows number them) on whose first day a
+    // promotion is planned; the present year's has passed and counts for
+    // nothing.
     std::vector<int> promotedYears;
 };
+
+// The pay year of a position on a day: the year its rows are numbered by
+// (Gregorian where the increment falls on a Gregorian day, else Hijri) and
+// the day it began on.
+struct PayYear {
+    int year = 0;
+    QDate start;
+};
+PayYear payYearOf(const model::Selection &s, hijri::Date today);
+PayYear payYearAfter(const model::Selection &s, const PayYear &year, int years);
+
+// The increment day of the position's rules as the planner names it: "تبدأ
+// كل سنة في 1 يناير: ..." with its source.
+QString incrementDayText(const model::Selection &s);
 
 inline constexpr int MinYears = 1;
 inline constexpr int MaxYears = 40;
@@ -137,9 +155,9 @@ std::optional<int> yearsToRetirement(const Input &in);
 int mostYears(const Input &in);
 
 struct Row {
-    int year = 0;               // Hijri
-    QString muharram;           // its 1 Muharram: "1449/01/01"
-    QString muharramGregorian;  // the same day: "2027-06-06"
+    int year = 0;               // the pay year: Hijri (1449) or fiscal (2027)
+    QString startHijri;         // its first day: "1449/01/01"
+    QString startGregorian;     // the same day: "2027-06-06"
     QString grade;              // the rank or level: placeName
     int step = 0;               // from 1
     calc::Figure basic, transport, retirement, net, netWithCostOfLiving;
@@ -147,7 +165,7 @@ struct Row {
                                 // cost-of-living allowance where the net has it
     bool promotable = false;    // a promotion may be planned on this row
     bool promoted = false;      // and is
-    QString note;               // what happened on its 1 Muharram
+    QString note;               // what happened on its first day
 };
 
 struct Plan {
@@ -155,7 +173,7 @@ struct Plan {
     QString noPromotion;     // why no promotion can be planned; empty if one can
     calc::Figure lastBasic;  // the last row's basic salary
     calc::Figure totalNet;   // the rows' yearly net pay added up
-    calc::Figure pension;    // at the last row's 1 Muharram under its law; empty
+    calc::Figure pension;    // at the last row's first day under its law; empty
                              // text, and why in its explanation, where the
                              // service earns no monthly pension
     QString noPension;       // why the service earns no monthly pension; empty
@@ -163,6 +181,7 @@ struct Plan {
     QString serviceAtEnd;    // "51 سنة و6 أشهر", uncapped
     QString pensionCounted;  // "المدة المحسوبة في التقاعد: 40 سنة"
     bool toRetirement = false; // the last row is the year of retirement
+    QString incrementDay;    // the day each row starts on, with its source
 };
 
 // The service at the plan's end with its date, as the summary gives it:

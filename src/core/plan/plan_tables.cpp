@@ -51,12 +51,26 @@ exporting::Table stepTable(const model::StepModel &m)
     return table;
 }
 
+// A row's first day in both calendars: 1 Muharram and the Gregorian day
+// under the scales of 1426, the fiscal year's 1 January and the Hijri day
+// under today's; the deduction named by its law.
 QStringList planHeadings(const model::Selection &s)
 {
-    return {QStringLiteral("السنة"),        QStringLiteral("1 محرم"),     QStringLiteral("الموافق"),
-            gradeHeading(s),                QStringLiteral("الدرجة"),     QStringLiteral("الأساسي"),
-            QStringLiteral("النقل"),        QStringLiteral("حسم التقاعد"), QStringLiteral("الصافي"),
-            QStringLiteral("الصافي مع الغلاء"), QStringLiteral("صافي السنة"), QStringLiteral("ترقية")};
+    const bool hijriYears =
+        s.position().rules->incrementDay.calendar == editions::IncrementDay::Calendar::Hijri;
+    const bool insured = s.retirementLaw() == retirement::Law::SocialInsurance;
+    return {hijriYears ? QStringLiteral("السنة") : QStringLiteral("السنة المالية"),
+            hijriYears ? QStringLiteral("1 محرم") : QStringLiteral("بدايتها هجرياً"),
+            hijriYears ? QStringLiteral("الموافق") : QStringLiteral("بدايتها ميلادياً"),
+            gradeHeading(s),
+            QStringLiteral("الدرجة"),
+            QStringLiteral("الأساسي"),
+            QStringLiteral("النقل"),
+            insured ? QStringLiteral("حسم التأمينات") : QStringLiteral("حسم التقاعد"),
+            QStringLiteral("الصافي"),
+            QStringLiteral("الصافي مع الغلاء"),
+            QStringLiteral("صافي السنة"),
+            QStringLiteral("ترقية")};
 }
 
 calc::Figure planCell(const Row &row, int column)
@@ -65,9 +79,9 @@ calc::Figure planCell(const Row &row, int column)
     case 0:
         return {QString::number(row.year), {}};
     case 1:
-        return {row.muharram, {}};
+        return {row.startHijri, {}};
     case 2:
-        return {row.muharramGregorian, {}};
+        return {row.startGregorian, {}};
     case 3:
         return {row.grade, {}};
     case 4:

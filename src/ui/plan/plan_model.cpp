@@ -23,7 +23,7 @@ bool sameRow(const plan::Row &a, const plan::Row &b)
            && a.basic.how == b.basic.how && a.transport.how == b.transport.how && a.net.how == b.net.how
            && a.netWithCostOfLiving.how == b.netWithCostOfLiving.how && a.yearNet.how == b.yearNet.how
            && a.retirement.how == b.retirement.how && a.promotable == b.promotable && a.promoted == b.promoted
-           && a.note == b.note && a.muharramGregorian == b.muharramGregorian;
+           && a.note == b.note && a.startGregorian == b.startGregorian && a.startHijri == b.startHijri;
 }
 
 } // namespace

@@ -230,6 +230,9 @@ void FormPlan::createControls()
 
     PlanNoPromotion = new ui::Label(this, QStringLiteral("PlanNoPromotion"));
     layout->addWidget(PlanNoPromotion);
+    PlanYearStart = new ui::Label(this, QStringLiteral("PlanYearStart"));
+    PlanYearStart->setWordWrap(true);
+    layout->addWidget(PlanYearStart);
 
     planModel = new PlanModel(this);
     PlanTable = new QTableView(this);
@@ -319,8 +322,10 @@ void FormPlan::restoreInputs()
     if (remembered::contains(YearsKey))
         PlanYears->setValue(
             QString::number(remembered::number(YearsKey, plan::MinYears, plan::MinYears, plan::MaxYears)));
-    if (remembered::text(PromotedForKey) == positionKey(m_start))
-        m_promotedYears = remembered::numbers(PromotedYearsKey, m_today.year, m_today.year + plan::MaxYears);
+    if (remembered::text(PromotedForKey) == positionKey(m_start)) {
+        const int present = plan::payYearOf(m_start, m_today).year;
+        m_promotedYears = remembered::numbers(PromotedYearsKey, present, present + plan::MaxYears);
+    }
     const QSignalBlocker quietBirth(PlanBirthDate), quietHire(PlanHireDate);
     PlanBirthDate->setValue(remembered::text(BirthDateKey));
     PlanHireDate->setValue(remembered::text(HireDateKey));
@@ -412,6 +417,7 @@ void FormPlan::replan()
     saveInputs();
     PlanNoPromotion->setCaption(m_plan.noPromotion);
     PlanNoPromotion->setVisible(!m_plan.noPromotion.isEmpty());
+    PlanYearStart->setCaption(m_plan.incrementDay);
     planModel->show(m_plan, plan::planHeadings(m_start));
     ui::showFigure(PlanLastBasic, m_plan.lastBasic);
     ui::showFigure(PlanTotalNet, m_plan.totalNet);

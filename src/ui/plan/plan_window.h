@@ -57,6 +57,7 @@ public:
     ui::Label *PlanHireGregorian = nullptr;
     ui::DropList *PlanRate = nullptr;
     ui::Label *PlanNoPromotion = nullptr;
+    ui::Label *PlanYearStart = nullptr;     // the day each year of the plan starts on, with its source
     QTableView *PlanTable = nullptr;
     PlanModel *planModel = nullptr;
     ui::Label *PlanLastBasic = nullptr;
