@@ -65,6 +65,7 @@ private slots:
     void promotionNamesBothMoves();
     void yearNetAddsEachMonthAtItsShare();
     void scalesOf1426KeepTheirHijriYears();
+    void exportsCarryTheInputs();
 };
 
 // The last row is the 1 Muharram on or before the 60th Hijri birthday:
@@ -201,7 +202,7 @@ void TestPlanRetirement::pensionOrItsAbsence()
     } else {
         QVERIFY2(p.noPension.contains(why), qPrintable(p.noPension));
         QVERIFY(p.pension.text.isEmpty());
-        QVERIFY(plan::planSummary(p).last().contains(p.noPension));
+        QVERIFY(plan::planSummary(p, in).last().contains(p.noPension));
     }
     // The entitlement is the same rule on its own.
     const bool atAge = birth != QStringLiteral("1420/01/01");
@@ -370,6 +371,32 @@ void TestPlanRetirement::scalesOf1426KeepTheirHijriYears()
     QCOMPARE(p.rows[0].year, Today.year);
     QCOMPARE(p.rows[1].startHijri, QStringLiteral("1449/01/01"));
     QVERIFY2(p.incrementDay.contains(QStringLiteral("محرم")), qPrintable(p.incrementDay));
+}
+
+// The plan as it leaves the program says what it was planned from, and
+// its columns add up: the military's net names the food allowance it adds.
+void TestPlanRetirement::exportsCarryTheInputs()
+{
+    plan::Input in = inputOf(underLaw(Law::SocialInsurance), hijri::Date{1415, 1, 1}, 3);
+    in.hired = hijri::Date{1446, 1, 1};
+    in.serviceYears = 2;
+    in.serviceMonths = 6;
+    const plan::Plan p = plan::careerPlan(in);
+    const QStringList summary = plan::planSummary(p, in);
+    const auto gregorian = [](hijri::Date day) { return hijri::toGregorian(day).toString(u"yyyy-MM-dd"); };
+    QVERIFY2(summary.contains(QStringLiteral("تاريخ الميلاد: 1415/01/01هـ (%1م)").arg(gregorian({1415, 1, 1}))),
+             qPrintable(summary.join(u'\n')));
+    QVERIFY2(summary.contains(QStringLiteral("تاريخ التعيين: 1446/01/01هـ (%1م)").arg(gregorian({1446, 1, 1}))),
+             qPrintable(summary.join(u'\n')));
+    QVERIFY(summary.contains(QStringLiteral("مدة الخدمة حتى الآن: سنتان و6 أشهر")));
+    QVERIFY(summary.contains(p.incrementDay));
+    const QStringList headings = plan::planHeadings(in.start);
+    QVERIFY(headings.contains(QStringLiteral("حسم التأمينات")));
+    QVERIFY(headings.contains(QStringLiteral("السنة المالية")));
+
+    const model::Selection officer = on(editions::inForce(), cat::code::MilitaryGroup, cat::code::Officers, 103, 1);
+    QVERIFY(plan::planHeadings(officer).contains(QStringLiteral("الصافي (مع بدل إعاشة 500)")));
+    QVERIFY(plan::planHeadings(civilServant(5, 2)).contains(QStringLiteral("الصافي")));
 }
 
 QTEST_APPLESS_MAIN(TestPlanRetirement)

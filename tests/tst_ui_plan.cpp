@@ -305,7 +305,7 @@ void TestPlanner::copiedTablesNameTheRetirementLaw_data()
     const QString insured = QStringLiteral("نظام التأمينات الاجتماعية (المعيّنون من 1445/12/27هـ)");
     const QString civilLine = QStringLiteral("نظام التقاعد: التقاعد المدني، حسم 9% من الأساسي");
     const QString insuredLine = QStringLiteral("نظام التقاعد: ") + insured
-                                + QStringLiteral("، حسم 10% من الأساسي (من 2026/07)، وحسم كل سنة بنسبة 1 محرم منها");
+                                + QStringLiteral("، حسم 10% من الأساسي (من 2026/07)، وحسم كل شهر بنسبته");
     QTest::newRow("plan of 1426: the law unsaid") << false << QString() << false << QString();
     QTest::newRow("plan under the civil law") << true << civil << false << civilLine;
     QTest::newRow("plan under the social insurance law") << true << insured << false << insuredLine;

@@ -120,6 +120,8 @@ struct Input {
     // The employee's birth date: the plan then ends at the year of his
     // retirement under the law of the position (plan_retirement.h) at most.
     std::optional<hijri::Date> birth;
+    // The day he was appointed, where it is known.
+    std::optional<hijri::Date> hired;
     // The pay years (as the rows number them) on whose first day a
     // promotion is planned; the present year's has passed and counts for
     // nothing.

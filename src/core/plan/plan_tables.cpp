@@ -4,6 +4,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/numbers/numbers.h"
 #include "core/output/scale_page.h"
+#include "core/plan/plan_retirement.h"
 
 #include <QStringBuilder>
 
@@ -59,6 +60,12 @@ QStringList planHeadings(const model::Selection &s)
     const bool hijriYears =
         s.position().rules->incrementDay.calendar == editions::IncrementDay::Calendar::Hijri;
     const bool insured = s.retirementLaw() == retirement::Law::SocialInsurance;
+    // A net that adds a fixed sum (the military's food allowance) says so,
+    // so that the row's figures add up.
+    const editions::Rules &rules = *s.position().rules;
+    const QString net = rules.netAddition != 0 ? QStringLiteral("الصافي (مع ") % rules.netAdditionName % u' '
+                                                     % num::plain(rules.netAddition) % u')'
+                                               : QStringLiteral("الصافي");
     return {hijriYears ? QStringLiteral("السنة") : QStringLiteral("السنة المالية"),
             hijriYears ? QStringLiteral("1 محرم") : QStringLiteral("بدايتها هجرياً"),
             hijriYears ? QStringLiteral("الموافق") : QStringLiteral("بدايتها ميلادياً"),
@@ -67,7 +74,7 @@ QStringList planHeadings(const model::Selection &s)
             QStringLiteral("الأساسي"),
             QStringLiteral("النقل"),
             insured ? QStringLiteral("حسم التأمينات") : QStringLiteral("حسم التقاعد"),
-            QStringLiteral("الصافي"),
+            net,
             QStringLiteral("الصافي مع الغلاء"),
             QStringLiteral("صافي السنة"),
             QStringLiteral("ترقية")};
@@ -143,7 +150,7 @@ QString retirementNamed(const model::Selection &s, Years years)
                                                   : retirement::monthText(*step))
              % u')';
     if (years == Years::Several)
-        named += QStringLiteral("، وحسم كل سنة بنسبة 1 محرم منها");
+        named += QStringLiteral("، وحسم كل شهر بنسبته");
     return named;
 }
 
@@ -160,11 +167,20 @@ exporting::Source sourceOf(const model::Selection &s, const QDateTime &exportedA
     return source;
 }
 
-QStringList planSummary(const Plan &plan)
+QStringList planSummary(const Plan &plan, const Input &in)
 {
     if (plan.rows.empty())
         return {};
-    return {QStringLiteral("آخر راتب أساسي: ") + plan.lastBasic.text,
+    const auto dated = [](const std::optional<hijri::Date> &day) {
+        return day ? hijri::text(*day) % QStringLiteral("هـ (") % hijri::toGregorian(*day).toString(u"yyyy-MM-dd")
+                         % QStringLiteral("م)")
+                   : QStringLiteral("لم يُدخل");
+    };
+    return {QStringLiteral("تاريخ الميلاد: ") + dated(in.birth),
+            QStringLiteral("تاريخ التعيين: ") + dated(in.hired),
+            QStringLiteral("مدة الخدمة حتى الآن: ") + serviceText(in.serviceYears * 12 + in.serviceMonths),
+            plan.incrementDay,
+            QStringLiteral("آخر راتب أساسي: ") + plan.lastBasic.text,
             QStringLiteral("مجموع الصافي خلال المدة: ") + plan.totalNet.text,
             QStringLiteral("الراتب التقاعدي في نهاية المدة: ")
                 + (plan.noPension.isEmpty() ? plan.pension.text : plan.noPension) + QStringLiteral(" (")

@@ -57,9 +57,11 @@ exporting::Source sourceOf(const model::Selection &s, const QDateTime &exportedA
 // caller's to add.
 exporting::Table stepTable(const model::StepModel &m);
 
-// The plan's summary as lines under its table: the last basic salary, the
-// total net and the pension at the end with the service then.
-QStringList planSummary(const Plan &plan);
+// The plan's summary as lines under its table: what it was planned from
+// (the birth and appointment dates, the service so far), the day each year
+// starts on, the last basic salary, the total net and the pension at the
+// end with the service then.
+QStringList planSummary(const Plan &plan, const Input &in);
 
 // A position of the comparison by its place, 0 the first: "الوظيفة الأولى".
 QString positionHeading(int side);

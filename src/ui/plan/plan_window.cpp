@@ -379,6 +379,7 @@ plan::Input FormPlan::input() const
     in.serviceYears = clamped(PlanServiceYears, 0, MaxServiceYears);
     in.serviceMonths = clamped(PlanServiceMonths, 0, MaxServiceMonths);
     in.birth = hijri::read(PlanBirthDate->value());
+    in.hired = hijri::read(PlanHireDate->value());
     in.years = clamped(PlanYears, plan::MinYears, plan::mostYears(in));
     in.promotedYears = m_promotedYears;
     return in;
@@ -483,7 +484,7 @@ exporting::Table FormPlan::table() const
 {
     const model::Selection planned = input().start;
     exporting::Table table = plan::planTable(planned, m_plan);
-    table.about = plan::planSummary(m_plan)
+    table.about = plan::planSummary(m_plan, input())
                   + exporting::aboutLines(plan::sourceOf(planned, QDateTime::currentDateTime(), plan::Years::Several));
     return table;
 }
