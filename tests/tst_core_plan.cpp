@@ -410,6 +410,8 @@ void TestCareerPlan::teacherPromotionsInThePlan()
         QCOMPARE(row.note, notes[r]);
         QCOMPARE(row.promotable, promotable[r]);
         QCOMPARE(row.promoted, r == 1);
+        // A promotion or a level move marks its row.
+        QCOMPARE(row.moved, r > 0 && grades[r] != grades[r - 1]);
     }
 }
 

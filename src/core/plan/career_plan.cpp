@@ -497,6 +497,7 @@ Plan careerPlan(const Input &in)
         model::StepModel m = model::stepModel(at, &before);
         const model::Details &d = m.details;
         row.grade = placeName(at);
+        row.moved = k > 0 && row.grade != plan.rows.back().grade;
         row.step = m.stepNumber();
         row.basic = d.basic;
         row.transport = d.transport;

@@ -167,6 +167,7 @@ struct Row {
                                 // cost-of-living allowance where the net has it
     bool promotable = false;    // a promotion may be planned on this row
     bool promoted = false;      // and is
+    bool moved = false;         // to another grade or rank on its first day
     QString note;               // what happened on its first day
 };
 

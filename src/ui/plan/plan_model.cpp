@@ -2,6 +2,8 @@
 
 #include "core/plan/plan_tables.h"
 
+#include <QFont>
+
 namespace {
 
 const QString PresentYear = QStringLiteral("السنة الحالية: ترقية هذه السنة تُختار في النافذة الرئيسية");
@@ -101,6 +103,15 @@ QVariant PlanModel::data(const QModelIndex &index, int role) const
         default:
             return {};
         }
+    }
+    // A row whose first day moved him to another grade or rank is marked
+    // where the move shows, its grade and step in bold.
+    if (role == Qt::FontRole) {
+        if (!row.moved || (index.column() != Grade && index.column() != Step))
+            return {};
+        QFont bold;
+        bold.setBold(true);
+        return bold;
     }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::AccessibleDescriptionRole)
         return {};
