@@ -500,10 +500,13 @@ void TestPlanner::birthDatePlansToRetirement()
     // the field is left.
     typeInto(planner->PlanYears, QStringLiteral("10"));
     QCOMPARE(table->model()->rowCount(), 10);
+    QCOMPARE(planner->PlanYearsLimit->caption(), QString());
     typeInto(planner->PlanYears, QStringLiteral("38"));
+    QCOMPARE(planner->PlanYearsLimit->caption(), QStringLiteral("حتى سنة التقاعد"));
     QTest::keyClick(planner->PlanYears, Qt::Key_Tab);
     QCOMPARE(planner->PlanYears->value(), QStringLiteral("33"));
     QCOMPARE(table->model()->rowCount(), 33);
+    QCOMPARE(planner->PlanYearsLimit->caption(), QStringLiteral("حتى سنة التقاعد"));
 
     typeInto(planner->PlanBirthDate, QStringLiteral("1390/03/01"));
     QCOMPARE(table->model()->rowCount(), 3);

@@ -1,6 +1,7 @@
 #include "ui/plan/plan_window.h"
 
 #include "core/numbers/keyfilter.h"
+#include "core/numbers/counting.h"
 #include "core/numbers/numbers.h"
 #include "core/numbers/texts.h"
 #include "core/plan/plan_retirement.h"
@@ -202,6 +203,8 @@ void FormPlan::createControls()
     addGap(inputs, this, 360);
     inputs->addWidget(caption(this, QStringLiteral("عدد السنوات:")));
     inputs->addWidget(PlanYears);
+    PlanYearsLimit = new ui::Label(this, QStringLiteral("PlanYearsLimit"));
+    inputs->addWidget(PlanYearsLimit);
     addGap(inputs, this, 360);
     inputs->addWidget(caption(this, QStringLiteral("نسبة بدل الغلاء:")));
     inputs->addWidget(PlanRate);
@@ -414,8 +417,22 @@ void FormPlan::hireDateChanged()
 
 void FormPlan::replan()
 {
-    m_plan = plan::careerPlan(input());
+    const plan::Input in = input();
+    m_plan = plan::careerPlan(in);
     saveInputs();
+    // The years field shows the rows planned once it is left, and beside it
+    // what limits them: the year of retirement, or the longest plan.
+    const int rows = int(m_plan.rows.size());
+    const int asked = PlanYears->value().isEmpty() ? rows : num::wholeWithin(num::read(PlanYears->value()), 0, 1000);
+    const std::optional<int> toRetirement = plan::yearsToRetirement(in);
+    PlanYearsLimit->setCaption(toRetirement && rows == *toRetirement
+                                   ? QStringLiteral("حتى سنة التقاعد")
+                               : asked > rows ? QStringLiteral("%1 على الأكثر").arg(counting::years(plan::MaxYears))
+                                              : QString());
+    if (!PlanYears->hasFocus() && rows > 0 && asked != rows) {
+        const QSignalBlocker quiet(PlanYears);
+        PlanYears->setValue(QString::number(rows));
+    }
     PlanNoPromotion->setCaption(m_plan.noPromotion);
     PlanNoPromotion->setVisible(!m_plan.noPromotion.isEmpty());
     PlanYearStart->setCaption(m_plan.incrementDay);

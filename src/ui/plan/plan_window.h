@@ -51,6 +51,7 @@ public:
     ui::Field *PlanServiceYears = nullptr;
     ui::Field *PlanServiceMonths = nullptr;
     ui::Field *PlanYears = nullptr;
+    ui::Label *PlanYearsLimit = nullptr;    // why fewer years are planned than asked
     ui::Field *PlanBirthDate = nullptr;     // Hijri, yyyy/mm/dd
     ui::Label *PlanBirthGregorian = nullptr;
     ui::Field *PlanHireDate = nullptr;      // the date of appointment, Hijri
