@@ -78,6 +78,8 @@ constexpr Rules Military1426 = [] {
     r.overtime = false;
     r.noOvertime = u"لا يُحسب خارج الدوام للعسكريين";
     r.gradeHeading = u"الرتبة";
+    r.retirementAges = OfficerRetirementAges;
+    r.retirementAgesSource = OfficerRetirementAgesSource;
     return r;
 }();
 

@@ -102,6 +102,8 @@ constexpr Rules MilitaryToday = [] {
     r.overtime = false;
     r.noOvertime = u"لا يُحسب خارج الدوام للعسكريين";
     r.gradeHeading = u"الرتبة";
+    r.retirementAges = OfficerRetirementAges;
+    r.retirementAgesSource = OfficerRetirementAgesSource;
     return r;
 }();
 

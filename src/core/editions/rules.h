@@ -48,6 +48,14 @@ struct IncrementDay {
     QStringView source;
 };
 
+// The age a rank retires at under its retirement law, in years, by the
+// rank's grade code (the codes of the scales of 1426, which the tables of
+// today keep).
+struct RankAge {
+    qint16 gradeCode;
+    int years;
+};
+
 struct Rules {
     // The retirement laws that may govern the kind, the one it has by
     // default first.
@@ -103,6 +111,11 @@ struct Rules {
     QStringView gradeHeading = u"المرتبة";
 
     IncrementDay incrementDay;
+
+    // The ages the ranks retire at, Hijri years, and where they come from;
+    // a rank not listed has no age any source gives.
+    std::span<const RankAge> retirementAges;
+    QStringView retirementAgesSource;
 };
 
 // The rules of no kind, before a position is known: no law, nothing added.
