@@ -68,6 +68,16 @@ plan::Input inputOf(const model::Selection &start, std::optional<hijri::Date> bi
     return in;
 }
 
+// The same with 23 years of service so far, 240 months and more on
+// 1445/12/27: outside the transitional rule, the civil law retires at 60
+// Hijri years.
+plan::Input longServing(const model::Selection &start, std::optional<hijri::Date> birth, int years)
+{
+    plan::Input in = inputOf(start, birth, years);
+    in.serviceYears = 23;
+    return in;
+}
+
 } // namespace
 
 class TestPlanRetirement : public QObject
@@ -108,6 +118,8 @@ private slots:
     void yearNetAddsEachMonthAtItsShare();
     void scalesOf1426KeepTheirHijriYears();
     void exportsCarryTheInputs();
+    void plansToTheRetirementDay_data();
+    void plansToTheRetirementDay();
 };
 
 // The last row is the 1 Muharram on or before the 60th Hijri birthday:
@@ -136,12 +148,12 @@ void TestPlanRetirement::civilRetirementAtSixtyHijriYears()
     QCOMPARE(hijri::text(*plan::retirementDate(Law::Civil, born)), retires);
     // Asked for more years than there are to retirement, the plan still
     // ends there.
-    const plan::Plan p = plan::careerPlan(inputOf(civilServant(5, 2), born, plan::MaxYears));
+    const plan::Plan p = plan::careerPlan(longServing(civilServant(5, 2), born, plan::MaxYears));
     QCOMPARE(p.rows.back().year, lastYear);
     QCOMPARE(p.rows.front().year, Today.year);
     QCOMPARE(p.toRetirement, lastYear < 1487);
     // Fewer years may be chosen.
-    const plan::Plan shorter = plan::careerPlan(inputOf(civilServant(5, 2), born, 1));
+    const plan::Plan shorter = plan::careerPlan(longServing(civilServant(5, 2), born, 1));
     QCOMPARE(shorter.rows.size(), std::size_t(1));
     QCOMPARE(shorter.toRetirement, lastYear == Today.year);
 }
@@ -159,20 +171,33 @@ void TestPlanRetirement::socialInsuranceRetirementAtSixtyFiveGregorianYears()
     QVERIFY(lastMuharram <= QDate(2050, 3, 15));
     QVERIFY(QDate(p.rows.back().year + 1, 1, 1) > QDate(2050, 3, 15));
     QVERIFY(p.toRetirement);
-    // The same birth under the civil law: 60 Hijri years, years earlier.
-    const plan::Plan civil = plan::careerPlan(inputOf(underLaw(Law::Civil), born, plan::MaxYears));
+    // The same birth under the civil law with 240 months on 1445/12/27: 60
+    // Hijri years, years earlier.
+    const plan::Plan civil = plan::careerPlan(longServing(underLaw(Law::Civil), born, plan::MaxYears));
     QCOMPARE(civil.rows.back().year, hijri::toGregorian({born.year + 60, born.month, born.day}).year());
     QVERIFY(civil.rows.size() + 6 <= p.rows.size());
 }
 
+// A rank whose age was found ends the plan there, and says so; one whose
+// age was not keeps the years asked, and says why.
 void TestPlanRetirement::militaryPlanKeepsItsYears()
 {
-    const model::Selection officer = position(cat::code::MilitaryGroup, cat::code::Officers, 2, 1);
-    QVERIFY(!plan::retirementDate(Law::Military, {1420, 1, 1}));
-    const plan::Input in = inputOf(officer, hijri::Date{1420, 1, 1}, 12);
+    const model::Selection colonel = position(cat::code::MilitaryGroup, cat::code::Officers, 5, 1);
+    const plan::Input in = inputOf(colonel, hijri::Date{1420, 1, 1}, 12);
     QVERIFY(!plan::yearsToRetirement(in));
     QCOMPARE(plan::mostYears(in), plan::MaxYears);
-    QCOMPARE(plan::careerPlan(in).rows.size(), std::size_t(12));
+    const plan::Plan p = plan::careerPlan(in);
+    QCOMPARE(p.rows.size(), std::size_t(12));
+    QCOMPARE(p.retirementDay, plan::NoRankAge.toString());
+
+    // A captain retires at 48: born 1420/01/01, on 1468/01/01.
+    const model::Selection captain = position(cat::code::MilitaryGroup, cat::code::Officers, 2, 1);
+    const plan::Plan ends = plan::careerPlan(inputOf(captain, hijri::Date{1420, 1, 1}, plan::MaxYears));
+    QVERIFY(ends.toRetirement);
+    QCOMPARE(ends.rows.back().year, 1468);
+    QVERIFY2(ends.retirementDay.startsWith(QStringLiteral("يوم التقاعد: 1468/01/01هـ")), qPrintable(ends.retirementDay));
+    QVERIFY2(plan::serviceAtEndLine(ends).startsWith(QStringLiteral("مدة الخدمة يوم التقاعد 1468/01/01هـ")),
+             qPrintable(plan::serviceAtEndLine(ends)));
 }
 
 // The day each law retires an employee, from his position, his birth and
@@ -589,8 +614,9 @@ void TestPlanRetirement::readsHijriDates()
 
 // Each law's threshold from below and at it. Today's tables run by the
 // fiscal year: from 1448/07/07 (16 December 2026) the 1 January of 2028 is
-// 12 whole months away; born on 1390/03/01 an employee retires in 1450
-// (July 2028) under the civil law, born on 1420/01/01 in 1480.
+// 12 whole months away; born on 1390/03/01 an employee retires on
+// 1450/03/01 (23 July 2028) under the civil law, 19 whole months away, and
+// his service is counted to that day; born on 1420/01/01 in 1480.
 void TestPlanRetirement::pensionOrItsAbsence_data()
 {
     QTest::addColumn<int>("law");
@@ -603,8 +629,8 @@ void TestPlanRetirement::pensionOrItsAbsence_data()
     QTest::newRow("civil before the age, 24 years 11 months")
         << civil << "1420/01/01" << 299 - 12 << "24 سنة و11 شهراً" << "أقل من 25 سنة";
     QTest::newRow("civil before the age, 25 years") << civil << "1420/01/01" << 300 - 12 << "25 سنة" << "";
-    QTest::newRow("civil at the age, 9 years") << civil << "1390/03/01" << 108 - 12 << "9 سنوات" << "أقل من 10 سنوات";
-    QTest::newRow("civil at the age, 10 years") << civil << "1390/03/01" << 120 - 12 << "10 سنوات" << "";
+    QTest::newRow("civil at the age, 9 years") << civil << "1390/03/01" << 108 - 19 << "9 سنوات" << "أقل من 10 سنوات";
+    QTest::newRow("civil at the age, 10 years") << civil << "1390/03/01" << 120 - 19 << "10 سنوات" << "";
     QTest::newRow("civil at the age, 9 years without a birth date: the end stands for retirement")
         << civil << "" << 108 - 12 << "9 سنوات" << "أقل من 10 سنوات";
     QTest::newRow("social insurance, 179 months")
@@ -636,7 +662,8 @@ void TestPlanRetirement::pensionOrItsAbsence()
     }
     // The entitlement is the same rule on its own.
     const bool atAge = birth != QStringLiteral("1420/01/01");
-    QCOMPARE(plan::entitlement(Law(law), serviceMonths + 12, atAge).monthly, why.isEmpty());
+    const int toEnd = birth == QStringLiteral("1390/03/01") ? 19 : 12;
+    QCOMPARE(plan::entitlement(Law(law), serviceMonths + toEnd, atAge).monthly, why.isEmpty());
 }
 
 // 51 years of service at the end is said as such; the civil pension counts
@@ -650,7 +677,7 @@ void TestPlanRetirement::serviceUncappedPensionCapped()
     QCOMPARE(p.serviceAtEnd, QStringLiteral("51 سنة"));
     QCOMPARE(p.pensionCounted, QStringLiteral("المدة المحسوبة في التقاعد: 40 سنة"));
     QCOMPARE(p.pension.text, p.lastBasic.text);
-    QVERIFY(p.pension.how.contains(QStringLiteral("مدة الخدمة في 1450/01/01هـ: 51 سنة")));
+    QVERIFY(p.pension.how.contains(QStringLiteral("مدة الخدمة في نهاية المدة 1450/01/01هـ: 51 سنة")));
 }
 
 void TestPlanRetirement::bestMonthsAverage_data()
@@ -827,6 +854,59 @@ void TestPlanRetirement::exportsCarryTheInputs()
     const model::Selection officer = on(editions::inForce(), cat::code::MilitaryGroup, cat::code::Officers, 103, 1);
     QVERIFY(plan::planHeadings(officer).contains(QStringLiteral("الصافي (مع بدل إعاشة 500)")));
     QVERIFY(plan::planHeadings(civilServant(5, 2)).contains(QStringLiteral("الصافي")));
+}
+
+// A plan with a birth and an appointment date ends on the day of
+// retirement: its service and pension are counted to that day, the window
+// states it, and a law the appointment rules out is refused.
+void TestPlanRetirement::plansToTheRetirementDay_data()
+{
+    QTest::addColumn<model::Selection>("start");
+    QTest::addColumn<QString>("birth");
+    QTest::addColumn<QString>("hired");
+    QTest::addColumn<QString>("day");     // of retirement, Hijri
+    QTest::addColumn<QString>("service"); // counted to it
+    QTest::addColumn<int>("law");         // the plan goes by
+
+    // At 50 Hijri years on 3 July 2024 he is outside the transitional rule.
+    QTest::newRow("teacher born 1395/03/10, appointed 1430: 60 Hijri years")
+        << teacher1441(editions::teacherRank::Practitioner, 2, 1) << "1395/03/10" << "1430/01/01" << "1455/03/10"
+        << "25 سنة وشهران" << int(Law::Civil);
+    // Aged 30 on 3 July 2024 with fewer than 240 months: 772 months.
+    QTest::newRow("civil servant born 1415/01/01: the transitional table")
+        << underLaw(Law::Civil) << "1415/01/01" << "1440/01/01"
+        << hijri::text(hijri::fromGregorian(hijri::toGregorian({1415, 1, 1}).addMonths(772))) << QString()
+        << int(Law::Civil);
+    QTest::newRow("the social insurance law refused for an appointment of 1430")
+        << underLaw(Law::SocialInsurance) << "1395/03/10" << "1430/01/01" << "1455/03/10" << QString()
+        << int(Law::Civil);
+}
+
+void TestPlanRetirement::plansToTheRetirementDay()
+{
+    QFETCH(model::Selection, start);
+    QFETCH(QString, birth);
+    QFETCH(QString, hired);
+    QFETCH(QString, day);
+    QFETCH(QString, service);
+    QFETCH(int, law);
+
+    plan::Input in = inputOf(start, hijri::read(birth), plan::MaxYears);
+    in.hired = hijri::read(hired);
+    const int months = plan::serviceMonthsSince(*in.hired, Today);
+    in.serviceYears = months / 12;
+    in.serviceMonths = months % 12;
+    const plan::Plan p = plan::careerPlan(in);
+    QVERIFY(p.toRetirement);
+    QVERIFY2(p.retirementDay.startsWith(QStringLiteral("يوم التقاعد: ") + day + QStringLiteral("هـ")),
+             qPrintable(p.retirementDay));
+    QCOMPARE(hijri::text(p.endDay), day);
+    if (!service.isEmpty())
+        QCOMPARE(p.serviceAtEnd, service);
+    const QDate retires = hijri::toGregorian(*hijri::read(day));
+    QCOMPARE(p.rows.back().year, retires.year());
+    QCOMPARE(plan::plannedLaw(in).start.retirementLaw(), Law(law));
+    QCOMPARE(p.lawNote.isEmpty(), start.retirementLaw() == Law(law));
 }
 
 QTEST_APPLESS_MAIN(TestPlanRetirement)

@@ -481,39 +481,46 @@ void TestPlanner::birthDatePlansToRetirement()
     FormPlan *planner = openPlanner();
     QVERIFY(planner);
     const QTableView *table = planner->PlanTable;
+    // Aged 25 on 3 July 2024 with no 240 months of service then, he retires
+    // by the transitional table at 780 Gregorian months, on 1486/12/30.
     typeInto(planner->PlanBirthDate, QStringLiteral("1420/01/01"));
-    QCOMPARE(planner->PlanYears->value(), QStringLiteral("33"));
-    QCOMPARE(table->model()->rowCount(), 33);
-    QCOMPARE(cell(table, 32, PlanModel::Year).toString(), QStringLiteral("1480"));
+    QCOMPARE(planner->PlanYears->value(), QStringLiteral("39"));
+    QCOMPARE(table->model()->rowCount(), 39);
+    QCOMPARE(cell(table, 38, PlanModel::Year).toString(), QStringLiteral("1486"));
+    QVERIFY2(planner->PlanRetirementDay->caption().startsWith(QStringLiteral("يوم التقاعد: 1486/12/30هـ (2064-04-17م)")),
+             qPrintable(planner->PlanRetirementDay->caption()));
     QCOMPARE(planner->PlanBirthGregorian->caption(),
              hijri::toGregorian({1420, 1, 1}).toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral("م"));
 
     typeInto(planner->PlanHireDate, QStringLiteral("1440/01/01"));
     QCOMPARE(planner->PlanServiceYears->value(), QStringLiteral("8"));
     QCOMPARE(planner->PlanServiceMonths->value(), QStringLiteral("6"));
-    QCOMPARE(planner->PlanPension->caption(), QStringLiteral("6875.65"));
+    QCOMPARE(planner->PlanPension->caption(), QStringLiteral("6890"));
     QVERIFY(!planner->PlanNoPension->isVisible());
     QCOMPARE(planner->PlanServiceAtEnd->caption(),
-             QStringLiteral("مدة الخدمة في 1480/01/01هـ: 39 سنة و11 شهراً؛ المدة المحسوبة في التقاعد: 39 سنة و11 شهراً"));
+             QStringLiteral("مدة الخدمة يوم التقاعد 1486/12/30هـ: 46 سنة و11 شهراً؛ المدة المحسوبة في التقاعد: 40 سنة"));
 
     // Fewer years may be chosen; more than to retirement are put back as
     // the field is left.
     typeInto(planner->PlanYears, QStringLiteral("10"));
     QCOMPARE(table->model()->rowCount(), 10);
     QCOMPARE(planner->PlanYearsLimit->caption(), QString());
-    typeInto(planner->PlanYears, QStringLiteral("38"));
+    typeInto(planner->PlanYears, QStringLiteral("45"));
     QCOMPARE(planner->PlanYearsLimit->caption(), QStringLiteral("حتى سنة التقاعد"));
     QTest::keyClick(planner->PlanYears, Qt::Key_Tab);
-    QCOMPARE(planner->PlanYears->value(), QStringLiteral("33"));
-    QCOMPARE(table->model()->rowCount(), 33);
+    QCOMPARE(planner->PlanYears->value(), QStringLiteral("39"));
+    QCOMPARE(table->model()->rowCount(), 39);
     QCOMPARE(planner->PlanYearsLimit->caption(), QStringLiteral("حتى سنة التقاعد"));
 
+    // Born 1390/03/01 he retires on 1450/03/01, his 60th Hijri birthday,
+    // and his service is counted to that day: 8 years 6 months and 19
+    // more, ten years at the age, which earn a pension.
     typeInto(planner->PlanBirthDate, QStringLiteral("1390/03/01"));
     QCOMPARE(table->model()->rowCount(), 3);
-    QCOMPARE(planner->PlanPension->caption(), QStringLiteral("لا معاش"));
-    QVERIFY(planner->PlanNoPension->isVisible());
-    QVERIFY2(planner->PlanNoPension->caption().contains(QStringLiteral("أقل من 10 سنوات")),
-             qPrintable(planner->PlanNoPension->caption()));
+    QCOMPARE(planner->PlanPension->caption(), QStringLiteral("1157.06"));
+    QVERIFY(!planner->PlanNoPension->isVisible());
+    QVERIFY2(planner->PlanServiceAtEnd->caption().startsWith(QStringLiteral("مدة الخدمة يوم التقاعد 1450/03/01هـ: 10 سنوات")),
+             qPrintable(planner->PlanServiceAtEnd->caption()));
 
     // Both dates are the next opening's.
     m_window = drive::openMainWindow(drive::in1448());

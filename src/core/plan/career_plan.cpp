@@ -393,11 +393,37 @@ QString incrementDayText(const model::Selection &s)
     return text(u"تبدأ كل سنة من سنوات الخطة بيوم العلاوة السنوية: ") % day.source.toString();
 }
 
+PlannedLaw plannedLaw(const Input &in)
+{
+    PlannedLaw planned{in.start, {}};
+    const LawForAppointment law = lawForAppointment(in.start.retirementLaw(), in.hired);
+    if (law.refused)
+        planned.start.civilLaw = law.law;
+    planned.note = law.note;
+    return planned;
+}
+
+namespace {
+
+int monthsSoFar(const Input &in)
+{
+    return in.serviceYears * MonthsPerYear + in.serviceMonths;
+}
+
+} // namespace
+
+RetirementDay retirementDayOf(const Input &in)
+{
+    const model::Selection start = plannedLaw(in).start;
+    const int held = monthsHeldAtStart(in.hired, monthsSoFar(in), in.today);
+    return retirementDay(retireeOf(start, in.birth, held));
+}
+
 std::optional<int> yearsToRetirement(const Input &in)
 {
     if (!in.birth)
         return std::nullopt;
-    const std::optional<hijri::Date> retires = retirementDate(in.start.retirementLaw(), *in.birth);
+    const std::optional<hijri::Date> retires = retirementDayOf(in).day;
     if (!retires)
         return std::nullopt;
     // The rows to the pay year the retirement day falls in.
@@ -414,9 +440,14 @@ int mostYears(const Input &in)
     return std::clamp(yearsToRetirement(in).value_or(MaxYears), MinYears, MaxYears);
 }
 
-Plan careerPlan(const Input &in)
+Plan careerPlan(const Input &asked)
 {
+    // The plan goes by the law its appointment allows.
+    const PlannedLaw law = plannedLaw(asked);
+    Input in = asked;
+    in.start = law.start;
     Plan plan;
+    plan.lawNote = law.note;
     plan.noPromotion = whyNoPromotion(in.start);
     if (!model::figuresOf(in.start) || in.start.stepIndex < 0)
         return plan;
@@ -515,14 +546,33 @@ Plan careerPlan(const Input &in)
     plan.totalNet = totalOf(plan.rows);
     plan.totalNet.how = model::explanationOn(at, plan.totalNet.how);
 
-    // The pension at the last row's first day under its law. Without a
-    // birth date the plan's end stands for the retirement.
-    const int months = in.serviceYears * MonthsPerYear + in.serviceMonths
-                       + (years > 1 ? monthsUntil(in.today, payYearAfter(in.start, present, years - 1), gregorian) : 0);
+    // The pension on the day of retirement where the plan reaches it, else
+    // at the last row's first day, under its law. Without a birth date the
+    // plan's end stands for the retirement.
+    const int held = monthsHeldAtStart(in.hired, monthsSoFar(in), in.today);
+    const Retiree who = retireeOf(at, in.birth, held);
+    const RetirementDay retires = in.birth ? retirementDay(who) : RetirementDay{};
     const std::optional<int> toRetirement = yearsToRetirement(in);
     plan.toRetirement = toRetirement && years == *toRetirement;
+    // The service is counted in the months of its law: Gregorian under the
+    // social insurance law, Hijri under the civil and the military law.
+    const bool gregorianService = at.retirementLaw() == retirement::Law::SocialInsurance;
+    int months = monthsSoFar(in)
+                 + (years > 1 ? monthsUntil(in.today, payYearAfter(in.start, present, years - 1), gregorianService) : 0);
+    if (plan.toRetirement) {
+        months = monthsSoFar(in) + monthsUntil(in.today, {0, hijri::toGregorian(*retires.day)}, gregorianService);
+        plan.endDay = *retires.day;
+    } else {
+        plan.endDay = hijri::fromGregorian(payYearAfter(in.start, present, years - 1).start);
+    }
+    if (in.birth)
+        plan.retirementDay = retires.day ? text(u"يوم التقاعد: ") % hijri::text(*retires.day) % text(u"هـ (")
+                                               % hijri::toGregorian(*retires.day).toString(u"yyyy-MM-dd")
+                                               % text(u"م): ") % retires.why
+                                         : retires.why;
     plan.serviceAtEnd = serviceText(months);
     PensionInput pensionIn;
+    pensionIn.period = pensionPeriod(who);
     pensionIn.law = at.retirementLaw();
     pensionIn.lastBasic = num::read(last.basic.text);
     pensionIn.lastStep = last.step;
@@ -544,7 +594,8 @@ QString serviceAtEndLine(const Plan &plan)
 {
     if (plan.rows.empty())
         return {};
-    return text(u"مدة الخدمة في ") % plan.rows.back().startHijri % text(u"هـ: ") % plan.serviceAtEnd;
+    return (plan.toRetirement ? text(u"مدة الخدمة يوم التقاعد ") : text(u"مدة الخدمة في نهاية المدة "))
+           % hijri::text(plan.endDay) % text(u"هـ: ") % plan.serviceAtEnd;
 }
 
 } // namespace plan

@@ -13,6 +13,7 @@
 #include "core/calc/steps.h"
 #include "core/model/step_model.h"
 #include "core/numbers/hijri.h"
+#include "core/plan/plan_retirement.h"
 
 #include <QString>
 
@@ -149,8 +150,24 @@ inline constexpr int MaxYears = 40;
 // (of the present rank, on a table whose levels follow on), at least 5.
 int defaultYears(const model::Selection &s);
 
+// The start of a plan under the law its appointment allows: the social
+// insurance law is refused for one appointed before it came into force,
+// and the plan goes by the civil law; the note says why, or which law was
+// assumed without a day of appointment.
+struct PlannedLaw {
+    model::Selection start;
+    QString note;
+};
+PlannedLaw plannedLaw(const Input &in);
+
+// The day of retirement from the birth date under the plan's law and the
+// position's rules (plan_retirement.h), with the rule and its source, or
+// why there is none.
+RetirementDay retirementDayOf(const Input &in);
+
 // The rows to the year of retirement, from the birth date under the law of
-// the position; nothing without a birth date or under the military law.
+// the position; nothing without a birth date or where no rule gives the
+// day (a military rank whose age was not found).
 std::optional<int> yearsToRetirement(const Input &in);
 
 // The most rows a plan may have: 40, and none past the year of retirement.
@@ -185,6 +202,13 @@ struct Plan {
     QString pensionCounted;  // "المدة المحسوبة في التقاعد: 40 سنة"
     bool toRetirement = false; // the last row is the year of retirement
     QString incrementDay;    // the day each row starts on, with its source
+    QString lawNote;         // the law the plan goes by, where it is not the one asked or was assumed
+    // The day of retirement with its rule ("يوم التقاعد: ..."), or why none
+    // is known; empty without a birth date. The service and the pension are
+    // counted to that day where the plan reaches it, else to the last row's
+    // first day ("نهاية المدة").
+    QString retirementDay;
+    hijri::Date endDay;      // the day the service is counted to
 };
 
 // The service at the plan's end with its date, as the summary gives it:

@@ -176,15 +176,20 @@ QStringList planSummary(const Plan &plan, const Input &in)
                          % QStringLiteral("م)")
                    : QStringLiteral("لم يُدخل");
     };
-    return {QStringLiteral("تاريخ الميلاد: ") + dated(in.birth),
+    QStringList lines{QStringLiteral("تاريخ الميلاد: ") + dated(in.birth),
             QStringLiteral("تاريخ التعيين: ") + dated(in.hired),
             QStringLiteral("مدة الخدمة حتى الآن: ") + serviceText(in.serviceYears * 12 + in.serviceMonths),
             plan.incrementDay,
+            plan.lawNote,
+            plan.retirementDay,
             QStringLiteral("آخر راتب أساسي: ") + plan.lastBasic.text,
             QStringLiteral("مجموع الصافي خلال المدة: ") + plan.totalNet.text,
             QStringLiteral("الراتب التقاعدي في نهاية المدة: ")
                 + (plan.noPension.isEmpty() ? plan.pension.text : plan.noPension) + QStringLiteral(" (")
                 + serviceAtEndLine(plan) + QStringLiteral("، ") + plan.pensionCounted + QLatin1Char(')')};
+    // A note the plan has none of leaves no empty line.
+    lines.removeAll(QString());
+    return lines;
 }
 
 QString positionHeading(int side)

@@ -236,6 +236,9 @@ void FormPlan::createControls()
     PlanYearStart = new ui::Label(this, QStringLiteral("PlanYearStart"));
     PlanYearStart->setWordWrap(true);
     layout->addWidget(PlanYearStart);
+    PlanLawNote = new ui::Label(this, QStringLiteral("PlanLawNote"));
+    PlanLawNote->setWordWrap(true);
+    layout->addWidget(PlanLawNote);
 
     planModel = new PlanModel(this);
     PlanTable = new QTableView(this);
@@ -267,6 +270,9 @@ void FormPlan::createControls()
     PlanNoPension = new ui::Label(this, QStringLiteral("PlanNoPension"));
     PlanNoPension->setWordWrap(true);
     summary->addWidget(PlanNoPension, 2, 0, 1, 7);
+    PlanRetirementDay = new ui::Label(this, QStringLiteral("PlanRetirementDay"));
+    PlanRetirementDay->setWordWrap(true);
+    summary->addWidget(PlanRetirementDay, 3, 0, 1, 7);
     layout->addLayout(summary);
 
     auto *buttons = new QHBoxLayout;
@@ -436,6 +442,10 @@ void FormPlan::replan()
     PlanNoPromotion->setCaption(m_plan.noPromotion);
     PlanNoPromotion->setVisible(!m_plan.noPromotion.isEmpty());
     PlanYearStart->setCaption(m_plan.incrementDay);
+    PlanLawNote->setCaption(m_plan.lawNote);
+    PlanLawNote->setVisible(!m_plan.lawNote.isEmpty());
+    PlanRetirementDay->setCaption(m_plan.retirementDay);
+    PlanRetirementDay->setVisible(!m_plan.retirementDay.isEmpty());
     planModel->show(m_plan, plan::planHeadings(m_start));
     ui::showFigure(PlanLastBasic, m_plan.lastBasic);
     ui::showFigure(PlanTotalNet, m_plan.totalNet);

@@ -66,6 +66,8 @@ public:
     ui::Label *PlanPension = nullptr;
     ui::Label *PlanServiceAtEnd = nullptr;
     ui::Label *PlanNoPension = nullptr;     // why no monthly pension, when none
+    ui::Label *PlanRetirementDay = nullptr; // the day of retirement and its rule, or why none is known
+    ui::Label *PlanLawNote = nullptr;       // the law the plan goes by, where it is not the one chosen or was assumed
     QPushButton *PlanCompare = nullptr;
     QPushButton *PlanCopy = nullptr;
     QPushButton *PlanSave = nullptr;
