@@ -1,13 +1,15 @@
 // Dates as people write them in the planner's fields (core/numbers/
 // date_reading.h): year first or day first, Arabic-Indic digits and every
 // separator, what is still on its way, what no calendar has, a year of the
-// other calendar. The days of the calendars are those the
+// other calendar; and the employee's two dates held to what they can be
+// (core/plan/employee_dates.h). The days of the calendars are those the
 // other tests know: 1 Muharram 1446 is 7 July 2024, 1 Ramadan 1446 is 1
 // March 2025 and that Ramadan has 29 days (the 1st of Shawwal is 30 March),
 // the 30th of Dhu al-Hijjah 1429 is 28 December 2008.
 // The present day is 16 December 2026, 1448/07/07.
 
 #include "core/numbers/date_reading.h"
+#include "core/plan/employee_dates.h"
 
 #include <QTest>
 
@@ -19,6 +21,15 @@ Q_DECLARE_METATYPE(dates::Outcome)
 namespace {
 
 const QDate Today(2026, 12, 16);
+const hijri::Date HijriToday{1448, 7, 7};
+
+std::optional<hijri::Date> hijriOf(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    return hijri::read(text);
+}
+
 } // namespace
 
 class TestCoreDateReading : public QObject
@@ -28,6 +39,8 @@ class TestCoreDateReading : public QObject
 private slots:
     void read_data();
     void read();
+    void employeeDates_data();
+    void employeeDates();
 };
 
 void TestCoreDateReading::read_data()
@@ -159,6 +172,56 @@ void TestCoreDateReading::read()
     } else {
         QVERIFY2(reading.why.contains(why), qPrintable(reading.why));
     }
+}
+
+// Each rule once accepted at its edge and once refused past it; an empty
+// reason stands for a date taken.
+void TestCoreDateReading::employeeDates_data()
+{
+    QTest::addColumn<bool>("birthEdited"); // the birth date read, or the appointment
+    QTest::addColumn<QString>("birth");    // empty for none
+    QTest::addColumn<QString>("hired");    // empty for none
+    QTest::addColumn<QString>("why");      // a part of the reason; empty where taken
+
+    QTest::newRow("birth, 15 years today") << true << "1433/07/07" << "" << "";
+    QTest::newRow("birth, a day short of 15 years today")
+        << true << "1433/07/08" << "" << QStringLiteral("العمر اليوم 14 سنة، وأقل عمر للتعيين 15 سنة");
+    QTest::newRow("birth, today") << true << "1448/07/07" << "" << QStringLiteral("العمر اليوم أقل من سنة");
+    QTest::newRow("birth, after today") << true << "1448/07/08" << ""
+                                        << QStringLiteral("تاريخ الميلاد بعد اليوم 1448/07/07هـ");
+    QTest::newRow("birth, 15 years at appointment") << true << "1425/01/01" << "1440/01/01" << "";
+    QTest::newRow("birth, 14 years at appointment")
+        << true << "1425/01/02" << "1440/01/01" << QStringLiteral("العمر يوم التعيين 14 سنة");
+    QTest::newRow("birth, after the appointment") << true << "1441/01/01" << "1440/01/01"
+                                                  << QStringLiteral("بعد تاريخ التعيين 1440/01/01هـ");
+
+    QTest::newRow("appointment, today") << false << "" << "1448/07/07" << "";
+    QTest::newRow("appointment, tomorrow") << false << "" << "1448/07/08"
+                                           << QStringLiteral("تاريخ التعيين بعد اليوم 1448/07/07هـ");
+    QTest::newRow("appointment, in the future with a birth date")
+        << false << "1405/03/10" << "1449/01/01" << QStringLiteral("تاريخ التعيين بعد اليوم");
+    QTest::newRow("appointment, at 15 years") << false << "1425/01/01" << "1440/01/01" << "";
+    QTest::newRow("appointment, at 14 years")
+        << false << "1425/01/01" << "1439/12/29" << QStringLiteral("العمر يوم التعيين 14 سنة");
+    QTest::newRow("appointment, before the birth") << false << "1425/01/01" << "1424/01/01"
+                                                   << QStringLiteral("قبل تاريخ الميلاد 1425/01/01هـ");
+}
+
+void TestCoreDateReading::employeeDates()
+{
+    QFETCH(bool, birthEdited);
+    QFETCH(QString, birth);
+    QFETCH(QString, hired);
+    QFETCH(QString, why);
+
+    const std::optional<hijri::Date> born = hijriOf(birth), appointed = hijriOf(hired);
+    QVERIFY(birthEdited ? born.has_value() : appointed.has_value());
+    const QString given = birthEdited ? plan::whyNotBorn(*born, appointed, HijriToday)
+                                      : plan::whyNotAppointed(*appointed, born, HijriToday);
+    if (why.isEmpty())
+        QVERIFY2(given.isEmpty(), qPrintable(given));
+    else
+        QVERIFY2(!given.isEmpty() && given.contains(why), qPrintable(given));
 }
 
 QTEST_APPLESS_MAIN(TestCoreDateReading)
