@@ -172,9 +172,11 @@ void TestPlannerDates::gregorianDateUnderEachChoice()
     QCOMPARE(planner->PlanServiceYears->value(), QStringLiteral("1"));
     QCOMPARE(planner->PlanServiceMonths->value(), QStringLiteral("3"));
     // The form shown in an empty field is one day in either calendar.
-    const QString gregorianForm = planner->PlanHireDate->placeholderText();
-    const QString hijriForm = planner->PlanBirthDate->placeholderText();
-    QCOMPARE(hijri::toGregorian(*hijri::read(hijriForm)), QDate::fromString(gregorianForm, QStringLiteral("yyyy/MM/dd")));
+    const QString gregorianForm = planner->PlanHireDate->placeholderText().section(u' ', 1);
+    const QString hijriForm = planner->PlanBirthDate->placeholderText().section(u' ', 1);
+    QCOMPARE(dates::read(hijriForm, dates::Calendar::Hijri, QDate(2026, 12, 16)).gregorian,
+             dates::read(gregorianForm, dates::Calendar::Gregorian, QDate(2026, 12, 16)).gregorian);
+    QVERIFY(QDate::fromString(gregorianForm, QStringLiteral("yyyy/MM/dd")).isValid());
 
     QVERIFY(openPlanner());
     planner = openWindow<FormPlan>();

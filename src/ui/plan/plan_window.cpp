@@ -119,12 +119,13 @@ dates::Calendar otherThan(dates::Calendar calendar)
 }
 
 // The form a date field takes, shown in it while it is empty: a day written
-// in its calendar, the same day in both.
+// in its calendar, the same day in both ("مثل 1405/03/10").
 QString formOf(dates::Calendar calendar)
 {
     const hijri::Date example{1405, 3, 10};
-    return calendar == dates::Calendar::Hijri ? hijri::text(example)
-                                              : hijri::toGregorian(example).toString(QStringLiteral("yyyy/MM/dd"));
+    return QStringLiteral("مثل ")
+           + (calendar == dates::Calendar::Hijri ? hijri::text(example)
+                                                 : hijri::toGregorian(example).toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 // A label as high as its font, plus `extra` pixels at the designed size,
