@@ -447,6 +447,27 @@ int main(int argc, char *argv[])
         return 1;
     save(*comparison, folder, QStringLiteral("comparison.png"));
     comparison->close();
+    // The dates as people write them: a birth date day first on its way,
+    // a Gregorian date in the Hijri choice refused, the same under the
+    // Gregorian choice, an appointment after today refused.
+    auto *birth = planner->findChild<ui::Field *>(QStringLiteral("PlanBirthDate"));
+    auto *hire = planner->findChild<ui::Field *>(QStringLiteral("PlanHireDate"));
+    birth->setValue(QStringLiteral("10/03/14"));
+    hire->setValue(QStringLiteral("2025/09/01"));
+    QTest::qWait(100);
+    save(*planner, folder, QStringLiteral("planner-dates-refused.png"));
+    birth->setValue(QStringLiteral("10/03/1405"));
+    planner->findChild<ui::DropList *>(QStringLiteral("PlanHireCalendar"))->selectRow(1);
+    QTest::qWait(100);
+    save(*planner, folder, QStringLiteral("planner-dates-gregorian.png"));
+    // An empty field shows the form it takes.
+    birth->setValue(QString());
+    QTest::qWait(100);
+    save(*planner, folder, QStringLiteral("planner-dates-empty.png"));
+    birth->setValue(QStringLiteral("10/03/1405"));
+    hire->setValue(QDate::currentDate().addMonths(2).toString(QStringLiteral("yyyy/MM/dd")));
+    QTest::qWait(100);
+    save(*planner, folder, QStringLiteral("planner-dates-future.png"));
     planner->close();
 
     saveStepTableOutput(window, folder);

@@ -13,6 +13,7 @@
 #include "ui/dialogs/form4.h"
 #include "ui/dialogs/form5.h"
 #include "ui/further_scales/form3.h"
+#include "ui/plan/plan_window.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -221,6 +222,8 @@ private:
     void walkMainWindow(Overflows &overflows);
     // Every grade of every category of every body.
     void walkFurtherScales(Overflows &overflows);
+    // The planner with each note its dates give, in both calendars.
+    void walkPlannerDates(Overflows &overflows);
 
     std::unique_ptr<Form1> m_main;
 };
@@ -319,11 +322,59 @@ void TestTextFits::walkFurtherScales(Overflows &overflows)
     }
 }
 
+void TestTextFits::walkPlannerDates(Overflows &overflows)
+{
+    drive::click(control(m_main.get(), QStringLiteral("ImagePlan")));
+    auto *planner = qobject_cast<FormPlan *>(openedWindow(QStringLiteral("FormPlan")));
+    QVERIFY(planner);
+    check(planner, overflows);
+    // Every kind of note, with the longest month names; each date after
+    // the other one it is held to.
+    const QStringList notes{
+        QStringLiteral("10/03"),       QStringLiteral("10/03/1"),    QStringLiteral("1446/09/01/"),
+        QStringLiteral("14460"),       QStringLiteral("1446/13/01"), QStringLiteral("1446/06/31"),
+        QStringLiteral("1446/11/31"),  QStringLiteral("2025/09/01"), QStringLiteral("1448/07/08"),
+        QStringLiteral("0000/01/01"),
+    };
+    const std::pair<ui::Field *, QString> heldTo[] = {
+        {planner->PlanHireDate, QStringLiteral("1440/01/01")},
+        {planner->PlanBirthDate, QStringLiteral("1441/01/01")}, // after the appointment
+        {planner->PlanBirthDate, QStringLiteral("1430/01/01")}, // 10 years old then
+        {planner->PlanBirthDate, QStringLiteral("1425/01/02")}, // 14 years old then
+        {planner->PlanBirthDate, QStringLiteral("1400/01/01")},
+        {planner->PlanHireDate, QStringLiteral("1399/01/01")},  // before the birth
+        {planner->PlanHireDate, QStringLiteral("1414/01/01")},  // 13 years old then
+    };
+    const auto eachField = [&](const QStringList &texts) {
+        for (ui::Field *field : {planner->PlanBirthDate, planner->PlanHireDate}) {
+            for (const QString &text : texts) {
+                field->setValue(text);
+                check(planner, overflows);
+            }
+            field->setValue(QString());
+        }
+    };
+    eachField(notes);
+    for (const auto &[field, text] : heldTo) {
+        field->setValue(text);
+        check(planner, overflows);
+    }
+    // The Gregorian choice, its month names and a Hijri year in it.
+    planner->PlanBirthDate->setValue(QString());
+    planner->PlanHireDate->setValue(QString());
+    planner->PlanBirthCalendar->selectRow(1);
+    planner->PlanHireCalendar->selectRow(1);
+    eachField({QStringLiteral("1405/03/10"), QStringLiteral("2023/09/31"), QStringLiteral("2027/02/29"),
+               QStringLiteral("1990/11/30"), QStringLiteral("2099/01/01")});
+    planner->close();
+}
+
 void TestTextFits::everyTextFitsItsBox_data()
 {
     QTest::addColumn<QString>("window");
     for (const char *window :
-         {"Form1", "Form3", "Form3 on today's edition", "Form2", "Form4", "Form4 on today's edition", "Form5"})
+         {"Form1", "Form3", "Form3 on today's edition", "Form2", "Form4", "Form4 on today's edition", "Form5",
+          "FormPlan"})
         QTest::newRow(window) << QString::fromLatin1(window);
 }
 
@@ -357,6 +408,8 @@ void TestTextFits::everyTextFitsItsBox()
         check(incentives, overflows);
         drive::click(control(incentives, QStringLiteral("tab_Image1(1)")));
         check(incentives, overflows);
+    } else if (window == QStringLiteral("FormPlan")) {
+        walkPlannerDates(overflows);
     } else {
         // The teachers' second level, whose dialog proposes the third.
         QVERIFY(drive::clickRow(control<ui::ListBox>(m_main.get(), QStringLiteral("Combo3")), drive::Education));

@@ -15,6 +15,8 @@ struct Date {
     int year = 0;
     int month = 0; // 1 to 12
     int day = 0;   // 1 to 30
+
+    bool operator==(const Date &) const = default;
 };
 
 // The Umm al-Qura date of a Gregorian day.

@@ -72,8 +72,8 @@ QString whatFieldTakes(QStringView allowedSet)
         return QStringLiteral("أرقام فقط");
     if (allowedSet == DecimalNumbers)
         return QStringLiteral("أرقام وفاصلة عشرية");
-    if (allowedSet == HijriDates)
-        return QStringLiteral("أرقام وشرطة مائلة: سنة/شهر/يوم");
+    if (allowedSet == Dates)
+        return QStringLiteral("أرقام وفواصل التاريخ: / - .");
     return {};
 }
 

@@ -14,8 +14,9 @@ namespace keys {
 inline constexpr QStringView WholeNumbers = u"0123456789";
 // Characters a decimal-number field accepts.
 inline constexpr QStringView DecimalNumbers = u".0123456789";
-// Characters a Hijri date field accepts: yyyy/mm/dd.
-inline constexpr QStringView HijriDates = u"/0123456789";
+// Characters a date field accepts: digits and the separators of a date,
+// "/", "-", "." and the Arabic date separator "؍" (core/numbers/date_reading.h).
+inline constexpr QStringView Dates = u"/-.\u060D0123456789";
 
 // Backspace (8) always passes, and so do the control characters of the
 // editing keys every field's menu offers: Ctrl+A (1), Ctrl+C (3), Ctrl+V
@@ -27,7 +28,8 @@ inline constexpr QStringView HijriDates = u"/0123456789";
 bool FilterKey(QStringView allowedSet, int &keyCode);
 
 // What a field with this key set takes, in the words of the note that
-// follows a refused key or paste: "أرقام فقط", "أرقام وفاصلة عشرية".
+// follows a refused key or paste: "أرقام فقط", "أرقام وفاصلة عشرية",
+// "أرقام وفواصل التاريخ: / - .".
 // Empty for a field without a filter.
 QString whatFieldTakes(QStringView allowedSet);
 

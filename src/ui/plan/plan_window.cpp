@@ -4,9 +4,11 @@
 #include "core/numbers/counting.h"
 #include "core/numbers/numbers.h"
 #include "core/numbers/texts.h"
+#include "core/plan/employee_dates.h"
 #include "core/plan/plan_retirement.h"
 #include "core/plan/plan_tables.h"
 #include "ui/controls/cell_painter.h"
+#include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/figures.h"
 #include "ui/controls/twips.h"
@@ -40,6 +42,9 @@ const QString YearsKey = QStringLiteral("plan/years");
 const QString PromotedYearsKey = QStringLiteral("plan/promotedYears");
 const QString BirthDateKey = QStringLiteral("plan/birthDate");
 const QString HireDateKey = QStringLiteral("plan/hireDate");
+// The calendar each date is written in: 0 Hijri, 1 Gregorian.
+const QString BirthCalendarKey = QStringLiteral("plan/birthCalendar");
+const QString HireCalendarKey = QStringLiteral("plan/hireCalendar");
 // The position the ticked promotions were made for; another starts with none.
 const QString PromotedForKey = QStringLiteral("plan/promotedFor");
 
@@ -77,26 +82,51 @@ ui::Field *wholeNumberField(QWidget *parent, const char *name, const QString &sp
     return field;
 }
 
-ui::Field *hijriDateField(QWidget *parent, const char *name, const QString &spokenName)
+ui::Field *dateField(QWidget *parent, const char *name, const QString &spokenName)
 {
     auto *field = new ui::Field(parent, QString::fromLatin1(name));
-    field->setKeySet(keys::HijriDates);
+    field->setKeySet(keys::Dates);
     field->setOnClick(ui::Field::OnClick::SelectAll);
     field->setAlignment(Qt::AlignCenter);
-    field->setToolTip(QStringLiteral("تاريخ هجري (أم القرى): سنة/شهر/يوم"));
+    field->setToolTip(QStringLiteral("التاريخ بالتقويم المختار بجانبه: السنة ثم الشهر ثم اليوم، أو اليوم ثم الشهر "
+                                     "ثم السنة، والسنة بأربعة أرقام، وبينها / أو - أو ."));
     ui::fixWidth(field, 1500);
     ui::nameAfter(field, {spokenName});
     return field;
 }
 
-// The Gregorian day of the Hijri date a field holds, or why there is none.
-QString gregorianOf(const ui::Field *field)
+// The calendar a date is written in, its entries in the order of
+// dates::Calendar.
+ui::DropList *calendarList(QWidget *parent, const char *name, const QString &spokenName)
 {
-    if (field->value().trimmed().isEmpty())
-        return {};
-    const std::optional<hijri::Date> date = hijri::read(field->value());
-    return date ? hijri::toGregorian(*date).toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral("م")
-                : QStringLiteral("تاريخ غير صحيح");
+    auto *list = new ui::DropList(parent, QString::fromLatin1(name));
+    list->addEntry(dates::mark(dates::Calendar::Hijri), int(dates::Calendar::Hijri));
+    list->addEntry(dates::mark(dates::Calendar::Gregorian), int(dates::Calendar::Gregorian));
+    list->showRow(0);
+    list->setToolTip(QStringLiteral("تقويم التاريخ: هـ هجري (أم القرى)، م ميلادي"));
+    ui::nameAfter(list, {spokenName});
+    return list;
+}
+
+dates::Calendar calendarOf(const ui::DropList *list)
+{
+    return list->code(list->selectedRow()) == int(dates::Calendar::Gregorian) ? dates::Calendar::Gregorian
+                                                                            : dates::Calendar::Hijri;
+}
+
+dates::Calendar otherThan(dates::Calendar calendar)
+{
+    return calendar == dates::Calendar::Hijri ? dates::Calendar::Gregorian : dates::Calendar::Hijri;
+}
+
+// The form a date field takes, shown in it while it is empty: a day written
+// in its calendar, the same day in both ("مثل 1405/03/10").
+QString formOf(dates::Calendar calendar)
+{
+    const hijri::Date example{1405, 3, 10};
+    return QStringLiteral("مثل ")
+           + (calendar == dates::Calendar::Hijri ? hijri::text(example)
+                                                 : hijri::toGregorian(example).toString(QStringLiteral("yyyy/MM/dd")));
 }
 
 // A label as high as its font, plus `extra` pixels at the designed size,
@@ -213,22 +243,45 @@ void FormPlan::createControls()
 
     // The dates, reading right to left: birth, which sets the plan's end at
     // retirement, and appointment, which sets the service so far; each with
-    // its Gregorian day beside it.
-    auto *dates = new QHBoxLayout;
-    PlanBirthDate = hijriDateField(this, "PlanBirthDate", QStringLiteral("تاريخ الميلاد الهجري"));
+    // its calendar and the same day in the other calendar beside it, and
+    // under them why what the field holds is not taken.
+    auto *dates = new QGridLayout;
+    PlanBirthDate = dateField(this, "PlanBirthDate", QStringLiteral("تاريخ الميلاد"));
+    PlanBirthCalendar = calendarList(this, "PlanBirthCalendar", QStringLiteral("تقويم تاريخ الميلاد"));
     PlanBirthGregorian = new ui::Label(this, QStringLiteral("PlanBirthGregorian"));
     fixToFont(PlanBirthGregorian, 1800, 0);
-    PlanHireDate = hijriDateField(this, "PlanHireDate", QStringLiteral("تاريخ التعيين الهجري"));
+    PlanBirthNote = new ui::Label(this, QStringLiteral("PlanBirthNote"));
+    PlanHireDate = dateField(this, "PlanHireDate", QStringLiteral("تاريخ التعيين"));
+    PlanHireCalendar = calendarList(this, "PlanHireCalendar", QStringLiteral("تقويم تاريخ التعيين"));
     PlanHireGregorian = new ui::Label(this, QStringLiteral("PlanHireGregorian"));
     fixToFont(PlanHireGregorian, 1800, 0);
-    dates->addWidget(caption(this, QStringLiteral("تاريخ الميلاد (هـ):")));
-    dates->addWidget(PlanBirthDate);
-    dates->addWidget(PlanBirthGregorian);
-    addGap(dates, this, 360);
-    dates->addWidget(caption(this, QStringLiteral("تاريخ التعيين (هـ):")));
-    dates->addWidget(PlanHireDate);
-    dates->addWidget(PlanHireGregorian);
-    dates->addStretch();
+    PlanHireNote = new ui::Label(this, QStringLiteral("PlanHireNote"));
+    for (ui::Label *note : {PlanBirthNote, PlanHireNote}) {
+        // A line kept for the note, so that one coming or going moves
+        // nothing; its text has the room under its date, whatever its length.
+        note->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        const auto fitHeight = [note] { note->setFixedHeight(note->fontMetrics().height()); };
+        fitHeight();
+        ui::zoom::onChange(note, fitHeight);
+    }
+    dates->addWidget(caption(this, QStringLiteral("تاريخ الميلاد:")), 0, 0);
+    dates->addWidget(PlanBirthDate, 0, 1);
+    dates->addWidget(PlanBirthCalendar, 0, 2);
+    dates->addWidget(PlanBirthGregorian, 0, 3);
+    auto *gap = new QSpacerItem(ui::px(360), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    dates->addItem(gap, 0, 4);
+    ui::zoom::onChange(this, [dates, gap] {
+        gap->changeSize(ui::px(360), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        dates->invalidate();
+    });
+    dates->addWidget(caption(this, QStringLiteral("تاريخ التعيين:")), 0, 5);
+    dates->addWidget(PlanHireDate, 0, 6);
+    dates->addWidget(PlanHireCalendar, 0, 7);
+    dates->addWidget(PlanHireGregorian, 0, 8);
+    dates->setColumnStretch(9, 1);
+    dates->addWidget(PlanBirthNote, 1, 0, 1, 5);
+    dates->addWidget(PlanHireNote, 1, 5, 1, 5);
+    dates->setVerticalSpacing(0);
     layout->addLayout(dates);
 
     PlanNoPromotion = new ui::Label(this, QStringLiteral("PlanNoPromotion"));
@@ -302,8 +355,11 @@ void FormPlan::createControls()
     connect(PlanYears, &QLineEdit::editingFinished, PlanYears, [this] {
         PlanYears->setValue(QString::number(clamped(PlanYears, plan::MinYears, plan::mostYears(input()))));
     });
+    // Another calendar reads the same text anew.
     connect(PlanBirthDate, &ui::Field::changed, this, &FormPlan::birthDateChanged);
+    connect(PlanBirthCalendar, &ui::DropList::selected, this, &FormPlan::birthDateChanged);
     connect(PlanHireDate, &ui::Field::changed, this, &FormPlan::hireDateChanged);
+    connect(PlanHireCalendar, &ui::DropList::selected, this, &FormPlan::hireDateChanged);
     connect(PlanRate, &ui::DropList::selected, this, [this] { replan(); });
     connect(planModel, &PlanModel::promotionSet, this, &FormPlan::promotionSet);
     connect(PlanCompare, &QPushButton::clicked, this, &FormPlan::openComparison);
@@ -335,11 +391,17 @@ void FormPlan::restoreInputs()
         const int present = plan::payYearOf(m_start, m_today).year;
         m_promotedYears = remembered::numbers(PromotedYearsKey, present, present + plan::MaxYears);
     }
+    // The dates as the plan took them, each in its calendar (Hijri where
+    // none is remembered).
     const QSignalBlocker quietBirth(PlanBirthDate), quietHire(PlanHireDate);
+    PlanBirthCalendar->showRow(remembered::number(BirthCalendarKey, 0, 0, 1));
+    PlanHireCalendar->showRow(remembered::number(HireCalendarKey, 0, 0, 1));
     PlanBirthDate->setValue(remembered::text(BirthDateKey));
     PlanHireDate->setValue(remembered::text(HireDateKey));
-    PlanBirthGregorian->setCaption(gregorianOf(PlanBirthDate));
-    PlanHireGregorian->setCaption(gregorianOf(PlanHireDate));
+    m_birth.calendar = calendarOf(PlanBirthCalendar);
+    m_hire.calendar = calendarOf(PlanHireCalendar);
+    readDate(Dated::Birth);
+    readDate(Dated::Hire);
 }
 
 // The inputs as the plan uses them, remembered as they change.
@@ -351,8 +413,10 @@ void FormPlan::saveInputs() const
         remembered::setNumber(YearsKey, clamped(PlanYears, plan::MinYears, plan::MaxYears));
     remembered::setNumbers(PromotedYearsKey, m_promotedYears);
     remembered::setText(PromotedForKey, positionKey(m_start));
-    remembered::setText(BirthDateKey, PlanBirthDate->value().trimmed());
-    remembered::setText(HireDateKey, PlanHireDate->value().trimmed());
+    remembered::setText(BirthDateKey, m_birth.text);
+    remembered::setNumber(BirthCalendarKey, int(m_birth.calendar));
+    remembered::setText(HireDateKey, m_hire.text);
+    remembered::setNumber(HireCalendarKey, int(m_hire.calendar));
 }
 
 void FormPlan::follow(const model::Selection &start)
@@ -387,38 +451,86 @@ plan::Input FormPlan::input() const
     in.today = m_today;
     in.serviceYears = clamped(PlanServiceYears, 0, MaxServiceYears);
     in.serviceMonths = clamped(PlanServiceMonths, 0, MaxServiceMonths);
-    in.birth = hijri::read(PlanBirthDate->value());
-    in.hired = hijri::read(PlanHireDate->value());
+    in.birth = m_birth.day;
+    in.hired = m_hire.day;
     in.years = clamped(PlanYears, plan::MinYears, plan::mostYears(in));
     in.promotedYears = m_promotedYears;
     return in;
 }
 
-// A birth date sets the plan to run to the year of retirement under the
-// position's law; fewer years may be chosen after it.
+bool FormPlan::readDate(Dated which)
+{
+    const bool birth = which == Dated::Birth;
+    ui::Field *field = birth ? PlanBirthDate : PlanHireDate;
+    ui::Label *other = birth ? PlanBirthGregorian : PlanHireGregorian;
+    ui::Label *note = birth ? PlanBirthNote : PlanHireNote;
+    TakenDate &taken = birth ? m_birth : m_hire;
+    const dates::Calendar calendar = calendarOf(birth ? PlanBirthCalendar : PlanHireCalendar);
+
+    field->setPlaceholderText(formOf(calendar));
+    const dates::Reading reading = dates::read(field->value(), calendar, m_now.date());
+    const bool isDate = reading.outcome == dates::Outcome::Date;
+    other->setCaption(isDate ? dates::written(reading.hijri, otherThan(calendar)) : QString());
+    QString why = reading.why;
+    if (isDate)
+        why = birth ? plan::whyNotBorn(reading.hijri, m_hire.day, m_today)
+                    : plan::whyNotAppointed(reading.hijri, m_birth.day, m_today);
+    // A date on its way is told calmly, one refused in red.
+    const QColor colour = reading.outcome == dates::Outcome::Unfinished ? ui::colours::Navy : ui::colours::DarkRed;
+    const QString style = QStringLiteral("QLabel { color: %1; }").arg(colour.name());
+    if (note->styleSheet() != style)
+        note->setStyleSheet(style);
+    note->setCaption(why);
+    if (!why.isEmpty())
+        return false;
+
+    const std::optional<hijri::Date> day = isDate ? std::optional(reading.hijri) : std::nullopt;
+    const bool changed = day != taken.day;
+    taken = {day, field->value().trimmed(), calendar};
+    return changed;
+}
+
+// A date refused for the other one's sake may be taken once that one
+// changes, so both are read each time.
 void FormPlan::birthDateChanged()
 {
-    PlanBirthGregorian->setCaption(gregorianOf(PlanBirthDate));
+    if (readDate(Dated::Birth))
+        yearsFromBirth();
+    if (readDate(Dated::Hire))
+        serviceFromHire();
+    replan();
+}
+
+void FormPlan::hireDateChanged()
+{
+    if (readDate(Dated::Hire))
+        serviceFromHire();
+    if (readDate(Dated::Birth))
+        yearsFromBirth();
+    replan();
+}
+
+// A birth date sets the plan to run to the year of retirement under the
+// position's law; fewer years may be chosen after it.
+void FormPlan::yearsFromBirth()
+{
     const plan::Input in = input();
     if (plan::yearsToRetirement(in)) {
         const QSignalBlocker quiet(PlanYears);
         PlanYears->setValue(QString::number(plan::mostYears(in)));
     }
-    replan();
 }
 
 // The date of appointment gives the service so far, which stays editable.
-void FormPlan::hireDateChanged()
+void FormPlan::serviceFromHire()
 {
-    PlanHireGregorian->setCaption(gregorianOf(PlanHireDate));
-    if (const std::optional<hijri::Date> hired = hijri::read(PlanHireDate->value())) {
-        const int months =
-            std::min(plan::serviceMonthsSince(*hired, m_today), MaxServiceYears * 12 + MaxServiceMonths);
-        const QSignalBlocker quietYears(PlanServiceYears), quietMonths(PlanServiceMonths);
-        PlanServiceYears->setValue(QString::number(months / 12));
-        PlanServiceMonths->setValue(QString::number(months % 12));
-    }
-    replan();
+    if (!m_hire.day)
+        return;
+    const int months =
+        std::min(plan::serviceMonthsSince(*m_hire.day, m_today), MaxServiceYears * 12 + MaxServiceMonths);
+    const QSignalBlocker quietYears(PlanServiceYears), quietMonths(PlanServiceMonths);
+    PlanServiceYears->setValue(QString::number(months / 12));
+    PlanServiceMonths->setValue(QString::number(months % 12));
 }
 
 void FormPlan::replan()

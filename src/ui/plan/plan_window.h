@@ -7,6 +7,7 @@
 // runs.
 
 #include "core/model/step_model.h"
+#include "core/numbers/date_reading.h"
 #include "core/numbers/hijri.h"
 #include "core/output/table_export.h"
 #include "core/plan/career_plan.h"
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <optional>
 #include <tuple>
 
 class PlanModel;
@@ -52,10 +54,17 @@ public:
     ui::Field *PlanServiceMonths = nullptr;
     ui::Field *PlanYears = nullptr;
     ui::Label *PlanYearsLimit = nullptr;    // why fewer years are planned than asked
-    ui::Field *PlanBirthDate = nullptr;     // Hijri, yyyy/mm/dd
-    ui::Label *PlanBirthGregorian = nullptr;
-    ui::Field *PlanHireDate = nullptr;      // the date of appointment, Hijri
+    // Each date as written, in the calendar chosen beside it (هـ or م); the
+    // same day in the other calendar beside them, and under them why what
+    // the field holds is not taken.
+    ui::Field *PlanBirthDate = nullptr;
+    ui::DropList *PlanBirthCalendar = nullptr;
+    ui::Label *PlanBirthGregorian = nullptr; // the other calendar's day
+    ui::Label *PlanBirthNote = nullptr;
+    ui::Field *PlanHireDate = nullptr;      // the date of appointment
+    ui::DropList *PlanHireCalendar = nullptr;
     ui::Label *PlanHireGregorian = nullptr;
+    ui::Label *PlanHireNote = nullptr;
     ui::DropList *PlanRate = nullptr;
     ui::Label *PlanNoPromotion = nullptr;
     ui::Label *PlanYearStart = nullptr;     // the day each year of the plan starts on, with its source
@@ -79,8 +88,25 @@ private:
     void saveInputs() const;
     void replan();
     void fitColumns();
+    // A date of the employee as the plan takes it: the last one written
+    // whole and possible (or nothing written), kept while the field holds
+    // another on its way or one refused.
+    struct TakenDate {
+        std::optional<hijri::Date> day;
+        QString text; // as written
+        dates::Calendar calendar = dates::Calendar::Hijri;
+    };
+    enum class Dated { Birth, Hire };
+    // Reads a date field as it stands, against the other date taken: shows
+    // its day in the other calendar and why it is not taken, and takes it
+    // where it can be. True when the day taken changed.
+    bool readDate(Dated which);
     void birthDateChanged();
     void hireDateChanged();
+    // The plan to retirement from the birth date taken, the service so far
+    // from the date of appointment taken.
+    void yearsFromBirth();
+    void serviceFromHire();
     void promotionSet(int year, bool promoted);
     void openComparison();
     plan::Input input() const;
@@ -88,6 +114,7 @@ private:
     model::Selection m_start;
     QDateTime m_now;
     hijri::Date m_today;
+    TakenDate m_birth, m_hire;
     std::vector<int> m_promotedYears;
     plan::Plan m_plan;
     QPointer<FormCompare> m_compare;
