@@ -5,8 +5,9 @@
 // refused for any reason changes nothing in the plan.
 //
 // Rank 5 step 3 of 1426, planned on 1448/07/07 (16 December 2026): 13 years
-// without a birth date. Born on 1405/03/10 the employee retires in 1465, 18
-// rows from 1448. Appointed on 1440/01/01 he has served 8 years and 6
+// without a birth date. Born on 1405/03/10 (39 Gregorian years on 3 July
+// 2024, with no 240 months of service then) the employee retires by the
+// transitional table in 1468, 21 rows from 1448. Appointed on 1440/01/01 he has served 8 years and 6
 // months; on 1 September 2025, which is 1447/03/09, 1 year and 3 months.
 
 #include "form1_driver.h"
@@ -133,8 +134,10 @@ void TestPlannerDates::dayFirstTypedKeyByKey()
     QCOMPARE(planner->PlanBirthNote->caption(), QString());
     QCOMPARE(planner->PlanBirthGregorian->caption(),
              hijri::toGregorian({1405, 3, 10}).toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral("م"));
-    QCOMPARE(planner->PlanYears->value(), QStringLiteral("18"));
-    QCOMPARE(planner->PlanTable->model()->rowCount(), 18);
+    // Aged 39 Gregorian on 3 July 2024, with no 240 months of service then:
+    // the transitional table's 736 months, in 1468.
+    QCOMPARE(planner->PlanYears->value(), QStringLiteral("21"));
+    QCOMPARE(planner->PlanTable->model()->rowCount(), 21);
     const QStringList toRetirement = planShown(planner);
 
     QTest::keyClick(planner->PlanBirthDate, Qt::Key_Backspace);
@@ -146,7 +149,7 @@ void TestPlannerDates::dayFirstTypedKeyByKey()
     QVERIFY(openPlanner());
     planner = openWindow<FormPlan>();
     QCOMPARE(planner->PlanBirthDate->value(), QStringLiteral("10/03/1405"));
-    QCOMPARE(planner->PlanTable->model()->rowCount(), 18);
+    QCOMPARE(planner->PlanTable->model()->rowCount(), 21);
 }
 
 // 2025/09/01 under هـ is no Hijri year: refused, with the choice to make.
@@ -226,7 +229,7 @@ void TestPlannerDates::aRefusedDateChangesNothing()
     typeOnArabicKeyboard(planner->PlanHireDate, QStringLiteral("1440/01/01"));
     QCOMPARE(planner->PlanServiceYears->value(), QStringLiteral("8"));
     QCOMPARE(planner->PlanServiceMonths->value(), QStringLiteral("6"));
-    QCOMPARE(planner->PlanYears->value(), QStringLiteral("18"));
+    QCOMPARE(planner->PlanYears->value(), QStringLiteral("21"));
     const QStringList before = planShown(planner);
 
     ui::Field *field = birth ? planner->PlanBirthDate : planner->PlanHireDate;
