@@ -218,8 +218,10 @@ void TestCareerPlan::pensionAtTheEnd_data()
     // Rank 5 step 2: 3900; two increments later step 4: 4360.
     QTest::newRow("25 years 6 months now: 306 x 3900 / 480") << 1 << 25 << 6 << QStringLiteral("25 سنة و6 أشهر")
                                                                << QStringLiteral("2486.25");
-    QTest::newRow("20 years now, 21 years 5 months at the end: 257 x 4360 / 480")
-        << 3 << 20 << 0 << QStringLiteral("21 سنة و5 أشهر") << QStringLiteral("2334.42");
+    // Without a birth date the end of the period is not the retirement
+    // age: below 25 years the civil law pays no pension then.
+    QTest::newRow("20 years now, 21 years 5 months at the end of the period: none")
+        << 3 << 20 << 0 << QStringLiteral("21 سنة و5 أشهر") << QString();
     QTest::newRow("39 years now, 40 years 5 months at the end: 40 years counted, the whole basic")
         << 3 << 39 << 0 << QStringLiteral("40 سنة و5 أشهر") << QStringLiteral("4360");
 }
@@ -242,6 +244,7 @@ void TestCareerPlan::pensionAtTheEnd()
     QCOMPARE(p.serviceAtEnd, serviceAtEnd);
     QCOMPARE(p.pension.text, pension);
     QVERIFY2(p.pension.how.contains(serviceAtEnd), qPrintable(p.pension.how));
+    QCOMPARE(p.noPension.isEmpty(), !pension.isEmpty());
 }
 
 void TestCareerPlan::defaultYears_data()

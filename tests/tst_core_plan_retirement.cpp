@@ -631,8 +631,8 @@ void TestPlanRetirement::pensionOrItsAbsence_data()
     QTest::newRow("civil before the age, 25 years") << civil << "1420/01/01" << 300 - 12 << "25 سنة" << "";
     QTest::newRow("civil at the age, 9 years") << civil << "1390/03/01" << 108 - 19 << "9 سنوات" << "أقل من 10 سنوات";
     QTest::newRow("civil at the age, 10 years") << civil << "1390/03/01" << 120 - 19 << "10 سنوات" << "";
-    QTest::newRow("civil at the age, 9 years without a birth date: the end stands for retirement")
-        << civil << "" << 108 - 12 << "9 سنوات" << "أقل من 10 سنوات";
+    QTest::newRow("civil, 9 years without a birth date: the end of the period is not the age")
+        << civil << "" << 108 - 12 << "9 سنوات" << "أقل من 25 سنة";
     QTest::newRow("social insurance, 179 months")
         << social << "1420/01/01" << 179 - 12 << "14 سنة و11 شهراً" << "أقل من 180 شهراً من الاشتراك";
     QTest::newRow("social insurance, 180 months") << social << "1420/01/01" << 180 - 12 << "15 سنة" << "";
@@ -661,7 +661,7 @@ void TestPlanRetirement::pensionOrItsAbsence()
         QVERIFY(plan::planSummary(p, in).last().contains(p.noPension));
     }
     // The entitlement is the same rule on its own.
-    const bool atAge = birth != QStringLiteral("1420/01/01");
+    const bool atAge = birth == QStringLiteral("1390/03/01");
     const int toEnd = birth == QStringLiteral("1390/03/01") ? 19 : 12;
     QCOMPARE(plan::entitlement(Law(law), serviceMonths + toEnd, atAge).monthly, why.isEmpty());
 }

@@ -547,8 +547,7 @@ Plan careerPlan(const Input &asked)
     plan.totalNet.how = model::explanationOn(at, plan.totalNet.how);
 
     // The pension on the day of retirement where the plan reaches it, else
-    // at the last row's first day, under its law. Without a birth date the
-    // plan's end stands for the retirement.
+    // at the last row's first day, under its law.
     const int held = monthsHeldAtStart(in.hired, monthsSoFar(in), in.today);
     const Retiree who = retireeOf(at, in.birth, held);
     const RetirementDay retires = in.birth ? retirementDay(who) : RetirementDay{};
@@ -577,7 +576,9 @@ Plan careerPlan(const Input &asked)
     pensionIn.lastBasic = num::read(last.basic.text);
     pensionIn.lastStep = last.step;
     pensionIn.months = months;
-    pensionIn.atRetirementAge = !toRetirement || plan.toRetirement;
+    // Only a plan that reaches the day of retirement ends at the age; one
+    // without a birth date, or shorter, ends with the period.
+    pensionIn.atRetirementAge = plan.toRetirement;
     for (const Row &row : plan.rows)
         pensionIn.monthlyWages.insert(pensionIn.monthlyWages.end(), MonthsPerYear, num::read(row.basic.text));
     const PensionAtEnd pension = pensionAtEnd(pensionIn);
