@@ -466,6 +466,20 @@ void TestExplanations::toolTipReadsRightToLeftWithWholeNumbers()
     QVERIFY(tip.contains(QStringLiteral("\u2066-4\u2069")));
     QVERIFY(tip.contains(QStringLiteral("\u206610\u2069")));
     QVERIFY(calc::toolTipOf(QString()).isEmpty());
+    // A date is one run, so its parts keep their order in a right-to-left
+    // line.
+    const QString dated = calc::toolTipOf(QStringLiteral("مدة الخدمة في 1465/01/01هـ، من 2027-01-04"));
+    QVERIFY2(dated.contains(QStringLiteral("\u20661465/01/01\u2069")), qPrintable(dated));
+    QVERIFY2(dated.contains(QStringLiteral("\u20662027-01-04\u2069")), qPrintable(dated));
+    // A line longer than the explanation's width is broken at a blank, each
+    // part its own line, and no text is lost.
+    QString longLine;
+    for (int i = 0; i < 30; ++i)
+        longLine += QStringLiteral("كلمة%1 ").arg(i);
+    const QString tip2 = calc::toolTipOf(longLine.trimmed());
+    QVERIFY(tip2.count(QStringLiteral("<br>")) >= 2);
+    for (int i = 0; i < 30; ++i)
+        QVERIFY(tip2.contains(QStringLiteral("كلمة\u2066%1\u2069").arg(i)));
 }
 
 QTEST_APPLESS_MAIN(TestExplanations)

@@ -335,7 +335,10 @@ void TestExplanationTooltips::hoveringShowsTheExplanation()
         QVERIFY(bringUp(figure));
         const QString how = described(figure);
         QVERIFY2(how.contains(u'\n') || name != QStringLiteral("Label2(18)"), qPrintable(how));
-        QCOMPARE(explanation(hoverTip(figure, figure->rect().center())), how);
+        // A long line may be broken at a blank to fit the screen: the words
+        // are the same, in the same order.
+        const auto words = [](QString text) { return text.replace(u'\n', u' '); };
+        QCOMPARE(words(explanation(hoverTip(figure, figure->rect().center()))), words(how));
     }
 
     auto *net = control<QListWidget>(window(), QStringLiteral("List3(2)"));

@@ -122,18 +122,45 @@ Figure tableValue(QStringView label, const QString &text)
     return {text, working.text()};
 }
 
+namespace {
+
+// A line longer than an explanation's width is broken at the last blank
+// before it, so that no tooltip grows wider than a screen.
+constexpr qsizetype ExplanationWidth = 90;
+
+QStringList wrapped(QString line)
+{
+    QStringList parts;
+    while (line.size() > ExplanationWidth) {
+        qsizetype at = line.lastIndexOf(u' ', ExplanationWidth);
+        if (at <= 0)
+            at = line.indexOf(u' ', ExplanationWidth);
+        if (at <= 0)
+            break;
+        parts << line.left(at);
+        line = line.mid(at + 1);
+    }
+    parts << line;
+    return parts;
+}
+
+} // namespace
+
 QString toolTipOf(const QString &how)
 {
     if (how.isEmpty())
         return {};
-    // Left-to-right isolates around each number: in a right-to-left line
-    // "-2686.5" would otherwise show its minus sign after the digits.
-    static const QRegularExpression number(QStringLiteral("(-?\\d+(?:\\.\\d+)?)"));
+    // Left-to-right isolates around each number and each date: in a
+    // right-to-left line "-2686.5" would otherwise show its minus sign after
+    // the digits, and "1465/01/01" or "2027-01-04" its parts in reverse.
+    static const QRegularExpression number(QStringLiteral("(-?\\d+(?:[./-]\\d+)*)"));
     QStringList lines;
     for (const QString &line : how.split(u'\n')) {
-        QString shown = line.toHtmlEscaped();
-        shown.replace(number, QStringLiteral("\u2066\\1\u2069"));
-        lines << shown;
+        for (const QString &part : wrapped(line)) {
+            QString shown = part.toHtmlEscaped();
+            shown.replace(number, QStringLiteral("\u2066\\1\u2069"));
+            lines << shown;
+        }
     }
     return QStringLiteral("<p dir='rtl' style='white-space:pre'>") + lines.join(QStringLiteral("<br>"))
            + QStringLiteral("</p>");
