@@ -167,7 +167,7 @@ void TestPlanRetirement::socialInsuranceRetirementAtSixtyFiveGregorianYears()
     QCOMPARE(hijri::toGregorian(retires), QDate(2050, 3, 15));
 
     const plan::Plan p = plan::careerPlan(inputOf(underLaw(Law::SocialInsurance), born, plan::MaxYears));
-    const QDate lastMuharram = QDate::fromString(p.rows.back().startGregorian, QStringLiteral("yyyy-MM-dd"));
+    const QDate lastMuharram = QDate::fromString(p.rows.back().startGregorian, QStringLiteral("yyyy/MM/dd"));
     QVERIFY(lastMuharram <= QDate(2050, 3, 15));
     QVERIFY(QDate(p.rows.back().year + 1, 1, 1) > QDate(2050, 3, 15));
     QVERIFY(p.toRetirement);
@@ -807,7 +807,7 @@ void TestPlanRetirement::yearNetAddsEachMonthAtItsShare()
 {
     const plan::Plan p = plan::careerPlan(inputOf(underLaw(Law::SocialInsurance), std::nullopt, 3));
     QCOMPARE(p.rows[1].year, 2027);
-    QCOMPARE(p.rows[1].startGregorian, QStringLiteral("2027-01-01"));
+    QCOMPARE(p.rows[1].startGregorian, QStringLiteral("2027/01/01"));
     QVERIFY2(p.incrementDay.contains(QStringLiteral("1 يناير")), qPrintable(p.incrementDay));
     const plan::Row &row = p.rows[1];
     const double basic = num::read(row.basic.text), transport = num::read(row.transport.text);
@@ -840,7 +840,7 @@ void TestPlanRetirement::exportsCarryTheInputs()
     in.serviceMonths = 6;
     const plan::Plan p = plan::careerPlan(in);
     const QStringList summary = plan::planSummary(p, in);
-    const auto gregorian = [](hijri::Date day) { return hijri::toGregorian(day).toString(u"yyyy-MM-dd"); };
+    const auto gregorian = [](hijri::Date day) { return hijri::gregorianText(hijri::toGregorian(day)); };
     QVERIFY2(summary.contains(QStringLiteral("تاريخ الميلاد: 1415/01/01هـ (%1م)").arg(gregorian({1415, 1, 1}))),
              qPrintable(summary.join(u'\n')));
     QVERIFY2(summary.contains(QStringLiteral("تاريخ التعيين: 1446/01/01هـ (%1م)").arg(gregorian({1446, 1, 1}))),

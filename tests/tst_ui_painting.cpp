@@ -309,7 +309,7 @@ void TestPainting::cellTextsRunInTheirOwnDirection_data()
 {
     QTest::addColumn<QString>("text");
     QTest::newRow("a difference below zero") << QStringLiteral("-5735");
-    QTest::newRow("a Gregorian date") << QStringLiteral("2026-06-16");
+    QTest::newRow("a Gregorian date") << QStringLiteral("2026/06/16");
     QTest::newRow("Arabic") << QStringLiteral("المرتبة الخامسة");
 }
 

@@ -487,7 +487,7 @@ void TestPlanner::birthDatePlansToRetirement()
     QCOMPARE(planner->PlanYears->value(), QStringLiteral("39"));
     QCOMPARE(table->model()->rowCount(), 39);
     QCOMPARE(cell(table, 38, PlanModel::Year).toString(), QStringLiteral("1486"));
-    QVERIFY2(planner->PlanRetirementDay->caption().startsWith(QStringLiteral("يوم التقاعد: 1486/12/30هـ (2064-04-17م)")),
+    QVERIFY2(planner->PlanRetirementDay->caption().startsWith(QStringLiteral("يوم التقاعد: 1486/12/30هـ (2064/04/17م)")),
              qPrintable(planner->PlanRetirementDay->caption()));
     QCOMPARE(planner->PlanBirthGregorian->caption(),
              hijri::toGregorian({1420, 1, 1}).toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral("م"));

@@ -1,5 +1,6 @@
 #include "core/calc/retirement.h"
 
+#include "core/numbers/hijri.h"
 #include "core/numbers/numbers.h"
 
 #include <QStringBuilder>
@@ -16,7 +17,7 @@ QDate startOf(const ShareStep &step)
 
 QString dayText(QDate day)
 {
-    return day.toString(QStringLiteral("yyyy/MM/dd"));
+    return hijri::gregorianText(day);
 }
 
 // The civil and the military law deduct the pay table's share, named as the

@@ -132,4 +132,9 @@ QString dateLine(const QDateTime &now)
     return line;
 }
 
+QString gregorianText(QDate day)
+{
+    return day.toString(QStringLiteral("yyyy/MM/dd"));
+}
+
 } // namespace hijri

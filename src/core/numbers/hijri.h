@@ -30,6 +30,10 @@ QDate toGregorian(Date date);
 // separator ("1448-07-07" in a file name).
 QString text(const Date &date, QChar separator = u'/');
 
+// A Gregorian day as the program writes it everywhere, year first like the
+// Hijri one: "2027/01/04".
+QString gregorianText(QDate day);
+
 // A Hijri date the user wrote as yyyy/mm/dd ("1420/1/1" too); nothing for
 // other text or a date the calendar does not have.
 std::optional<Date> read(QStringView text);

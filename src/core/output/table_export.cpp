@@ -79,7 +79,7 @@ QString exportedLine(const Source &source)
 {
     const QDate day = source.exportedAt.date();
     return QStringLiteral("تاريخ التصدير: ") + hijri::text(hijri::fromGregorian(day)) + QStringLiteral("هـ الموافق ")
-           + day.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral("م");
+           + hijri::gregorianText(day) + QStringLiteral("م");
 }
 
 // "نظام التقاعد (الوظيفة الأولى): التقاعد المدني، حسم 9% من الأساسي".

@@ -517,7 +517,7 @@ Plan careerPlan(const Input &asked)
         Row row = sameStep ? plan.rows.back() : Row{};
         row.year = year;
         row.startHijri = hijri::text(hijri::fromGregorian(payYear.start));
-        row.startGregorian = payYear.start.toString(QStringLiteral("yyyy-MM-dd"));
+        row.startGregorian = hijri::gregorianText(payYear.start);
         row.promotable = promotable;
         row.promoted = promotedThisYear;
         row.note = notes.join(QStringLiteral("؛ "));
@@ -566,7 +566,7 @@ Plan careerPlan(const Input &asked)
     }
     if (in.birth)
         plan.retirementDay = retires.day ? text(u"يوم التقاعد: ") % hijri::text(*retires.day) % text(u"هـ (")
-                                               % hijri::toGregorian(*retires.day).toString(u"yyyy-MM-dd")
+                                               % hijri::gregorianText(hijri::toGregorian(*retires.day))
                                                % text(u"م): ") % retires.why
                                          : retires.why;
     plan.serviceAtEnd = serviceText(months);

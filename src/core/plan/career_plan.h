@@ -176,7 +176,7 @@ int mostYears(const Input &in);
 struct Row {
     int year = 0;               // the pay year: Hijri (1449) or fiscal (2027)
     QString startHijri;         // its first day: "1449/01/01"
-    QString startGregorian;     // the same day: "2027-06-06"
+    QString startGregorian;     // the same day: "2027/06/06"
     QString grade;              // the rank or level: placeName
     int step = 0;               // from 1
     calc::Figure basic, transport, retirement, net, netWithCostOfLiving;

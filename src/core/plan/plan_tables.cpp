@@ -146,7 +146,7 @@ QString retirementNamed(const model::Selection &s, Years years)
     // one from the first of a month.
     const QDate from(step->year, step->month, step->day);
     named += QStringLiteral(" (من ")
-             % (from == retirement::inForceFrom() ? from.toString(QStringLiteral("yyyy/MM/dd"))
+             % (from == retirement::inForceFrom() ? hijri::gregorianText(from)
                                                   : retirement::monthText(*step))
              % u')';
     if (years == Years::Several)
@@ -172,7 +172,7 @@ QStringList planSummary(const Plan &plan, const Input &in)
     if (plan.rows.empty())
         return {};
     const auto dated = [](const std::optional<hijri::Date> &day) {
-        return day ? hijri::text(*day) % QStringLiteral("هـ (") % hijri::toGregorian(*day).toString(u"yyyy-MM-dd")
+        return day ? hijri::text(*day) % QStringLiteral("هـ (") % hijri::gregorianText(hijri::toGregorian(*day))
                          % QStringLiteral("م)")
                    : QStringLiteral("لم يُدخل");
     };
