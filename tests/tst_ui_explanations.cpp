@@ -99,6 +99,7 @@ private slots:
     void workersNetExplainsEveryPart();
     void emptiedFiguresLoseTheirTooltips();
     void hoveringShowsTheExplanation();
+    void whatsThisKeyShowsTheFocusedExplanation();
     void copyingCopiesTheFigureAlone_data();
     void copyingCopiesTheFigureAlone();
     void furtherScalesTooltipsFollowTheStepAndTheFields();
@@ -346,6 +347,36 @@ void TestExplanationTooltips::hoveringShowsTheExplanation()
     QCOMPARE(explanation(hoverTip(net->viewport(), net->visualItemRect(row).center())),
              row->data(Qt::AccessibleDescriptionRole).toString());
     QVERIFY(row->data(Qt::AccessibleDescriptionRole).toString().endsWith(QStringLiteral(" = ") + row->text()));
+}
+
+// Shift+F1 shows the explanation of what has the focus, for one who does
+// not use the pointer: a field's, and the chosen row's in the step table.
+void TestExplanationTooltips::whatsThisKeyShowsTheFocusedExplanation()
+{
+    const auto shownFor = [](QWidget *focused) {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+            return QStringLiteral("<an earlier tooltip stayed>");
+        focused->setFocus();
+        if (!QTest::qWaitFor([focused] { return focused->hasFocus(); }, 2000))
+            return QStringLiteral("<no focus>");
+        QTest::keyClick(focused, Qt::Key_F1, Qt::ShiftModifier);
+        const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QToolTip::hideText();
+        return shown;
+    };
+    QVERIFY(activate(window()));
+    const auto words = [](QString text) { return text.replace(u'\n', u' '); };
+
+    auto *net = control<QListWidget>(window(), QStringLiteral("List3(2)"));
+    net->setCurrentRow(3);
+    const QString row = net->item(3)->data(Qt::AccessibleDescriptionRole).toString();
+    QVERIFY(!row.isEmpty());
+    QCOMPARE(words(explanation(shownFor(net))), words(row));
+
+    QWidget *field = find(QStringLiteral("TextHsab(11)"));
+    QVERIFY(bringUp(field));
+    QCOMPARE(words(explanation(shownFor(field))), words(described(field)));
 }
 
 void TestExplanationTooltips::copyingCopiesTheFigureAlone_data()

@@ -99,6 +99,8 @@ private slots:
     void copiedTablesNameTheRetirementLaw();
     void buttonsUnderTheTablesDoWhatTheirMenusDo();
     void birthDatePlansToRetirement();
+    void escapeInAFieldClosesThePlanner_data();
+    void escapeInAFieldClosesThePlanner();
 
 private:
     template <typename T = QWidget>
@@ -530,6 +532,30 @@ void TestPlanner::birthDatePlansToRetirement()
     QCOMPARE(planner->PlanBirthDate->value(), QStringLiteral("1390/03/01"));
     QCOMPARE(planner->PlanHireDate->value(), QStringLiteral("1440/01/01"));
     QCOMPARE(planner->PlanTable->model()->rowCount(), 3);
+}
+
+void TestPlanner::escapeInAFieldClosesThePlanner_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const char *name : {"PlanServiceYears", "PlanServiceMonths", "PlanYears", "PlanBirthDate", "PlanHireDate"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Escape closes the planner from any of its fields, with or without text
+// in it, as it does from its table.
+void TestPlanner::escapeInAFieldClosesThePlanner()
+{
+    QFETCH(QString, field);
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    QVERIFY(activate(planner));
+    auto *input = control<ui::Field>(planner, field);
+    QVERIFY(input);
+    input->setFocus();
+    QTRY_VERIFY(input->hasFocus());
+    QTest::keyClicks(input, QStringLiteral("1"));
+    QTest::keyClick(input, Qt::Key_Escape);
+    QTRY_VERIFY(!planner->isVisible());
 }
 
 TARVELO_UI_TEST_MAIN(TestPlanner)

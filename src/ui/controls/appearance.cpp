@@ -76,6 +76,7 @@ void setUpApplication(QApplication &app)
     app.setPalette(palette);
 
     watchMenuKeys(app);
+    watchExplanationKey(app);
 }
 
 } // namespace ui

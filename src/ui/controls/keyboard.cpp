@@ -1,6 +1,10 @@
 #include "ui/controls/keyboard.h"
 
+#include "core/numbers/working.h"
 #include "ui/controls/picture.h"
+
+#include <QAbstractItemView>
+#include <QToolTip>
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -79,6 +83,38 @@ protected:
     }
 };
 
+// Shift+F1, the desktop's "What's this?" key: the explanation of the figure
+// with the focus, as the pointer resting on it shows it; in a table or list
+// the chosen cell's or row's.
+class ExplanationKeyWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget())
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        QWidget *focused = QApplication::focusWidget();
+        if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier
+            || watched != focused)
+            return false;
+        QString how = focused->accessibleDescription();
+        QRect area = focused->rect();
+        if (auto *view = qobject_cast<QAbstractItemView *>(focused)) {
+            const QModelIndex current = view->currentIndex();
+            how = current.data(Qt::AccessibleDescriptionRole).toString();
+            area = view->visualRect(current).translated(view->viewport()->pos());
+        }
+        if (how.isEmpty())
+            return false;
+        QToolTip::showText(focused->mapToGlobal(area.center()), calc::toolTipOf(how), focused);
+        return true;
+    }
+};
+
 } // namespace
 
 bool isActivationKey(const QKeyEvent *event)
@@ -138,6 +174,11 @@ void escapeClicks(QWidget *window, Picture *back)
 void escapeCloses(QWidget *window)
 {
     window->installEventFilter(new EscapeFilter(window, [window] { return window->close(); }));
+}
+
+void watchExplanationKey(QApplication &app)
+{
+    app.installEventFilter(new ExplanationKeyWatcher(&app));
 }
 
 void watchMenuKeys(QApplication &app)

@@ -4,7 +4,8 @@
 // window sets and passes over what the window does not show, and leaves a
 // table or list for the next control (the arrow keys move inside it);
 // Enter, Return and Space press a picture or link; Escape goes back or
-// closes the window; Shift+F10 opens the menu the menu key opens.
+// closes the window; Shift+F10 opens the menu the menu key opens; Shift+F1
+// shows the explanation of the figure with the focus.
 
 #include <QList>
 #include <QPointer>
@@ -54,5 +55,9 @@ void escapeCloses(QWidget *window);
 // the program from now on, the same menu the menu key and a right click
 // open: a table's copy, save and print, a field's edit menu.
 void watchMenuKeys(QApplication &app);
+
+// Shift+F1 shows the explanation of the figure with the focus, as a tooltip
+// at it, in every window of the program from now on.
+void watchExplanationKey(QApplication &app);
 
 } // namespace ui

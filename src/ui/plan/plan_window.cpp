@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSizeF>
 #include <QSpacerItem>
 #include <QStyle>
@@ -365,6 +366,10 @@ void FormPlan::createControls()
     connect(PlanCompare, &QPushButton::clicked, this, &FormPlan::openComparison);
 
     ui::escapeCloses(this);
+    // The number fields refuse Escape as a key of their own, as the main
+    // window's do; here Escape closes the planner from a field too.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     // The window opens and grows as far as the screen allows, the table
     // scrolling within it.
     ui::zoom::resizeWithin(this, QSize(ui::px(17400), ui::px(9600)));
