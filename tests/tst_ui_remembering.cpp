@@ -145,6 +145,8 @@ private slots:
     void anUnwritableFileKeepsItsContentsAndIsReportedOnce();
     void closingTheMainWindowClosesThePlanner();
     void sigtermWritesThePlannersInputs();
+    void keysAreWrittenAsTheFileEncodesThem();
+    void aFifoAtTheSettingsPathIsLeftAlone();
     void cleanup();
 };
 
@@ -388,7 +390,69 @@ void TestRemembering::sigtermWritesThePlannersInputs()
     QCOMPARE(inFile(QStringLiteral("plan/serviceYears")), QStringLiteral("23"));
 }
 
+// A key holding a line break and a bracket is written encoded, as QSettings
+// reads it back: it cannot start a section of its own, and the keys after
+// it stay in theirs.
+void TestRemembering::keysAreWrittenAsTheFileEncodesThem()
+{
+    // The file is the one QSettings itself would use.
+    QCOMPARE(remembered::filePath(), QSettings().fileName());
+    const QString odd = QStringLiteral("plan/a\n[view]b");
+    remembered::setText(odd, QStringLiteral("x"));
+    remembered::setNumber(u"plan/zz", 7);
+    QVERIFY(remembered::writeNow());
+    const QSettings file(remembered::filePath(), QSettings::IniFormat);
+    QCOMPARE(file.value(odd).toString(), QStringLiteral("x"));
+    QCOMPARE(file.value(QStringLiteral("plan/zz")).toString(), QStringLiteral("7"));
+    QVERIFY(!file.childGroups().contains(QStringLiteral("view")));
+    remembered::forget(odd);
+    remembered::forget(u"plan/zz");
+    QVERIFY(remembered::writeNow());
+}
+
+// A fifo where the settings file should be: the program starts without
+// waiting on it, and what it would write is not written into it, the
+// note saying why.
+void TestRemembering::aFifoAtTheSettingsPathIsLeftAlone()
+{
+    QVERIFY(remembered::writeNow());
+    const QString path = remembered::filePath();
+    const QByteArray kept = contentsOf(path);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--change-then-quit")});
+    QVERIFY(child.waitForStarted());
+    const bool finished = child.waitForFinished(60000);
+    if (!finished)
+        child.kill();
+    const QByteArray said = child.readAllStandardOutput();
+    QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    QVERIFY(QFile::remove(path));
+    QFile restored(path);
+    QVERIFY(restored.open(QIODevice::WriteOnly));
+    restored.write(kept);
+    restored.close();
+    QVERIFY(finished);
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY2(said.contains("not written: ") && said.contains("ليس ملفاً عادياً"), said.constData());
+}
+
 namespace {
+
+// The child of aFifoAtTheSettingsPathIsLeftAlone: a change, its write, and
+// what it said.
+int changeThenQuit(QApplication &)
+{
+    remembered::setNumber(u"plan/serviceYears", 9);
+    QString why;
+    QObject::connect(&remembered::reports(), &remembered::Reports::failed, [&why](const QString &w) { why = w; });
+    const bool written = remembered::writeNow();
+    std::printf("%s\n", written ? "written" : qPrintable(QStringLiteral("not written: ") + why));
+    std::fflush(stdout);
+    return 0;
+}
 
 // The child of sigtermWritesThePlannersInputs, set up as the program sets
 // itself up.
@@ -423,6 +487,8 @@ int main(int argc, char *argv[])
     app.setAttribute(Qt::AA_Use96Dpi, true);
     if (argc > 1 && qstrcmp(argv[1], "--plan-then-wait") == 0)
         return planThenWait(app);
+    if (argc > 1 && qstrcmp(argv[1], "--change-then-quit") == 0)
+        return changeThenQuit(app);
     writeOutOfRangeSettings();
     ui::zoom::restoreSaved();
     TestRemembering test;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTimer>
 #include <QVariant>
@@ -28,15 +29,42 @@ struct Store {
     bool writeAsked = false;
     bool failureReported = false;
     QString path;
+    // Why the file there is left alone: one that exists but cannot be read
+    // (a mode without reading, a folder, a device or fifo, which would stop
+    // the start waiting on it) is never written over, its values unknown.
+    QString untouchable;
 };
+
+// Why a settings file that exists cannot be read as one; empty for a
+// readable regular file or none at all.
+QString whyUnreadable(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
+        return {};
+    if (!file.isFile())
+        return QStringLiteral("ملف الإعدادات ليس ملفاً عادياً بل مجلد أو جهاز، فلم يُقرأ ولن يُكتب فوقه: ") + path;
+    if (!file.isReadable())
+        return QStringLiteral("تعذرت قراءة ملف الإعدادات، فبدأ البرنامج بإعداداته الأولى ولن يُكتب فوق الملف: ") + path;
+    return {};
+}
 
 Store &store()
 {
     static Store s;
     if (!s.loaded) {
         s.loaded = true;
-        const QSettings settings;
-        s.path = settings.fileName();
+        // The path is QSettings' own for the user's settings, worked out
+        // before anything opens the file: QSettings reads it as it is made,
+        // and would wait on a fifo there.
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        if (!QCoreApplication::organizationName().isEmpty())
+            folder += u'/' + QCoreApplication::organizationName();
+        s.path = folder + u'/' + QCoreApplication::applicationName() + QStringLiteral(".conf");
+        s.untouchable = whyUnreadable(s.path);
+        if (!s.untouchable.isEmpty())
+            return s;
+        const QSettings settings(s.path, QSettings::IniFormat);
         for (const QString &key : settings.allKeys()) {
             const QVariant value = settings.value(key);
             // A list comes back as a list; one text, or a number written by
@@ -62,16 +90,37 @@ QString fileValue(const QString &text)
     return u'"' + quoted + u'"';
 }
 
+// A key as the settings file holds it, encoded as QSettings encodes it: a
+// character outside the plainest ones as %XX, or %UXXXX beyond Latin-1, so
+// that a line break or a bracket in a key cannot start a line or a section
+// of its own.
+QString fileKey(QStringView key)
+{
+    QString written;
+    for (const QChar c : key) {
+        const char16_t u = c.unicode();
+        const bool plain = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9')
+                           || u == u'_' || u == u'-' || u == u'.' || u == u'/';
+        if (plain)
+            written += c;
+        else if (u < 0x100)
+            written += QStringLiteral("%%1").arg(int(u), 2, 16, QLatin1Char('0')).toUpper();
+        else
+            written += QStringLiteral("%U%1").arg(int(u), 4, 16, QLatin1Char('0')).toUpper();
+    }
+    return written;
+}
+
 QByteArray fileContents(const std::map<QString, QStringList> &values)
 {
     std::map<QString, QStringList> sections;
     for (const auto &[key, texts] : values) {
         const qsizetype slash = key.indexOf(u'/');
-        const QString section = slash < 0 ? QStringLiteral("General") : key.left(slash);
+        const QString section = slash < 0 ? QStringLiteral("General") : fileKey(key.left(slash));
         QStringList written;
         for (const QString &text : texts)
             written << fileValue(text);
-        sections[section] << key.mid(slash + 1) + u'=' + written.join(QStringLiteral(", "));
+        sections[section] << fileKey(QStringView(key).mid(slash + 1)) + u'=' + written.join(QStringLiteral(", "));
     }
     QString contents;
     for (const auto &[section, lines] : sections)
@@ -190,7 +239,7 @@ bool writeNow()
     Store &s = store();
     if (!s.unwritten)
         return true;
-    const QString why = writeWhole(s.path, fileContents(s.values));
+    const QString why = s.untouchable.isEmpty() ? writeWhole(s.path, fileContents(s.values)) : s.untouchable;
     if (why.isEmpty()) {
         s.unwritten = false;
         return true;
