@@ -146,6 +146,7 @@ private slots:
     void closingTheMainWindowClosesThePlanner();
     void sigtermWritesThePlannersInputs();
     void keysAreWrittenAsTheFileEncodesThem();
+    void anotherInstancesKeysAreKept();
     void aFifoAtTheSettingsPathIsLeftAlone();
     void cleanup();
 };
@@ -407,6 +408,30 @@ void TestRemembering::keysAreWrittenAsTheFileEncodesThem()
     QVERIFY(!file.childGroups().contains(QStringLiteral("view")));
     remembered::forget(odd);
     remembered::forget(u"plan/zz");
+    QVERIFY(remembered::writeNow());
+}
+
+// Another instance on the same settings writes the planner's years after
+// this one read the file; this one then writes a change of its own: the
+// other's years stay, and a key this one forgot goes.
+void TestRemembering::anotherInstancesKeysAreKept()
+{
+    remembered::setText(u"test/mine", QStringLiteral("before"));
+    remembered::setText(u"test/gone", QStringLiteral("x"));
+    QVERIFY(remembered::writeNow());
+    {
+        QSettings other(remembered::filePath(), QSettings::IniFormat);
+        other.setValue(QStringLiteral("plan/years"), 25);
+        other.setValue(QStringLiteral("test/mine"), QStringLiteral("other's"));
+    }
+    remembered::setText(u"test/mine", QStringLiteral("after"));
+    remembered::forget(u"test/gone");
+    QVERIFY(remembered::writeNow());
+    const QSettings file(remembered::filePath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("plan/years")).toString(), QStringLiteral("25"));
+    QCOMPARE(file.value(QStringLiteral("test/mine")).toString(), QStringLiteral("after"));
+    QVERIFY(!file.contains(QStringLiteral("test/gone")));
+    remembered::forget(u"test/mine");
     QVERIFY(remembered::writeNow());
 }
 

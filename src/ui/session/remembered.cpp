@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -14,6 +15,7 @@
 #include <QVariant>
 
 #include <map>
+#include <set>
 
 namespace remembered {
 namespace {
@@ -25,6 +27,11 @@ constexpr int WriteDelayMs = 400;
 struct Store {
     bool loaded = false;
     std::map<QString, QStringList> values; // one text, or a list of them
+    // The keys this program set or forgot since its last write, and whether
+    // it forgot everything: only these are its to change in the file, where
+    // another instance may have written others since it read them.
+    std::set<QString> changed;
+    bool forgotAll = false;
     bool unwritten = false;
     bool writeAsked = false;
     bool failureReported = false;
@@ -49,6 +56,21 @@ QString whyUnreadable(const QString &path)
     return {};
 }
 
+std::map<QString, QStringList> readFile(const QString &path)
+{
+    std::map<QString, QStringList> values;
+    const QSettings settings(path, QSettings::IniFormat);
+    for (const QString &key : settings.allKeys()) {
+        const QVariant value = settings.value(key);
+        // A list comes back as a list; one text, or a number written by
+        // an earlier version, as a text.
+        values[key] = value.metaType().id() == QMetaType::QStringList || value.metaType().id() == QMetaType::QVariantList
+                          ? value.toStringList()
+                          : QStringList{value.toString()};
+    }
+    return values;
+}
+
 Store &store()
 {
     static Store s;
@@ -64,15 +86,7 @@ Store &store()
         s.untouchable = whyUnreadable(s.path);
         if (!s.untouchable.isEmpty())
             return s;
-        const QSettings settings(s.path, QSettings::IniFormat);
-        for (const QString &key : settings.allKeys()) {
-            const QVariant value = settings.value(key);
-            // A list comes back as a list; one text, or a number written by
-            // an earlier version, as a text.
-            s.values[key] = value.metaType().id() == QMetaType::QStringList || value.metaType().id() == QMetaType::QVariantList
-                                ? value.toStringList()
-                                : QStringList{value.toString()};
-        }
+        s.values = readFile(s.path);
     }
     return s;
 }
@@ -158,6 +172,7 @@ void put(QStringView key, const QStringList &texts)
     if (found != s.values.end() && found->second == texts)
         return;
     s.values[key.toString()] = texts;
+    s.changed.insert(key.toString());
     writeSoon();
 }
 
@@ -222,14 +237,18 @@ void setNumbers(QStringView key, const std::vector<int> &values)
 
 void forget(QStringView key)
 {
-    if (store().values.erase(key.toString()) > 0)
+    if (store().values.erase(key.toString()) > 0) {
+        store().changed.insert(key.toString());
         writeSoon();
+    }
 }
 
 void forgetAll()
 {
     if (!store().values.empty()) {
         store().values.clear();
+        store().changed.clear();
+        store().forgotAll = true;
         writeSoon();
     }
 }
@@ -239,9 +258,29 @@ bool writeNow()
     Store &s = store();
     if (!s.unwritten)
         return true;
-    const QString why = s.untouchable.isEmpty() ? writeWhole(s.path, fileContents(s.values)) : s.untouchable;
+    QString why = s.untouchable;
+    if (why.isEmpty()) {
+        // Another instance may have written since this one read: its keys
+        // are kept, and only the keys changed here are written over, one
+        // instance at a time. Where no lock can be made (a full disk), the
+        // write goes on and says why it failed.
+        QDir().mkpath(QFileInfo(s.path).absolutePath());
+        QLockFile lock(s.path + QStringLiteral(".lock"));
+        lock.tryLock(2000);
+        std::map<QString, QStringList> merged = s.forgotAll ? s.values : readFile(s.path);
+        for (const QString &key : s.changed) {
+            const auto ours = s.values.find(key);
+            if (ours == s.values.end())
+                merged.erase(key);
+            else
+                merged[key] = ours->second;
+        }
+        why = writeWhole(s.path, fileContents(merged));
+    }
     if (why.isEmpty()) {
         s.unwritten = false;
+        s.changed.clear();
+        s.forgotAll = false;
         return true;
     }
     if (!s.failureReported) {
