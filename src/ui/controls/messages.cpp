@@ -1,6 +1,7 @@
 #include "ui/controls/messages.h"
 
 #include "core/numbers/texts.h"
+#include "ui/controls/appearance.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -49,6 +50,7 @@ QMessageBox *box(QWidget *parent, QMessageBox::Icon icon, const QString &text)
     auto *message = new QMessageBox(icon, texts::programTitle(), shown(text), QMessageBox::NoButton, parent);
     message->setTextFormat(Qt::PlainText);
     message->setAttribute(Qt::WA_DeleteOnClose);
+    message->setWindowFlags(ui::DialogFrame | Qt::MSWindowsFixedSizeDialogHint);
     // Every line stands at the right, a figure or a file name too, which
     // would otherwise stand at the left as text that reads left to right.
     if (auto *label = message->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))

@@ -1,5 +1,6 @@
 #include "ui/output/printing.h"
 
+#include "ui/controls/appearance.h"
 #include "ui/controls/messages.h"
 #include "ui/output/saving.h"
 
@@ -166,6 +167,7 @@ void preview(QWidget *parent, const Document &document, const QString &pdfName, 
     preparePage(printer, document);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintPreview"));
+    dialog.setWindowFlags(ui::DialogFrame);
     // Large enough to read a page whole.
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     dialog.resize(screen->availableSize() * 4 / 5);
