@@ -804,6 +804,20 @@ Qt::WindowFlags TestMainWindowOutput::frameOpenedBy(const QString &opened)
         m_messages->answer = messages::Answer::Yes;
         const ModalAnswers answers({answer(QStringLiteral("PrintPreview"))}, 5000);
         drive::click(find(QStringLiteral("Image5")));
+    } else if (opened == u"print") {
+        m_messages->answer = messages::Answer::Yes;
+        const ModalAnswers answers({{QStringLiteral("PrintPreview"),
+                                     [](QDialog *preview) {
+                                         const QString print =
+                                             QCoreApplication::translate("QPrintPreviewDialog", "Print");
+                                         for (QAction *action : preview->findChildren<QAction *>())
+                                             if (action->text() == print)
+                                                 action->trigger();
+                                     }},
+                                    answer(QStringLiteral("QPrintDialog")),
+                                    {QStringLiteral("PrintPreview"), [](QDialog *preview) { preview->reject(); }}},
+                                   10000);
+        drive::click(find(QStringLiteral("Image5")));
     } else if (opened == u"save") {
         const ModalAnswers answers({answer(QStringLiteral("SaveDialog"))}, 5000);
         auto *save = find(QStringLiteral("List3(0)"))->findChild<QAction *>(QStringLiteral("SaveTable"));
@@ -835,6 +849,7 @@ void TestMainWindowOutput::everyDialogHasACloseButtonOnly_data()
     QTest::newRow("a question box") << "question" << int(Qt::Dialog);
     QTest::newRow("a message box") << "message" << int(Qt::Dialog);
     QTest::newRow("the print preview") << "preview" << int(Qt::Dialog);
+    QTest::newRow("the print dialog over the preview") << "print" << int(Qt::Dialog);
     QTest::newRow("the save dialog") << "save" << int(Qt::Dialog);
     QTest::newRow("the teacher's target level") << "Form5" << int(Qt::Dialog);
     QTest::newRow("the incentives") << "Form4" << int(Qt::Dialog);
@@ -849,6 +864,8 @@ void TestMainWindowOutput::everyDialogHasACloseButtonOnly()
 {
     QFETCH(QString, opened);
     QFETCH(int, type);
+    if (opened == u"print")
+        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "no default printer: run ./scripts/printer-setup");
 
     const Qt::WindowFlags frame = frameOpenedBy(opened);
     QVERIFY2(frame != Qt::WindowFlags(), "no dialog came up, or its window got other flags than the widget");
