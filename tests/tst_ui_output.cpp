@@ -163,6 +163,7 @@ private slots:
     void todaysScaleIsNamedOnWhatLeavesTheWindow();
     void messageSpeaksArabicAndStandsRight();
     void questionButtonsAreWholeWords();
+    void aShortMessageLeavesItsTitleWhole();
     void qtDialogButtonsShowTheirTextsWhole_data();
     void qtDialogButtonsShowTheirTextsWhole();
 
@@ -247,6 +248,33 @@ void TestMainWindowOutput::questionButtonsAreWholeWords()
     QVERIFY(!messages::ask(window(), QStringLiteral("هل تريد طباعة سلم رواتب موظف رسمي المرتبة الخامسة")));
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("لا"), QStringLiteral("نعم")}));
+}
+
+// "تم نسخ" and a figure: a box narrower than its title would have the
+// window manager cut the title to "ب…3". The box is as wide as the title in
+// the bold type of a title bar, with room beside it for the icon and the
+// close button, each as wide as a title bar of a line and a half is high.
+void TestMainWindowOutput::aShortMessageLeavesItsTitleWhole()
+{
+    m_messages.reset(); // the real box
+    QString title;
+    int width = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        width = box->frameGeometry().width();
+        box->done(QMessageBox::Ok);
+    });
+    messages::tell(window(), QStringLiteral("تم نسخ\r\n2283.70"));
+
+    QVERIFY(title.startsWith(QStringLiteral("برنامج Tarvelo ")));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int needed = metrics.horizontalAdvance(title) + 3 * metrics.height();
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 px for a title of %2").arg(width).arg(needed)));
 }
 
 // Qt's save and print dialogs with their Arabic buttons: text only, every

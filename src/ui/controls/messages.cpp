@@ -4,6 +4,8 @@
 #include "ui/controls/appearance.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,6 +57,18 @@ QMessageBox *box(QWidget *parent, QMessageBox::Icon icon, const QString &text)
     // would otherwise stand at the left as text that reads left to right.
     if (auto *label = message->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
         label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | (label->alignment() & Qt::AlignVertical_Mask));
+    // A short message ("تم نسخ" and a figure) makes a box too narrow for its
+    // title, which the window manager would then cut to its first and last
+    // letters: the box is at least as wide as the title in the bold type of
+    // a title bar, with room beside it for the frame's icon and close button.
+    if (auto *grid = qobject_cast<QGridLayout *>(message->layout())) {
+        QFont bold = message->font();
+        bold.setBold(true);
+        const QFontMetrics title(bold);
+        const int width = title.horizontalAdvance(message->windowTitle()) + 4 * title.height();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     return message;
 }
 
