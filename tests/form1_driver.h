@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QTest>
@@ -55,6 +56,19 @@ inline std::unique_ptr<Form1> openMainWindow(const QDateTime &now)
     list->scrollToItem(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
     return true;
+}
+
+// A right click on a point of a list's or a table's viewport as the window
+// system brings it: the press, the menu request that follows it, then the
+// release. The menu it opened, if it opened one.
+[[nodiscard]] inline QMenu *rightClickAt(QAbstractScrollArea *area, const QPoint &at)
+{
+    QWidget *viewport = area->viewport();
+    QWindow *window = viewport->window()->windowHandle();
+    const QPoint inWindow = viewport->mapTo(viewport->window(), at);
+    QTest::mousePress(window, Qt::RightButton, {}, inWindow);
+    QTest::mouseRelease(window, Qt::RightButton, {}, inWindow);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
 }
 
 // Clicks the row with exactly this text. False when there is none.

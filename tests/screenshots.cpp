@@ -357,6 +357,23 @@ int main(int argc, char *argv[])
     window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setCurrentRow(3);
     save(window, folder, QStringLiteral("main-window-1432-other.png"));
     window.findChild<QListWidget *>(QStringLiteral("Combo1"))->setCurrentRow(0);
+    // The prosecution's titles, too long for the grades' list, shortened in
+    // their middle: the "(أ)" and "(ب)" that tell two of them apart stay.
+    {
+        auto *groups = window.findChild<QListWidget *>(QStringLiteral("Combo3"));
+        auto *categories = window.findChild<QListWidget *>(QStringLiteral("Combo1"));
+        const QList<QListWidgetItem *> judiciary = groups->findItems(QStringLiteral("القضاة والتحقيق"), Qt::MatchExactly);
+        if (!judiciary.isEmpty()) {
+            groups->setCurrentItem(judiciary.first());
+            const QList<QListWidgetItem *> prosecution =
+                categories->findItems(QStringLiteral("النيابة العامة"), Qt::MatchContains);
+            if (!prosecution.isEmpty())
+                categories->setCurrentItem(prosecution.first());
+            save(window, folder, QStringLiteral("main-window-1432-prosecution.png"));
+        }
+        groups->setCurrentRow(0);
+        categories->setCurrentRow(0);
+    }
 
     // Today's rules: rank 1's per diem for 10 days, its transport a
     // thirtieth of the month; "رئيس محكمة استئناف", whose per diem no source

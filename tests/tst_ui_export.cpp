@@ -120,6 +120,8 @@ private slots:
     void rowsCountedInArabic_data();
     void rowsCountedInArabic();
     void aLongTablePrintsOnAsManyPagesAsItNeeds();
+    void aRightClickLeavesTheStepAsItWas_data();
+    void aRightClickLeavesTheStepAsItWas();
 
 private:
     Form1 *window() const { return m_window.get(); }
@@ -423,6 +425,58 @@ void TestExport::rowsCountedInArabic()
     QFETCH(int, rows);
     QFETCH(QString, counted);
     QCOMPARE(counting::rows(rows), counted);
+}
+
+void TestExport::aRightClickLeavesTheStepAsItWas_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("clickedRow");
+
+    QTest::newRow("the step column, a step further down") << "List3(0)" << 9;
+    QTest::newRow("the basic column, a step further down") << "List3(1)" << 9;
+    QTest::newRow("the net column, a step further down") << "List3(2)" << 9;
+    QTest::newRow("the net column, the first step") << "List3(2)" << 0;
+}
+
+// Rank 10 of today's scale, step 8: basic 13845, a pension after 30 years of
+// 13845 x 360 / 480 = 10383.75. A right click on another row of the step
+// table opens the table's menu and leaves the step, its basic and the
+// pension as they were, in all three columns; step 10 would have made the
+// pension 14865 x 0.75 = 11148.75.
+void TestExport::aRightClickLeavesTheStepAsItWas()
+{
+    QFETCH(QString, list);
+    QFETCH(int, clickedRow);
+
+    QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("ComboEdition")),
+                               QStringLiteral("السلالم المعمول بها حالياً")));
+    QVERIFY(clickRow(find<QListWidget>(QStringLiteral("Combo2")), QStringLiteral("المرتبة العاشرة")));
+    const ui::Frame *pensionPanel = drive::panel(window(), 2);
+    QVERIFY(pensionPanel);
+    const double place = (5000 - pensionPanel->widthTwips()) / 2;
+    drive::click(find(QStringLiteral("Option1(2)")));
+    QTRY_COMPARE(pensionPanel->left(), place);
+    QVERIFY(drive::chooseEntry(find<QComboBox>(QStringLiteral("Combo6")), QStringLiteral("30")));
+    QVERIFY(drive::clickRowAt(find<QListWidget>(QStringLiteral("List3(0)")), 7));
+    const auto pension = [this] { return find<ui::Label>(QStringLiteral("Label7"))->caption(); };
+    const auto basic = [this] { return find<ui::Label>(QStringLiteral("Label2(1)"))->caption(); };
+    QCOMPARE(pension(), QStringLiteral("10383.75"));
+    QCOMPARE(basic(), QStringLiteral("13845"));
+
+    auto *clicked = find<QListWidget>(list);
+    QVERIFY(clicked);
+    clicked->scrollToItem(clicked->item(clickedRow));
+    QMenu *menu = drive::rightClickAt(clicked, clicked->visualItemRect(clicked->item(clickedRow)).center());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("TableMenu"));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    for (int column = 0; column < 3; ++column)
+        QCOMPARE(drive::chosenRow(find<QListWidget>(QStringLiteral("List3(%1)").arg(column))), 7);
+    QCOMPARE(basic(), QStringLiteral("13845"));
+    QCOMPARE(pension(), QStringLiteral("10383.75"));
+    QVERIFY(m_messages->shown.isEmpty());
 }
 
 // Forty years in eleven columns, printed from the table's menu: the

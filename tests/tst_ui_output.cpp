@@ -9,6 +9,8 @@
 #include "output_reading.h"
 
 #include "ui/controls/messages.h"
+#include "ui/dialogs/form2.h"
+#include "ui/dialogs/form4.h"
 #include "ui/dialogs/form5.h"
 #include "ui/output/printing.h"
 
@@ -161,6 +163,7 @@ private slots:
     void todaysScaleIsNamedOnWhatLeavesTheWindow();
     void messageSpeaksArabicAndStandsRight();
     void questionButtonsAreWholeWords();
+    void aShortMessageLeavesItsTitleWhole();
     void qtDialogButtonsShowTheirTextsWhole_data();
     void qtDialogButtonsShowTheirTextsWhole();
 
@@ -169,12 +172,18 @@ private slots:
     void teacherStaysWhenNoStepPaysEnough();
     void cancelChangesNothing();
 
+    void everyDialogHasACloseButtonOnly_data();
+    void everyDialogHasACloseButtonOnly();
+
 private:
     Form1 *window() const { return m_window.get(); }
     template <typename T = QWidget>
     T *find(const QString &name) const { return control<T>(m_window.get(), name); }
     [[nodiscard]] bool chooseTeacherStep(const QString &level, int step);
     Form5 *openTargetDialog();
+    // The frame of the dialog or window `opened` opens, as it was when it
+    // first came up; the dialog is then closed. Zero when none came.
+    Qt::WindowFlags frameOpenedBy(const QString &opened);
     QString clipboard() const { return reading::clipboard(); }
 
     std::unique_ptr<MessagesSeen> m_messages;
@@ -239,6 +248,33 @@ void TestMainWindowOutput::questionButtonsAreWholeWords()
     QVERIFY(!messages::ask(window(), QStringLiteral("هل تريد طباعة سلم رواتب موظف رسمي المرتبة الخامسة")));
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("لا"), QStringLiteral("نعم")}));
+}
+
+// "تم نسخ" and a figure: a box narrower than its title would have the
+// window manager cut the title to "ب…3". The box is as wide as the title in
+// the bold type of a title bar, with room beside it for the icon and the
+// close button, each as wide as a title bar of a line and a half is high.
+void TestMainWindowOutput::aShortMessageLeavesItsTitleWhole()
+{
+    m_messages.reset(); // the real box
+    QString title;
+    int width = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        title = box->windowTitle();
+        width = box->frameGeometry().width();
+        box->done(QMessageBox::Ok);
+    });
+    messages::tell(window(), QStringLiteral("تم نسخ\r\n2283.70"));
+
+    QVERIFY(title.startsWith(QStringLiteral("برنامج Tarvelo ")));
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int needed = metrics.horizontalAdvance(title) + 3 * metrics.height();
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 px for a title of %2").arg(width).arg(needed)));
 }
 
 // Qt's save and print dialogs with their Arabic buttons: text only, every
@@ -766,6 +802,107 @@ void TestMainWindowOutput::cancelChangesNothing()
     for (const char *name : {"List3(0)", "List3(1)", "List3(2)"})
         QVERIFY2(drive::chosenRow(find<QListWidget>(QString::fromLatin1(name))) == 4, name);
     QCOMPARE(find<ui::Label>(QStringLiteral("Label2(0)"))->caption(), QStringLiteral("5"));
+}
+
+// ---- Frames of the dialogs
+
+Qt::WindowFlags TestMainWindowOutput::frameOpenedBy(const QString &opened)
+{
+    Qt::WindowFlags frame;
+    // The flags the window system was given, which must agree with the
+    // widget's own.
+    const auto frameOf = [](const QWidget *shown) {
+        const QWindow *handle = shown->windowHandle();
+        return handle && handle->flags() == shown->windowFlags() ? shown->windowFlags() : Qt::WindowFlags();
+    };
+    const auto answer = [&](const QString &dialog) {
+        return ModalAnswers::Step{dialog, [&frame, frameOf](QDialog *shown) {
+                                      frame = frameOf(shown);
+                                      shown->reject();
+                                  }};
+    };
+    if (opened == u"question" || opened == u"message") {
+        m_messages.reset(); // the real box
+        const ModalAnswers answers({answer(QStringLiteral("QMessageBox"))});
+        if (opened == u"question")
+            messages::ask(window(), QStringLiteral("هل تريد طباعة سلم رواتب موظف رسمي المرتبة الخامسة"));
+        else
+            messages::tell(window(), QStringLiteral("تم نسخ\r\n2283.70"));
+    } else if (opened == u"preview") {
+        m_messages->answer = messages::Answer::Yes;
+        const ModalAnswers answers({answer(QStringLiteral("PrintPreview"))}, 5000);
+        drive::click(find(QStringLiteral("Image5")));
+    } else if (opened == u"print") {
+        m_messages->answer = messages::Answer::Yes;
+        const ModalAnswers answers({{QStringLiteral("PrintPreview"),
+                                     [](QDialog *preview) {
+                                         const QString print =
+                                             QCoreApplication::translate("QPrintPreviewDialog", "Print");
+                                         for (QAction *action : preview->findChildren<QAction *>())
+                                             if (action->text() == print)
+                                                 action->trigger();
+                                     }},
+                                    answer(QStringLiteral("QPrintDialog")),
+                                    {QStringLiteral("PrintPreview"), [](QDialog *preview) { preview->reject(); }}},
+                                   10000);
+        drive::click(find(QStringLiteral("Image5")));
+    } else if (opened == u"save") {
+        const ModalAnswers answers({answer(QStringLiteral("SaveDialog"))}, 5000);
+        auto *save = find(QStringLiteral("List3(0)"))->findChild<QAction *>(QStringLiteral("SaveTable"));
+        if (save)
+            save->trigger();
+    } else if (opened == u"Form5") {
+        if (!chooseTeacherStep(QStringLiteral(" المستوى الخامس"), 24))
+            return {};
+        if (Form5 *dialog = openTargetDialog()) {
+            frame = frameOf(dialog);
+            dialog->reject();
+        }
+    } else if (opened == u"Form4" || opened == u"Form2") {
+        drive::click(find(opened == u"Form4" ? QStringLiteral("Label31") : QStringLiteral("Image4")));
+        QWidget *shown = opened == u"Form4" ? static_cast<QWidget *>(openWindow<Form4>()) : openWindow<Form2>();
+        if (shown && QTest::qWaitForWindowExposed(shown)) {
+            frame = frameOf(shown);
+            shown->close();
+        }
+    }
+    return frame;
+}
+
+void TestMainWindowOutput::everyDialogHasACloseButtonOnly_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<int>("type");
+
+    QTest::newRow("a question box") << "question" << int(Qt::Dialog);
+    QTest::newRow("a message box") << "message" << int(Qt::Dialog);
+    QTest::newRow("the print preview") << "preview" << int(Qt::Dialog);
+    QTest::newRow("the print dialog over the preview") << "print" << int(Qt::Dialog);
+    QTest::newRow("the save dialog") << "save" << int(Qt::Dialog);
+    QTest::newRow("the teacher's target level") << "Form5" << int(Qt::Dialog);
+    QTest::newRow("the incentives") << "Form4" << int(Qt::Dialog);
+    QTest::newRow("the about window, a window of its own") << "Form2" << int(Qt::Window);
+}
+
+// Every dialog the program opens, and the about window, has a title and a
+// close button, and nothing to minimise or maximise it with: the frame is
+// the program's to say (CustomizeWindowHint), not left to the window
+// manager, which gives a plain window all three buttons.
+void TestMainWindowOutput::everyDialogHasACloseButtonOnly()
+{
+    QFETCH(QString, opened);
+    QFETCH(int, type);
+    if (opened == u"print")
+        QVERIFY2(!QPrinterInfo::defaultPrinter().isNull(), "no default printer: run ./scripts/printer-setup");
+
+    const Qt::WindowFlags frame = frameOpenedBy(opened);
+    QVERIFY2(frame != Qt::WindowFlags(), "no dialog came up, or its window got other flags than the widget");
+    QCOMPARE(int(frame & Qt::WindowType_Mask), type);
+    for (Qt::WindowType hint : {Qt::CustomizeWindowHint, Qt::WindowTitleHint, Qt::WindowCloseButtonHint})
+        QVERIFY2(frame.testFlag(hint), qPrintable(QString::number(int(hint), 16)));
+    for (Qt::WindowType hint : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                Qt::WindowFullscreenButtonHint, Qt::WindowContextHelpButtonHint})
+        QVERIFY2(!frame.testFlag(hint), qPrintable(QString::number(int(hint), 16)));
 }
 
 TARVELO_UI_TEST_MAIN(TestMainWindowOutput)

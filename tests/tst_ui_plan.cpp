@@ -101,6 +101,8 @@ private slots:
     void birthDatePlansToRetirement();
     void escapeInAFieldClosesThePlanner_data();
     void escapeInAFieldClosesThePlanner();
+    void aRightClickLeavesTheRowChosen_data();
+    void aRightClickLeavesTheRowChosen();
 
 private:
     template <typename T = QWidget>
@@ -556,6 +558,55 @@ void TestPlanner::escapeInAFieldClosesThePlanner()
     QTest::keyClicks(input, QStringLiteral("1"));
     QTest::keyClick(input, Qt::Key_Escape);
     QTRY_VERIFY(!planner->isVisible());
+}
+
+void TestPlanner::aRightClickLeavesTheRowChosen_data()
+{
+    QTest::addColumn<bool>("comparison");
+    QTest::addColumn<int>("column"); // the cell right-clicked in the row below
+
+    QTest::newRow("the plan's table, on a promotion tick") << false << int(PlanModel::Promotion);
+    QTest::newRow("the plan's table, on a basic") << false << int(PlanModel::Basic);
+    QTest::newRow("the comparison's table") << true << 1;
+}
+
+// A right click on another row of a table opens its menu and leaves the row
+// chosen, and a promotion tick under the pointer, as they were.
+void TestPlanner::aRightClickLeavesTheRowChosen()
+{
+    QFETCH(bool, comparison);
+    QFETCH(int, column);
+
+    FormPlan *planner = openPlanner();
+    QVERIFY(planner);
+    QTableView *table = planner->PlanTable;
+    if (comparison) {
+        FormCompare *compare = openComparison(planner);
+        QVERIFY(compare);
+        QVERIFY(QTest::qWaitForWindowExposed(compare));
+        table = compare->CompareTable;
+    }
+    QVERIFY(table->model()->rowCount() > 3);
+    const QModelIndex chosen = table->model()->index(1, 0);
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(chosen).center());
+    QCOMPARE(table->currentIndex().row(), 1);
+    const QModelIndex clicked = table->model()->index(3, column);
+    const QVariant tick = clicked.data(Qt::CheckStateRole);
+    const QModelIndexList selected = table->selectionModel()->selectedIndexes();
+    QVERIFY(!selected.isEmpty());
+
+    table->scrollTo(clicked);
+    QMenu *menu = drive::rightClickAt(table, table->visualRect(clicked).center());
+    QVERIFY(menu);
+    QCOMPARE(menu->objectName(), QStringLiteral("TableMenu"));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+
+    QCOMPARE(table->currentIndex(), chosen);
+    QCOMPARE(table->selectionModel()->selectedIndexes(), selected);
+    QCOMPARE(clicked.data(Qt::CheckStateRole), tick);
+    if (comparison)
+        table->window()->close();
 }
 
 TARVELO_UI_TEST_MAIN(TestPlanner)

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -214,6 +215,7 @@ private slots:
 
     void everyTextFitsItsBox_data();
     void everyTextFitsItsBox();
+    void noTwoRowsOfAListReadTheSame();
 
 private:
     // Every grade of every category of every group, each calculator panel,
@@ -420,6 +422,53 @@ void TestTextFits::everyTextFitsItsBox()
         check(teacher, overflows);
     }
     QVERIFY2(overflows.found().isEmpty(), qPrintable(overflows.found().join(QLatin1Char('\n'))));
+}
+
+// Two different entries of a list never read the same as the list shows
+// them: an entry too long for its list keeps what tells it from the
+// others, as the "(أ)" and "(ب)" that end the prosecution's titles under
+// today's edition. Every list of the main window, over every group and
+// category of both editions.
+void TestTextFits::noTwoRowsOfAListReadTheSame()
+{
+    m_main = drive::openMainWindow(drive::in1448());
+    Form1 *window = m_main.get();
+    auto *groups = control<ui::ListBox>(window, QStringLiteral("Combo3"));
+    auto *categories = control<ui::ListBox>(window, QStringLiteral("Combo1"));
+    auto *editions = control<ui::DropList>(window, QStringLiteral("ComboEdition"));
+    QVERIFY(groups && categories && editions);
+    const QList<ui::ListBox *> lists = window->findChildren<ui::ListBox *>();
+    QVERIFY(lists.size() >= 6);
+
+    QStringList alike;
+    int shortened = 0;
+    for (int edition = 0; edition < 2; ++edition) {
+        editions->selectRow(edition);
+        for (int group = 0; group < groups->count(); ++group) {
+            QVERIFY(clickRowAt(groups, group));
+            for (int category = 0; category < categories->count(); ++category) {
+                QVERIFY(clickRowAt(categories, category));
+                for (const ui::ListBox *list : lists) {
+                    QHash<QString, QString> entryShownAs;
+                    for (int row = 0; row < list->count(); ++row) {
+                        const QString entry = list->entryText(row);
+                        const QString shown = list->shownText(row);
+                        if (shown != entry)
+                            ++shortened;
+                        const QString other = entryShownAs.value(shown, entry);
+                        if (other != entry)
+                            alike << QStringLiteral("%1: \"%2\" and \"%3\" both read \"%4\"")
+                                         .arg(list->objectName(), other, entry, shown);
+                        entryShownAs.insert(shown, entry);
+                    }
+                }
+            }
+        }
+    }
+    alike.removeDuplicates();
+    QVERIFY2(alike.isEmpty(), qPrintable(alike.join(u'\n')));
+    // The walk met entries too long for their lists, the case that counts.
+    QVERIFY(shortened > 0);
 }
 
 TARVELO_UI_TEST_MAIN(TestTextFits)

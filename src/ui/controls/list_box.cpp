@@ -17,7 +17,9 @@ ListBox::ListBox(QWidget *parent, const QString &name)
 {
     installAccessibleControls();
     setObjectName(name);
-    setItemDelegate(new RowPainter(this));
+    m_painter = new RowPainter(this);
+    setItemDelegate(m_painter);
+    setTextElideMode(Qt::ElideMiddle);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -76,6 +78,17 @@ QString ListBox::explanation(int row) const
 {
     const QListWidgetItem *entry = item(row);
     return entry ? entry->data(Qt::AccessibleDescriptionRole).toString() : QString();
+}
+
+QString ListBox::shownText(int row) const
+{
+    const QModelIndex index = model()->index(row, 0);
+    if (!index.isValid())
+        return {};
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    return m_painter->shownText(option, index);
 }
 
 bool ListBox::viewportEvent(QEvent *event)

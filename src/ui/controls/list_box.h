@@ -4,7 +4,10 @@
 // by the user or from code, emits selected(row); emptying or filling the
 // list runs nothing. Rows are drawn by a RowPainter, and read by screen
 // readers as list_accessible.h says: only while the list has the keyboard's
-// focus is its row announced, once on coming in and at each move.
+// focus is its row announced, once on coming in and at each move. An
+// entry too long for the list is shortened in its middle: the end of a
+// title, as the "(أ)" and "(ب)" of two ranks of one name, tells entries
+// apart as much as its start.
 
 #include <QListWidget>
 #include <QString>
@@ -14,6 +17,8 @@ class QFocusEvent;
 class QWidget;
 
 namespace ui {
+
+class RowPainter;
 
 class ListBox : public QListWidget
 {
@@ -26,6 +31,8 @@ public:
     int code(int row) const;
     QString entryText(int row) const;
     QString explanation(int row) const;
+    // The text of the row as the list draws it, shortened or whole.
+    QString shownText(int row) const;
     int selectedRow() const { return currentRow(); }
     int selectedCode() const { return code(currentRow()); }
     QString selectedText() const { return entryText(currentRow()); }
@@ -44,6 +51,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
+    RowPainter *m_painter = nullptr;
     bool m_quiet = false;
     Qt::Alignment m_alignment = Qt::AlignRight | Qt::AlignVCenter;
 };

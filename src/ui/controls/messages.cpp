@@ -1,8 +1,11 @@
 #include "ui/controls/messages.h"
 
 #include "core/numbers/texts.h"
+#include "ui/controls/appearance.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,10 +52,23 @@ QMessageBox *box(QWidget *parent, QMessageBox::Icon icon, const QString &text)
     auto *message = new QMessageBox(icon, texts::programTitle(), shown(text), QMessageBox::NoButton, parent);
     message->setTextFormat(Qt::PlainText);
     message->setAttribute(Qt::WA_DeleteOnClose);
+    message->setWindowFlags(ui::DialogFrame | Qt::MSWindowsFixedSizeDialogHint);
     // Every line stands at the right, a figure or a file name too, which
     // would otherwise stand at the left as text that reads left to right.
     if (auto *label = message->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
         label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | (label->alignment() & Qt::AlignVertical_Mask));
+    // A short message ("تم نسخ" and a figure) makes a box too narrow for its
+    // title, which the window manager would then cut to its first and last
+    // letters: the box is at least as wide as the title in the bold type of
+    // a title bar, with room beside it for the frame's icon and close button.
+    if (auto *grid = qobject_cast<QGridLayout *>(message->layout())) {
+        QFont bold = message->font();
+        bold.setBold(true);
+        const QFontMetrics title(bold);
+        const int width = title.horizontalAdvance(message->windowTitle()) + 4 * title.height();
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    }
     return message;
 }
 

@@ -81,6 +81,15 @@ bool RowPainter::helpEvent(QHelpEvent *event, QAbstractItemView *view, const QSt
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
+QString RowPainter::shownText(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+    if (!plainRow(row))
+        return row.text;
+    return laidOut(row, textArea(row).width()).shown;
+}
+
 QRect RowPainter::textArea(const QStyleOptionViewItem &row)
 {
     const QWidget *widget = row.widget;
@@ -103,6 +112,7 @@ RowPainter::Laid RowPainter::lay(const QString &text, const QStyleOptionViewItem
     option.setTextDirection(row.direction);
     Laid laid;
     laid.text.setText(text);
+    laid.shown = text;
     laid.text.setTextFormat(Qt::PlainText);
     laid.text.setTextOption(option);
     laid.text.prepare(QTransform(), row.font);

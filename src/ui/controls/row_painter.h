@@ -35,11 +35,14 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
+    // The text of the row as it is drawn, shortened or whole.
+    QString shownText(const QStyleOptionViewItem &option, const QModelIndex &index) const;
 
 private:
     struct Laid
     {
         QStaticText text;
+        QString shown;
         qreal width = 0;
         int height = 0;     // of the line, without the leading
         int shortened = -1; // the width the text was shortened to fit, if it was

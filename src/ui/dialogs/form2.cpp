@@ -163,8 +163,12 @@ protected:
 
 } // namespace
 
+// A window of its own, standing for the main window while it is open, with
+// a title and a close button, nothing to minimise or maximise; Windows shows
+// the close button of a window only with its system menu.
 Form2::Form2(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("حول برنامج Tarvelo"));

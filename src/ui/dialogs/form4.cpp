@@ -1,6 +1,7 @@
 #include "ui/dialogs/form4.h"
 
 #include "core/editions/editions.h"
+#include "ui/controls/appearance.h"
 #include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/twips.h"
@@ -261,8 +262,7 @@ Form4::Form4(QWidget *parent) : Form4(editions::base(), parent)
 }
 
 Form4::Form4(const editions::Edition &edition, QWidget *parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(parent, ui::DialogFrame)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(incentives::WindowTitle.toString());

@@ -1,5 +1,6 @@
 #include "ui/dialogs/form5.h"
 
+#include "ui/controls/appearance.h"
 #include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/placement.h"
@@ -32,7 +33,7 @@ static_assert(CancelButton.right() < OkButton.left && OkButton.right() < Width);
 } // namespace
 
 Form5::Form5(int currentPosition, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : QDialog(parent, ui::DialogFrame)
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("حدد المستوى الهدف"));

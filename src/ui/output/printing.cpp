@@ -1,5 +1,6 @@
 #include "ui/output/printing.h"
 
+#include "ui/controls/appearance.h"
 #include "ui/controls/messages.h"
 #include "ui/output/saving.h"
 
@@ -13,7 +14,9 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScreen>
 #include <QTextLayout>
@@ -118,6 +121,30 @@ bool printsToFile(const QPrinter &printer)
     return !printer.outputFileName().isEmpty() && printer.paintEngine()->type() != QPaintEngine::Picture;
 }
 
+// The preview's Print on a printer: Qt's print dialog, in the frame of the
+// program's dialogs, then the pages to the printer chosen and the preview
+// closed, as the preview itself does it. Printing to a file keeps Qt's way.
+void printFromPreview(QPrintPreviewDialog &dialog, QToolBar &toolbar, QPrinter &printer)
+{
+    if (printer.outputFormat() != QPrinter::NativeFormat)
+        return;
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction *action : toolbar.actions()) {
+        if (action->text() != print)
+            continue;
+        QObject::disconnect(action, nullptr, &dialog, nullptr);
+        QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &printer] {
+            QPrintDialog choose(&printer, &dialog);
+            choose.setWindowFlags(ui::DialogFrame);
+            if (choose.exec() != QDialog::Accepted)
+                return;
+            if (auto *pages = dialog.findChild<QPrintPreviewWidget *>())
+                pages->print();
+            dialog.accept();
+        });
+    }
+}
+
 } // namespace
 
 bool paint(QPrinter &printer, const Document &document)
@@ -166,6 +193,7 @@ void preview(QWidget *parent, const Document &document, const QString &pdfName, 
     preparePage(printer, document);
     QPrintPreviewDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("PrintPreview"));
+    dialog.setWindowFlags(ui::DialogFrame);
     // Large enough to read a page whole.
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     dialog.resize(screen->availableSize() * 4 / 5);
@@ -180,6 +208,7 @@ void preview(QWidget *parent, const Document &document, const QString &pdfName, 
 
     if (auto *toolbar = dialog.findChild<QToolBar *>()) {
         withoutPageSetUp(toolbar);
+        printFromPreview(dialog, *toolbar, printer);
         auto *savePdf = new QAction(QStringLiteral("حفظ بصيغة PDF"), &dialog);
         savePdf->setObjectName(QStringLiteral("SavePdf"));
         savePdf->setToolTip(QStringLiteral("حفظ الصفحات في ملف PDF"));

@@ -1,6 +1,7 @@
 #include "ui/output/saving.h"
 
 #include "core/output/table_pages.h"
+#include "ui/controls/appearance.h"
 #include "ui/controls/messages.h"
 #include "ui/output/printing.h"
 
@@ -95,6 +96,7 @@ std::optional<Place> askPlace(QWidget *parent, const QString &caption, const QSt
         folder = QDir::homePath();
     SaveDialog dialog(parent, caption, folder, filters.join(QStringLiteral(";;")));
     dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setWindowFlags(ui::DialogFrame);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromUtf16(entryOf(first).suffix));
     dialog.selectFile(withSuffix(name, dialog.defaultSuffix()));

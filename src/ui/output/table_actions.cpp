@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
 
@@ -37,6 +38,33 @@ QWidget *positionsOf(QWidget *widget)
     auto *scrolled = qobject_cast<QAbstractScrollArea *>(widget);
     return scrolled ? scrolled->viewport() : widget;
 }
+
+// Keeps a right click on a list or a table from choosing the row under the
+// pointer: the menu it opens acts on the whole table, and a row chosen in
+// the step table would change the employee's step, and every figure that
+// follows from it, unseen behind the menu. The click still opens the menu,
+// which follows the press, and still brings the focus to the widget.
+class RightClickKeepsTheRow : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::RightButton)
+                return true;
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 } // namespace
 
@@ -98,6 +126,8 @@ Actions offer(const QList<QWidget *> &widgets, const Offer &offer)
     for (QWidget *widget : widgets) {
         widget->addAction(copy); // Ctrl+C while the widget has the focus
         widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        QWidget *clicked = positionsOf(widget);
+        clicked->installEventFilter(new RightClickKeepsTheRow(clicked));
         QObject::connect(widget, &QWidget::customContextMenuRequested, widget, [=](const QPoint &at) {
             auto *menu = new QMenu(widget);
             menu->setObjectName(QStringLiteral("TableMenu"));
