@@ -105,14 +105,35 @@ bool bringIn(QLineEdit *field, Route route, const QString &text)
     return false;
 }
 
-// Presses one key as the keyboard sends it: "Ctrl+A" with its control
-// character (U+0001), "Backspace", or a character typed.
-void press(QWidget *field, const QString &key)
+// The keyboard layouts a Ctrl key arrives from: a Latin one sends Ctrl+A
+// with its control character (U+0001), the Arabic one with the letter of
+// its key (Ctrl+A with "ش").
+enum class Layout { Latin, Arabic };
+
+// The letters of the Arabic layout on the keys of the editing keys.
+QString arabicLetterOn(char latin)
+{
+    switch (latin) {
+    case 'A': return QStringLiteral("ش");
+    case 'C': return QStringLiteral("ؤ");
+    case 'V': return QStringLiteral("ر");
+    case 'X': return QStringLiteral("ء");
+    case 'Y': return QStringLiteral("غ");
+    case 'Z': return QStringLiteral("ئ");
+    }
+    return {};
+}
+
+// Presses one key as the keyboard of `layout` sends it: "Ctrl+A",
+// "Backspace", or a character typed.
+void press(QWidget *field, const QString &key, Layout layout = Layout::Latin)
 {
     if (key.startsWith(QLatin1String("Ctrl+"))) {
         const char letter = key.back().toLatin1();
-        QTest::sendKeyEvent(QTest::Click, field, QTest::asciiToKey(char(letter - 'A' + 'a')),
-                            QString(QChar(letter - 'A' + 1)), Qt::ControlModifier);
+        const QString text = layout == Layout::Latin ? QString(QChar(letter - 'A' + 1)) : arabicLetterOn(letter);
+        QVERIFY(!text.isEmpty());
+        QTest::sendKeyEvent(QTest::Click, field, QTest::asciiToKey(char(letter - 'A' + 'a')), text,
+                            Qt::ControlModifier);
     } else if (key == QLatin1String("Backspace")) {
         QTest::keyClick(field, Qt::Key_Backspace);
     } else {
@@ -353,9 +374,9 @@ void TestMainWindowInput::noteGoesAwayByItself()
 }
 
 // Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z and Ctrl+Y do in a filtered field
-// what its menu says they do, without a beep; undo only goes back to texts
-// the field held, never to a pasted text before it was written the
-// program's way.
+// what its menu says they do, without a beep, on a Latin keyboard layout as
+// on the Arabic one; undo only goes back to texts the field held, never to a
+// pasted text before it was written the program's way.
 void TestMainWindowInput::editingKeysDoWhatTheMenuSays_data()
 {
     QTest::addColumn<QString>("name");
@@ -364,27 +385,36 @@ void TestMainWindowInput::editingKeysDoWhatTheMenuSays_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<int>("layout");
 
     const QString before = QStringLiteral("before");
-    QTest::newRow("Ctrl+A then a digit replaces the text")
-        << "Text8" << "777" << before << QStringList{"Ctrl+A", "9"} << "9" << before;
-    QTest::newRow("Ctrl+C copies what Ctrl+A selected, Ctrl+V brings it back")
-        << "Text8" << "2500" << before << QStringList{"Ctrl+A", "Ctrl+C", "Backspace", "Ctrl+V"} << "2500"
-        << "2500";
-    QTest::newRow("Ctrl+X empties the field onto the clipboard")
-        << "Text05" << "2500" << before << QStringList{"Ctrl+A", "Ctrl+X"} << "" << "2500";
-    QTest::newRow("Ctrl+Z takes back a typed digit")
-        << "TextHsab(1)" << "777" << before << QStringList{"5", "Ctrl+Z"} << "777" << before;
-    QTest::newRow("Ctrl+Y does it again")
-        << "TextHsab(1)" << "777" << before << QStringList{"5", "Ctrl+Z", "Ctrl+Y"} << "7775" << before;
-    QTest::newRow("Ctrl+Z restores the text a cut took")
-        << "Text8" << "2500" << before << QStringList{"Ctrl+A", "Ctrl+X", "Ctrl+Z"} << "2500" << "2500";
-    QTest::newRow("Ctrl+Z after a paste brings back no thousands separator")
-        << "TextHsab(1)" << "12" << "1,500" << QStringList{"Ctrl+V", "Ctrl+Z", "Ctrl+Y"} << "121500" << "1,500";
-    QTest::newRow("Ctrl+Z after a refused paste keeps the text")
-        << "Text05" << "12" << "-5" << QStringList{"Ctrl+V", "Ctrl+Z"} << "12" << "-5";
-    QTest::newRow("the editable list takes them too")
-        << "Combo11" << "12" << before << QStringList{"Ctrl+A", "Ctrl+X"} << "" << "12";
+    const struct {
+        const char *what, *name;
+        QString start, clipboardBefore;
+        QStringList keys;
+        QString expected, clipboardAfter;
+    } cases[] = {
+        {"Ctrl+A then a digit replaces the text", "Text8", "777", before, {"Ctrl+A", "9"}, "9", before},
+        {"Ctrl+A then a digit in a whole-number field", "Text05", "12", before, {"Ctrl+A", "7"}, "7", before},
+        {"Ctrl+C copies what Ctrl+A selected, Ctrl+V brings it back", "Text8", "2500", before,
+         {"Ctrl+A", "Ctrl+C", "Backspace", "Ctrl+V"}, "2500", "2500"},
+        {"Ctrl+X empties the field onto the clipboard", "Text05", "2500", before, {"Ctrl+A", "Ctrl+X"}, "", "2500"},
+        {"Ctrl+Z takes back a typed digit", "TextHsab(1)", "777", before, {"5", "Ctrl+Z"}, "777", before},
+        {"Ctrl+Y does it again", "TextHsab(1)", "777", before, {"5", "Ctrl+Z", "Ctrl+Y"}, "7775", before},
+        {"Ctrl+Z restores the text a cut took", "Text8", "2500", before, {"Ctrl+A", "Ctrl+X", "Ctrl+Z"}, "2500",
+         "2500"},
+        {"Ctrl+Z after a paste brings back no thousands separator", "TextHsab(1)", "12", "1,500",
+         {"Ctrl+V", "Ctrl+Z", "Ctrl+Y"}, "121500", "1,500"},
+        {"Ctrl+Z after a refused paste keeps the text", "Text05", "12", "-5", {"Ctrl+V", "Ctrl+Z"}, "12", "-5"},
+        {"the editable list takes them too", "Combo11", "12", before, {"Ctrl+A", "Ctrl+X"}, "", "12"},
+    };
+    const std::pair<Layout, const char *> layouts[] = {{Layout::Latin, "Latin layout"},
+                                                       {Layout::Arabic, "Arabic layout"}};
+    for (const auto &[layout, layoutName] : layouts)
+        for (const auto &c : cases)
+            QTest::addRow("%s, %s", layoutName, c.what)
+                << QString::fromLatin1(c.name) << c.start << c.clipboardBefore << c.keys << c.expected
+                << c.clipboardAfter << int(layout);
 }
 
 void TestMainWindowInput::editingKeysDoWhatTheMenuSays()
@@ -395,6 +425,7 @@ void TestMainWindowInput::editingKeysDoWhatTheMenuSays()
     QFETCH(QStringList, keys);
     QFETCH(QString, expected);
     QFETCH(QString, clipboardAfter);
+    QFETCH(int, layout);
 
     QLineEdit *target = editOf(name);
     QVERIFY(target);
@@ -403,7 +434,7 @@ void TestMainWindowInput::editingKeysDoWhatTheMenuSays()
     QGuiApplication::clipboard()->setText(clipboardBefore);
     const int refusals = clipboardBefore == QStringLiteral("-5") ? 1 : 0;
     for (const QString &key : keys)
-        press(target, key);
+        press(target, key, Layout(layout));
     QCOMPARE(target->text(), expected);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
     QCOMPARE(m_beeps, refusals);

@@ -127,6 +127,17 @@ bool bringsText(const QKeyEvent *event)
     return true;
 }
 
+// Select all, undo, redo, copy and cut: the editing keys of the field's menu
+// (paste has a rule of its own), whatever the keyboard layout.
+bool isEditingKey(const QKeyEvent *event)
+{
+    for (const QKeySequence::StandardKey key : {QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo,
+                                                QKeySequence::Copy, QKeySequence::Cut})
+        if (event->matches(key))
+            return true;
+    return false;
+}
+
 // A thousands separator typed into a number field: the user writing a
 // number as on paper, which the field writes without its separators.
 bool separatesThousands(QStringView keySet, const QString &typed)
@@ -158,6 +169,13 @@ void Field::keyPressEvent(QKeyEvent *event)
         redo();
         return;
     }
+    // The other editing keys of the menu go by the keys pressed, not by the
+    // text they carry: on the Arabic layout Ctrl+A comes with "ش", on a
+    // Latin one with its control character.
+    if (isEditingKey(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     if (!isReadOnly() && bringsText(event)) {
         if (separatesThousands(m_keySet, event->text()))
             return;
@@ -170,9 +188,8 @@ void Field::keyPressEvent(QKeyEvent *event)
             insert(*text);
         return;
     }
-    // A control character: Enter, Escape, Backspace, Ctrl with a letter. The
-    // filter passes the editing keys the field's menu offers (Ctrl+A, C, X,
-    // Z, Y), which bring no text of their own; Enter and Escape it refuses.
+    // A control character: Enter, Escape, Backspace, Ctrl with another
+    // letter. The filter passes Backspace; Enter and Escape it refuses.
     const QString typed = event->text();
     const bool isControl = typed.size() == 1 && typed.at(0).unicode() != 127
                            && !(event->modifiers() & Qt::AltModifier);

@@ -3,7 +3,8 @@
 // as typing would, and setting the value it already has runs nothing. A
 // numeric field filters typed keys through FilterKey and beeps on a refused
 // one (Enter and Escape too); the editing keys its menu offers (Ctrl+A,
-// Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z, Ctrl+Y) work in every field, and a typed
+// Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z, Ctrl+Y) work in every field, known by
+// the keys pressed whatever text the keyboard layout gives them, and a typed
 // thousands separator is passed over without a word. Whatever text arrives
 // by any route (a key, Ctrl+V, Shift+Insert, the menu's Paste, a middle
 // click, a drop, an input method) is written the program's way first
