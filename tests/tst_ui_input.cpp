@@ -173,6 +173,8 @@ private slots:
     void typingStopsAtFifteenCharacters_data();
     void typingStopsAtFifteenCharacters();
     void longTextWrittenByTheProgramIsKeptWhole();
+    void absenceDaysAreWholeDaysOfAMonth_data();
+    void absenceDaysAreWholeDaysOfAMonth();
 
 private:
     // The field, on screen: its panel chosen and slid into place (for the
@@ -316,13 +318,13 @@ void TestMainWindowInput::refusalSaysWhy_data()
         {"a comma typed is passed over", "Text8", key, ",", "12", false, none},
         {"an Arabic comma typed is passed over", "Text05", key, "،", "12", false, none},
         {"an Arabic thousands separator typed is passed over", "TextHsab(1)", key, "٬", "12", false, none},
-        {"a comma typed into the unfiltered list goes in", "Combo11", key, ",", "12,", false, none},
+        {"a comma typed into the absence days is passed over", "Combo11", key, ",", "12", false, none},
         {"letters pasted", "Text05", paste, "abc", "12", true, wholes},
         {"a minus sign pasted", "Text8", paste, "-5", "12", true, decimals},
         {"a plus sign pasted", "Text05", paste, "+5", "12", true, wholes},
         {"riyals with their sign pasted", "TextHsab(1)", paste, "3,000 ر.س", "12", true, decimals},
         {"thirty digits pasted", "Text05", paste, "123456789012345678901234567890", "12", true, fifteen},
-        {"sixteen characters pasted into the unfiltered list", "Combo11", paste, "1234567890123456", "12", true,
+        {"sixteen characters pasted into the absence days", "Combo11", paste, "1234567890123456", "12", true,
          fifteen},
         {"thousands separators pasted go", "TextHsab(1)", paste, "12,500", "1212500", false, none},
         {"an Arabic comma pasted between thousands goes", "Text05", paste, "٣،٠٠٠", "123000", false, none},
@@ -745,6 +747,74 @@ void TestMainWindowInput::longTextWrittenByTheProgramIsKeptWhole()
     QCOMPARE(additions->value(), written);
     QTest::keyClick(additions, Qt::Key_Backspace);
     QCOMPARE(additions->value(), written.chopped(1));
+}
+
+// The absence days take whole days from 0 to the 30 of a month, by the
+// filter of the number fields and its note, and the deduction and the net
+// follow each change at once. Grade 1 step 1: (400 + 1725) / 30 a day off
+// the net of 2228.5; the box shows 2 days before.
+void TestMainWindowInput::absenceDaysAreWholeDaysOfAMonth_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("deduction");
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("note"); // empty: none, and no beep
+
+    const int key = int(Route::Key), paste = int(Route::CtrlV);
+    const QString digits = QStringLiteral("أرقام فقط");
+    const QString month = QStringLiteral("30 يوماً على الأكثر");
+    const QString none;
+    const struct {
+        const char *what;
+        int route;
+        QString arriving, days, deduction, net, note;
+    } cases[] = {
+        {"typed days count at once", key, "7", "7", "495.83", "1732.67", none},
+        {"the days of a whole month", key, "30", "30", "2125", "103.5", none},
+        {"no days", key, "0", "0", "0", "2228.5", none},
+        {"a second digit beyond a month refused", key, "99", "9", "637.5", "1591", month},
+        {"one day beyond a month refused", key, "31", "3", "212.5", "2016", month},
+        {"more days than a month pasted", paste, "45", "2", "141.67", "2086.83", month},
+        {"a minus sign pasted", paste, "-5", "2", "141.67", "2086.83", digits},
+        {"letters pasted", paste, "abc", "2", "141.67", "2086.83", digits},
+        {"infinity pasted", paste, "inf", "2", "141.67", "2086.83", digits},
+        {"an exponent pasted", paste, "1e308", "2", "141.67", "2086.83", digits},
+        {"a fraction of a day pasted", paste, "2.5", "2", "141.67", "2086.83", digits},
+        {"Arabic-Indic days pasted", paste, "١٥", "15", "1062.5", "1166", none},
+    };
+    for (const auto &c : cases)
+        QTest::newRow(c.what) << c.route << c.arriving << c.days << c.deduction << c.net << c.note;
+}
+
+void TestMainWindowInput::absenceDaysAreWholeDaysOfAMonth()
+{
+    QFETCH(int, route);
+    QFETCH(QString, arriving);
+    QFETCH(QString, days);
+    QFETCH(QString, deduction);
+    QFETCH(QString, net);
+    QFETCH(QString, note);
+
+    const MessagesSeen boxes;
+    QLineEdit *box = editOf(QStringLiteral("Combo11"));
+    QVERIFY(box);
+    box->setFocus();
+    box->setText(QStringLiteral("2"));
+    QCOMPARE(field(QStringLiteral("Text12"))->value(), QStringLiteral("141.67"));
+    box->selectAll();
+    if (route == int(Route::Key))
+        type(box, arriving);
+    else
+        QVERIFY(bringIn(box, Route(route), arriving));
+    QCOMPARE(box->text(), days);
+    QCOMPARE(field(QStringLiteral("Text12"))->value(), deduction);
+    QCOMPARE(field(QStringLiteral("Text16"))->value(), net);
+    QCOMPARE(m_beeps, note.isEmpty() ? 0 : 1);
+    const QLabel *shown = shownNote();
+    QCOMPARE(shown ? shown->text() : QString(), note);
+    QVERIFY(boxes.shown.isEmpty());
 }
 
 TARVELO_UI_TEST_MAIN(TestMainWindowInput)

@@ -1,6 +1,7 @@
 #include "ui/controls/field.h"
 
 #include "core/numbers/keyfilter.h"
+#include "core/numbers/numbers.h"
 #include "ui/controls/accessibility.h"
 #include "ui/controls/explanation_tip.h"
 #include "ui/controls/passing_note.h"
@@ -24,8 +25,9 @@
 
 namespace ui {
 
-// Refuses what the user types or pastes beyond 15 characters, but leaves a
-// longer text the program wrote free to be shortened.
+// Refuses what the user types or pastes beyond 15 characters, or beyond the
+// field's largest number, but leaves a longer text the program wrote free to
+// be shortened.
 class TypedLengthValidator : public QValidator
 {
 public:
@@ -34,6 +36,8 @@ public:
     State validate(QString &input, int &) const override
     {
         if (input.size() > Field::MaxTypedLength && input.size() > m_field->m_lengthBeforeEdit)
+            return Invalid;
+        if (m_field->m_largest && num::read(input) > *m_field->m_largest && input != m_field->text())
             return Invalid;
         return Acceptable;
     }
@@ -68,6 +72,20 @@ void Field::showValue(const QString &text)
     setValue(text);
 }
 
+void Field::setLargest(double largest, const QString &note)
+{
+    m_largest = largest;
+    m_largestNote = note;
+}
+
+QString Field::textWith(const QString &arriving) const
+{
+    QString after = text();
+    if (hasSelectedText())
+        return after.replace(selectionStart(), selectedText().size(), arriving);
+    return after.insert(cursorPosition(), arriving);
+}
+
 void Field::setExplanation(const QString &how)
 {
     if (how != accessibleDescription())
@@ -90,6 +108,10 @@ std::optional<QString> Field::admitted(const QString &arriving, qsizetype replac
     }
     if (this->text().size() - replaced + text->size() > MaxTypedLength) {
         refuse(QStringLiteral("%1 خانة على الأكثر").arg(MaxTypedLength));
+        return std::nullopt;
+    }
+    if (m_largest && num::read(textWith(*text)) > *m_largest) {
+        refuse(m_largestNote);
         return std::nullopt;
     }
     return text;

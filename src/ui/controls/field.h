@@ -10,7 +10,8 @@
 // click, a drop, an input method) is written the program's way first
 // (keys::acceptedText: Arabic-Indic digits become Latin ones, thousands
 // separators and direction marks go) and then goes in whole or not at all;
-// the user can bring in at most 15 characters, while text written by the
+// the user can bring in at most 15 characters (and, in a field with a
+// largest number, no larger number), while text written by the
 // program is never cut. A refused text beeps and leaves a passing note at
 // the field saying what it takes ("أرقام فقط"), or how long it may be. Undo
 // only goes back to texts the field held, so it never brings in a
@@ -56,6 +57,9 @@ public:
     QString explanation() const { return accessibleDescription(); }
 
     void setKeySet(QStringView allowed) { m_keySet = allowed; }
+    // The largest number the user may bring in, and the note that says so
+    // when a text would make the field's number larger.
+    void setLargest(double largest, const QString &note);
     void setOnClick(OnClick behaviour) { m_onClick = behaviour; }
 
 
@@ -84,7 +88,12 @@ private:
     // A beep, and the note saying why when there is one.
     void refuse(const QString &why);
 
+    // The field's text once `arriving` replaces the selection at the cursor.
+    QString textWith(const QString &arriving) const;
+
     QStringView m_keySet;
+    std::optional<double> m_largest;
+    QString m_largestNote;
     OnClick m_onClick = OnClick::Nothing;
     int m_lengthBeforeEdit = 0;
     bool m_quiet = false;
