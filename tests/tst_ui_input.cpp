@@ -173,6 +173,8 @@ private slots:
     void typingStopsAtFifteenCharacters_data();
     void typingStopsAtFifteenCharacters();
     void longTextWrittenByTheProgramIsKeptWhole();
+    void typedNumberIsTheNumberCounted_data();
+    void typedNumberIsTheNumberCounted();
     void absenceDaysAreWholeDaysOfAMonth_data();
     void absenceDaysAreWholeDaysOfAMonth();
 
@@ -251,14 +253,26 @@ void TestMainWindowInput::keyFilterOfTheField_data()
 
     QTest::newRow("letter refused by a decimal field") << QStringLiteral("Text8") << QStringLiteral("a")
                                                        << QStringLiteral("12");
-    QTest::newRow("comma refused by a decimal field") << QStringLiteral("Text8") << QStringLiteral(",")
-                                                      << QStringLiteral("12");
+    QTest::newRow("a comma ending a decimal field counts for nothing yet")
+        << QStringLiteral("Text8") << QStringLiteral(",") << QStringLiteral("12");
+    QTest::newRow("a comma before two digits is the decimal mark")
+        << QStringLiteral("Text8") << QStringLiteral(",50") << QStringLiteral("12.50");
+    QTest::newRow("a comma before one digit is the decimal mark")
+        << QStringLiteral("TextHsab(1)") << QStringLiteral(",5") << QStringLiteral("12.5");
+    QTest::newRow("a comma before three digits separates thousands")
+        << QStringLiteral("Text8") << QStringLiteral(",500") << QStringLiteral("12500");
+    QTest::newRow("a fourth digit after a comma refused")
+        << QStringLiteral("Text8") << QStringLiteral(",5000") << QStringLiteral("12500");
+    QTest::newRow("a comma typed into a whole-number field is passed over")
+        << QStringLiteral("Text05") << QStringLiteral(",50") << QStringLiteral("1250");
     QTest::newRow("full stop refused by a whole-number field") << QStringLiteral("Text05") << QStringLiteral(".")
                                                                << QStringLiteral("12");
     QTest::newRow("full stop taken by a decimal field") << QStringLiteral("TextHsab(1)") << QStringLiteral(".")
                                                         << QStringLiteral("12.");
-    QTest::newRow("the form of the number is not checked") << QStringLiteral("Text8") << QStringLiteral(".5.0")
-                                                           << QStringLiteral("12.5.0");
+    QTest::newRow("a second full stop refused") << QStringLiteral("Text8") << QStringLiteral(".5.0")
+                                                << QStringLiteral("12.50");
+    QTest::newRow("two full stops in a row refused") << QStringLiteral("Text8") << QStringLiteral("..5")
+                                                     << QStringLiteral("12.5");
     QTest::newRow("Arabic-Indic digit typed as its Latin one")
         << QStringLiteral("Text05") << QStringLiteral("٣") << QStringLiteral("123");
     QTest::newRow("Persian digit typed as its Latin one")
@@ -315,7 +329,8 @@ void TestMainWindowInput::refusalSaysWhy_data()
         {"a full stop typed into a whole-number field", "Text05", key, ".", "12", true, wholes},
         {"a digit typed goes in quietly", "Text8", key, "5", "125", false, none},
         {"a full stop typed into a decimal field goes in", "TextHsab(1)", key, ".", "12.", false, none},
-        {"a comma typed is passed over", "Text8", key, ",", "12", false, none},
+        {"a comma typed into a decimal field goes in", "Text8", key, ",", "12,", false, none},
+        {"two full stops in one key", "Text8", key, "..", "12", true, decimals},
         {"an Arabic comma typed is passed over", "Text05", key, "،", "12", false, none},
         {"an Arabic thousands separator typed is passed over", "TextHsab(1)", key, "٬", "12", false, none},
         {"a comma typed into the absence days is passed over", "Combo11", key, ",", "12", false, none},
@@ -747,6 +762,56 @@ void TestMainWindowInput::longTextWrittenByTheProgramIsKeptWhole()
     QCOMPARE(additions->value(), written);
     QTest::keyClick(additions, Qt::Key_Backspace);
     QCOMPARE(additions->value(), written.chopped(1));
+}
+
+// What a decimal field shows is what the panel counts: a comma before one
+// or two final digits is the decimal mark, one before three separates
+// thousands, a second full stop is refused with the field's note, and the
+// field left shows the number as the program writes it. 12.5% of the first
+// step of grade 1, 1725, is 215.625.
+void TestMainWindowInput::typedNumberIsTheNumberCounted_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("left"); // shown once the field is left
+
+    QTest::newRow("decimal comma before two digits") << "12,50" << "12,50" << "215.625" << 0 << "12.50";
+    QTest::newRow("decimal comma before one digit") << "1,5" << "1,5" << "25.875" << 0 << "1.5";
+    QTest::newRow("Arabic comma before one digit") << "12،5" << "12،5" << "215.625" << 0 << "12.5";
+    QTest::newRow("thousands comma before three digits") << "1,000" << "1,000" << "17250" << 0 << "1000";
+    QTest::newRow("a fourth digit after a comma refused") << "1,5000" << "1,500" << "25875" << 1 << "1500";
+    QTest::newRow("a second full stop refused") << "1.2.3" << "1.23" << "21.2175" << 1 << "1.23";
+    QTest::newRow("two full stops in a row refused") << "1..5" << "1.5" << "25.875" << 1 << "1.5";
+    QTest::newRow("a final full stop goes when left") << "5." << "5." << "86.25" << 0 << "5";
+    QTest::newRow("a final comma goes when left") << "5," << "5," << "86.25" << 0 << "5";
+}
+
+void TestMainWindowInput::typedNumberIsTheNumberCounted()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, value);
+    QFETCH(int, beeps);
+    QFETCH(QString, left);
+
+    ui::Field *percent = field(QStringLiteral("Text8"));
+    ui::Field *figure = field(QStringLiteral("Text7"));
+    QVERIFY(percent && figure);
+    percent->setValue(QString());
+    percent->setFocus();
+    type(percent, typed);
+    QCOMPARE(percent->text(), shown);
+    QCOMPARE(figure->value(), value);
+    QCOMPARE(m_beeps, beeps);
+    if (beeps)
+        QCOMPARE(shownNote() ? shownNote()->text() : QString(), QStringLiteral("أرقام وفاصلة عشرية"));
+
+    QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(percent, &leaving);
+    QCOMPARE(percent->text(), left);
+    QCOMPARE(figure->value(), value);
 }
 
 // The absence days take whole days from 0 to the 30 of a month, by the

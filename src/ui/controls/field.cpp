@@ -58,6 +58,9 @@ Field::Field(QWidget *parent, const QString &name, const QString &text)
         if (!m_quiet)
             emit changed();
     });
+    // Left, a number field shows the number it counts: "12,50" as 12.50,
+    // "5." as 5.
+    connect(this, &QLineEdit::editingFinished, this, &Field::writeNumberAsCounted);
 }
 
 void Field::setValue(const QString &text)
@@ -99,9 +102,41 @@ bool Field::event(QEvent *event)
     return QLineEdit::event(event);
 }
 
+bool Field::takesNumbers() const
+{
+    return m_keySet == keys::WholeNumbers || m_keySet == keys::DecimalNumbers;
+}
+
+QString Field::value() const
+{
+    if (takesNumbers())
+        if (const std::optional<QString> number = keys::writtenNumber(m_keySet, text(), true))
+            return *number;
+    return text();
+}
+
+void Field::writeNumberAsCounted()
+{
+    if (!takesNumbers() || isReadOnly())
+        return;
+    const std::optional<QString> number = keys::writtenNumber(m_keySet, text(), true);
+    if (!number)
+        return;
+    QString counted = *number;
+    if (counted.endsWith(u'.'))
+        counted.chop(1);
+    setValue(counted);
+}
+
 std::optional<QString> Field::admitted(const QString &arriving, qsizetype replaced)
 {
     std::optional<QString> text = keys::acceptedText(m_keySet, arriving);
+    // In a number field a piece of a number may come in ("," or ",50" after
+    // "12"), so long as the field then holds a number on the way.
+    if (takesNumbers()) {
+        const QString piece = text.value_or(keys::normalisedNumber(arriving));
+        text = keys::writtenNumber(m_keySet, textWith(piece), true) ? std::optional(piece) : std::nullopt;
+    }
     if (!text) {
         refuse(keys::whatFieldTakes(m_keySet));
         return text;
@@ -161,13 +196,17 @@ bool isEditingKey(const QKeyEvent *event)
 }
 
 // A thousands separator typed into a number field: the user writing a
-// number as on paper, which the field writes without its separators.
+// number as on paper, which the field writes without its separators. A
+// comma typed into a field that takes decimals may be the decimal mark
+// ("12,50"): it goes in, and the digits after it decide.
 bool separatesThousands(QStringView keySet, const QString &typed)
 {
     if (keySet.isEmpty())
         return false;
+    const bool decimals = keySet == keys::DecimalNumbers;
     for (const QChar c : typed)
-        if (!keys::isThousandsSeparator(c) || keySet.contains(c))
+        if (!keys::isThousandsSeparator(c) || keySet.contains(c)
+            || (decimals && (c == u',' || c == QChar(0x060C))))
             return false;
     return true;
 }
