@@ -36,7 +36,9 @@ QString whatFieldTakes(QStringView allowedSet);
 
 // The thousands separators Saudi users write: ",", the Arabic comma "،"
 // and the Arabic thousands separator "٬". Typed into a number field, one
-// is passed over without a word, as a pasted number loses its own.
+// is passed over without a word, as a pasted number loses its own; but a
+// comma in a field that takes decimals goes in, being perhaps its decimal
+// mark (writtenNumber).
 bool isThousandsSeparator(QChar c);
 
 // A number as Saudi users write it, in the digits the program writes:
