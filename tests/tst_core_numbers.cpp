@@ -42,6 +42,8 @@ private slots:
     void filterKey();
     void arrivingText_data();
     void arrivingText();
+    void writtenNumber_data();
+    void writtenNumber();
     void counts_data();
     void counts();
     void yearsAndMonths_data();
@@ -400,6 +402,72 @@ void TestCoreNumbers::arrivingText()
     QCOMPARE(text.has_value(), !accepted.isNull());
     if (text)
         QCOMPARE(*text, accepted);
+}
+
+// A comma in a number: the decimal mark before one or two final digits,
+// a thousands separator before three; anything else refuses the number.
+void TestCoreNumbers::writtenNumber_data()
+{
+    QTest::addColumn<QString>("allowed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stillTyping");
+    QTest::addColumn<QString>("number"); // null: refused
+
+    const QString decimals = keys::DecimalNumbers.toString();
+    const QString wholes = keys::WholeNumbers.toString();
+    const QString dates = keys::Dates.toString();
+    const QString refused;
+    const struct {
+        const char *rule;
+        const QString &allowed;
+        QString text;
+        bool stillTyping;
+        QString number;
+    } cases[] = {
+        {"decimal comma: two final digits", decimals, "12,50", false, "12.50"},
+        {"decimal comma: one final digit", decimals, "1,5", false, "1.5"},
+        {"decimal comma: the Arabic comma", decimals, "12،5", false, "12.5"},
+        {"decimal comma: Arabic-Indic digits", decimals, "١٢,٥٠", false, "12.50"},
+        {"decimal comma: after thousands", decimals, "1,500,5", false, "1500.5"},
+        {"decimal comma: not in a whole-number field", wholes, "1,5", false, refused},
+        {"decimal comma: not after a full stop", decimals, "1.5,5", false, refused},
+        {"decimal comma: not before a full stop", decimals, "1,5.3", false, refused},
+        {"decimal comma: only at the end", decimals, "1,50,000", false, refused},
+        {"thousands comma: three digits", decimals, "12,500", false, "12500"},
+        {"thousands comma: groups of three", wholes, "1,250,000", false, "1250000"},
+        {"thousands comma: before the full stop", decimals, "1,500.75", false, "1500.75"},
+        {"thousands comma: not after a full stop", decimals, "1.500,000", false, refused},
+        {"thousands comma: four digits refused", decimals, "1,5000", false, refused},
+        {"comma: none after a comma", decimals, "1,,500", false, refused},
+        {"comma: a digit before it", decimals, ",50", false, refused},
+        {"comma: ending the number refused", decimals, "12,", false, refused},
+        {"comma: ending a number being typed", decimals, "12,", true, "12"},
+        {"full stop: a second refused", decimals, "1.2.3", false, refused},
+        {"full stop: two in a row refused", decimals, "1..5", true, refused},
+        {"full stop: ending the number", decimals, "5.", false, "5."},
+        {"full stop: alone only while typing", decimals, ".", true, "."},
+        {"full stop: alone refused", decimals, ".", false, refused},
+        {"full stop: not in a whole-number field", wholes, "5.", true, refused},
+        {"blanks between digit groups", decimals, "1 250,5", false, "1250.5"},
+        {"a sign refused", decimals, "-5", true, refused},
+        {"empty refused", decimals, "", true, refused},
+        {"no number field", dates, "12,5", false, refused},
+    };
+    for (const auto &c : cases)
+        QTest::newRow(c.rule) << c.allowed << c.text << c.stillTyping << c.number;
+}
+
+void TestCoreNumbers::writtenNumber()
+{
+    QFETCH(QString, allowed);
+    QFETCH(QString, text);
+    QFETCH(bool, stillTyping);
+    QFETCH(QString, number);
+
+    const std::optional<QString> written = keys::writtenNumber(allowed, text, stillTyping);
+    QCOMPARE(written.has_value(), !number.isNull());
+    if (written)
+        QCOMPARE(*written, number);
 }
 
 void TestCoreNumbers::counts_data()

@@ -531,16 +531,17 @@ void TestMainWindowCalculators::percentagePanelFollowsItsInputsAndTheStepTable()
 
 // What is typed into the edit box of the absence days or of the rate is no
 // choice: neither Enter nor leaving the box acts on it, also when it reads
-// exactly like an entry of the list. The absence days are read from the
-// box at the next recomputation, the rate never.
+// exactly like an entry of the list. The absence days typed count at once
+// and at each recomputation, the rate typed never.
 void TestMainWindowCalculators::typingIntoAnEditableListChoosesNothing()
 {
     Form1 *w = window();
     // "المرتبة الاولى" step 1: N = 1725 x 0.91 + 400 + 258.75 = 2228.5.
     QCOMPARE(value(QStringLiteral("Text16")), QStringLiteral("2228.5"));
+    // 7 days at (400 + 1725) / 30 = 495.83.
     QVERIFY(typeIntoBox(QStringLiteral("Combo11"), QStringLiteral("7"), QStringLiteral("Text11(0)")));
-    QCOMPARE(value(QStringLiteral("Text12")), QStringLiteral("0"));
-    QCOMPARE(value(QStringLiteral("Text16")), QStringLiteral("2228.5"));
+    QCOMPARE(value(QStringLiteral("Text12")), QStringLiteral("495.83"));
+    QCOMPARE(value(QStringLiteral("Text16")), QStringLiteral("1732.67"));
 
     // Step 2, 1840: the typed 7 days at (400 + 1840) / 30 = 522.67, and
     // N = 1840 x 0.91 + 400 + 276 = 2350.4.

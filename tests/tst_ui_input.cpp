@@ -105,14 +105,35 @@ bool bringIn(QLineEdit *field, Route route, const QString &text)
     return false;
 }
 
-// Presses one key as the keyboard sends it: "Ctrl+A" with its control
-// character (U+0001), "Backspace", or a character typed.
-void press(QWidget *field, const QString &key)
+// The keyboard layouts a Ctrl key arrives from: a Latin one sends Ctrl+A
+// with its control character (U+0001), the Arabic one with the letter of
+// its key (Ctrl+A with "ش").
+enum class Layout { Latin, Arabic };
+
+// The letters of the Arabic layout on the keys of the editing keys.
+QString arabicLetterOn(char latin)
+{
+    switch (latin) {
+    case 'A': return QStringLiteral("ش");
+    case 'C': return QStringLiteral("ؤ");
+    case 'V': return QStringLiteral("ر");
+    case 'X': return QStringLiteral("ء");
+    case 'Y': return QStringLiteral("غ");
+    case 'Z': return QStringLiteral("ئ");
+    }
+    return {};
+}
+
+// Presses one key as the keyboard of `layout` sends it: "Ctrl+A",
+// "Backspace", or a character typed.
+void press(QWidget *field, const QString &key, Layout layout = Layout::Latin)
 {
     if (key.startsWith(QLatin1String("Ctrl+"))) {
         const char letter = key.back().toLatin1();
-        QTest::sendKeyEvent(QTest::Click, field, QTest::asciiToKey(char(letter - 'A' + 'a')),
-                            QString(QChar(letter - 'A' + 1)), Qt::ControlModifier);
+        const QString text = layout == Layout::Latin ? QString(QChar(letter - 'A' + 1)) : arabicLetterOn(letter);
+        QVERIFY(!text.isEmpty());
+        QTest::sendKeyEvent(QTest::Click, field, QTest::asciiToKey(char(letter - 'A' + 'a')), text,
+                            Qt::ControlModifier);
     } else if (key == QLatin1String("Backspace")) {
         QTest::keyClick(field, Qt::Key_Backspace);
     } else {
@@ -152,6 +173,10 @@ private slots:
     void typingStopsAtFifteenCharacters_data();
     void typingStopsAtFifteenCharacters();
     void longTextWrittenByTheProgramIsKeptWhole();
+    void typedNumberIsTheNumberCounted_data();
+    void typedNumberIsTheNumberCounted();
+    void absenceDaysAreWholeDaysOfAMonth_data();
+    void absenceDaysAreWholeDaysOfAMonth();
 
 private:
     // The field, on screen: its panel chosen and slid into place (for the
@@ -228,14 +253,26 @@ void TestMainWindowInput::keyFilterOfTheField_data()
 
     QTest::newRow("letter refused by a decimal field") << QStringLiteral("Text8") << QStringLiteral("a")
                                                        << QStringLiteral("12");
-    QTest::newRow("comma refused by a decimal field") << QStringLiteral("Text8") << QStringLiteral(",")
-                                                      << QStringLiteral("12");
+    QTest::newRow("a comma ending a decimal field counts for nothing yet")
+        << QStringLiteral("Text8") << QStringLiteral(",") << QStringLiteral("12");
+    QTest::newRow("a comma before two digits is the decimal mark")
+        << QStringLiteral("Text8") << QStringLiteral(",50") << QStringLiteral("12.50");
+    QTest::newRow("a comma before one digit is the decimal mark")
+        << QStringLiteral("TextHsab(1)") << QStringLiteral(",5") << QStringLiteral("12.5");
+    QTest::newRow("a comma before three digits separates thousands")
+        << QStringLiteral("Text8") << QStringLiteral(",500") << QStringLiteral("12500");
+    QTest::newRow("a fourth digit after a comma refused")
+        << QStringLiteral("Text8") << QStringLiteral(",5000") << QStringLiteral("12500");
+    QTest::newRow("a comma typed into a whole-number field is passed over")
+        << QStringLiteral("Text05") << QStringLiteral(",50") << QStringLiteral("1250");
     QTest::newRow("full stop refused by a whole-number field") << QStringLiteral("Text05") << QStringLiteral(".")
                                                                << QStringLiteral("12");
     QTest::newRow("full stop taken by a decimal field") << QStringLiteral("TextHsab(1)") << QStringLiteral(".")
                                                         << QStringLiteral("12.");
-    QTest::newRow("the form of the number is not checked") << QStringLiteral("Text8") << QStringLiteral(".5.0")
-                                                           << QStringLiteral("12.5.0");
+    QTest::newRow("a second full stop refused") << QStringLiteral("Text8") << QStringLiteral(".5.0")
+                                                << QStringLiteral("12.50");
+    QTest::newRow("two full stops in a row refused") << QStringLiteral("Text8") << QStringLiteral("..5")
+                                                     << QStringLiteral("12.5");
     QTest::newRow("Arabic-Indic digit typed as its Latin one")
         << QStringLiteral("Text05") << QStringLiteral("٣") << QStringLiteral("123");
     QTest::newRow("Persian digit typed as its Latin one")
@@ -292,16 +329,17 @@ void TestMainWindowInput::refusalSaysWhy_data()
         {"a full stop typed into a whole-number field", "Text05", key, ".", "12", true, wholes},
         {"a digit typed goes in quietly", "Text8", key, "5", "125", false, none},
         {"a full stop typed into a decimal field goes in", "TextHsab(1)", key, ".", "12.", false, none},
-        {"a comma typed is passed over", "Text8", key, ",", "12", false, none},
+        {"a comma typed into a decimal field goes in", "Text8", key, ",", "12,", false, none},
+        {"two full stops in one key", "Text8", key, "..", "12", true, decimals},
         {"an Arabic comma typed is passed over", "Text05", key, "،", "12", false, none},
         {"an Arabic thousands separator typed is passed over", "TextHsab(1)", key, "٬", "12", false, none},
-        {"a comma typed into the unfiltered list goes in", "Combo11", key, ",", "12,", false, none},
+        {"a comma typed into the absence days is passed over", "Combo11", key, ",", "12", false, none},
         {"letters pasted", "Text05", paste, "abc", "12", true, wholes},
         {"a minus sign pasted", "Text8", paste, "-5", "12", true, decimals},
         {"a plus sign pasted", "Text05", paste, "+5", "12", true, wholes},
         {"riyals with their sign pasted", "TextHsab(1)", paste, "3,000 ر.س", "12", true, decimals},
         {"thirty digits pasted", "Text05", paste, "123456789012345678901234567890", "12", true, fifteen},
-        {"sixteen characters pasted into the unfiltered list", "Combo11", paste, "1234567890123456", "12", true,
+        {"sixteen characters pasted into the absence days", "Combo11", paste, "1234567890123456", "12", true,
          fifteen},
         {"thousands separators pasted go", "TextHsab(1)", paste, "12,500", "1212500", false, none},
         {"an Arabic comma pasted between thousands goes", "Text05", paste, "٣،٠٠٠", "123000", false, none},
@@ -353,9 +391,9 @@ void TestMainWindowInput::noteGoesAwayByItself()
 }
 
 // Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z and Ctrl+Y do in a filtered field
-// what its menu says they do, without a beep; undo only goes back to texts
-// the field held, never to a pasted text before it was written the
-// program's way.
+// what its menu says they do, without a beep, on a Latin keyboard layout as
+// on the Arabic one; undo only goes back to texts the field held, never to a
+// pasted text before it was written the program's way.
 void TestMainWindowInput::editingKeysDoWhatTheMenuSays_data()
 {
     QTest::addColumn<QString>("name");
@@ -364,27 +402,36 @@ void TestMainWindowInput::editingKeysDoWhatTheMenuSays_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("clipboardAfter");
+    QTest::addColumn<int>("layout");
 
     const QString before = QStringLiteral("before");
-    QTest::newRow("Ctrl+A then a digit replaces the text")
-        << "Text8" << "777" << before << QStringList{"Ctrl+A", "9"} << "9" << before;
-    QTest::newRow("Ctrl+C copies what Ctrl+A selected, Ctrl+V brings it back")
-        << "Text8" << "2500" << before << QStringList{"Ctrl+A", "Ctrl+C", "Backspace", "Ctrl+V"} << "2500"
-        << "2500";
-    QTest::newRow("Ctrl+X empties the field onto the clipboard")
-        << "Text05" << "2500" << before << QStringList{"Ctrl+A", "Ctrl+X"} << "" << "2500";
-    QTest::newRow("Ctrl+Z takes back a typed digit")
-        << "TextHsab(1)" << "777" << before << QStringList{"5", "Ctrl+Z"} << "777" << before;
-    QTest::newRow("Ctrl+Y does it again")
-        << "TextHsab(1)" << "777" << before << QStringList{"5", "Ctrl+Z", "Ctrl+Y"} << "7775" << before;
-    QTest::newRow("Ctrl+Z restores the text a cut took")
-        << "Text8" << "2500" << before << QStringList{"Ctrl+A", "Ctrl+X", "Ctrl+Z"} << "2500" << "2500";
-    QTest::newRow("Ctrl+Z after a paste brings back no thousands separator")
-        << "TextHsab(1)" << "12" << "1,500" << QStringList{"Ctrl+V", "Ctrl+Z", "Ctrl+Y"} << "121500" << "1,500";
-    QTest::newRow("Ctrl+Z after a refused paste keeps the text")
-        << "Text05" << "12" << "-5" << QStringList{"Ctrl+V", "Ctrl+Z"} << "12" << "-5";
-    QTest::newRow("the editable list takes them too")
-        << "Combo11" << "12" << before << QStringList{"Ctrl+A", "Ctrl+X"} << "" << "12";
+    const struct {
+        const char *what, *name;
+        QString start, clipboardBefore;
+        QStringList keys;
+        QString expected, clipboardAfter;
+    } cases[] = {
+        {"Ctrl+A then a digit replaces the text", "Text8", "777", before, {"Ctrl+A", "9"}, "9", before},
+        {"Ctrl+A then a digit in a whole-number field", "Text05", "12", before, {"Ctrl+A", "7"}, "7", before},
+        {"Ctrl+C copies what Ctrl+A selected, Ctrl+V brings it back", "Text8", "2500", before,
+         {"Ctrl+A", "Ctrl+C", "Backspace", "Ctrl+V"}, "2500", "2500"},
+        {"Ctrl+X empties the field onto the clipboard", "Text05", "2500", before, {"Ctrl+A", "Ctrl+X"}, "", "2500"},
+        {"Ctrl+Z takes back a typed digit", "TextHsab(1)", "777", before, {"5", "Ctrl+Z"}, "777", before},
+        {"Ctrl+Y does it again", "TextHsab(1)", "777", before, {"5", "Ctrl+Z", "Ctrl+Y"}, "7775", before},
+        {"Ctrl+Z restores the text a cut took", "Text8", "2500", before, {"Ctrl+A", "Ctrl+X", "Ctrl+Z"}, "2500",
+         "2500"},
+        {"Ctrl+Z after a paste brings back no thousands separator", "TextHsab(1)", "12", "1,500",
+         {"Ctrl+V", "Ctrl+Z", "Ctrl+Y"}, "121500", "1,500"},
+        {"Ctrl+Z after a refused paste keeps the text", "Text05", "12", "-5", {"Ctrl+V", "Ctrl+Z"}, "12", "-5"},
+        {"the editable list takes them too", "Combo11", "12", before, {"Ctrl+A", "Ctrl+X"}, "", "12"},
+    };
+    const std::pair<Layout, const char *> layouts[] = {{Layout::Latin, "Latin layout"},
+                                                       {Layout::Arabic, "Arabic layout"}};
+    for (const auto &[layout, layoutName] : layouts)
+        for (const auto &c : cases)
+            QTest::addRow("%s, %s", layoutName, c.what)
+                << QString::fromLatin1(c.name) << c.start << c.clipboardBefore << c.keys << c.expected
+                << c.clipboardAfter << int(layout);
 }
 
 void TestMainWindowInput::editingKeysDoWhatTheMenuSays()
@@ -395,6 +442,7 @@ void TestMainWindowInput::editingKeysDoWhatTheMenuSays()
     QFETCH(QStringList, keys);
     QFETCH(QString, expected);
     QFETCH(QString, clipboardAfter);
+    QFETCH(int, layout);
 
     QLineEdit *target = editOf(name);
     QVERIFY(target);
@@ -403,7 +451,7 @@ void TestMainWindowInput::editingKeysDoWhatTheMenuSays()
     QGuiApplication::clipboard()->setText(clipboardBefore);
     const int refusals = clipboardBefore == QStringLiteral("-5") ? 1 : 0;
     for (const QString &key : keys)
-        press(target, key);
+        press(target, key, Layout(layout));
     QCOMPARE(target->text(), expected);
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
     QCOMPARE(m_beeps, refusals);
@@ -714,6 +762,124 @@ void TestMainWindowInput::longTextWrittenByTheProgramIsKeptWhole()
     QCOMPARE(additions->value(), written);
     QTest::keyClick(additions, Qt::Key_Backspace);
     QCOMPARE(additions->value(), written.chopped(1));
+}
+
+// What a decimal field shows is what the panel counts: a comma before one
+// or two final digits is the decimal mark, one before three separates
+// thousands, a second full stop is refused with the field's note, and the
+// field left shows the number as the program writes it. 12.5% of the first
+// step of grade 1, 1725, is 215.625.
+void TestMainWindowInput::typedNumberIsTheNumberCounted_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("left"); // shown once the field is left
+
+    QTest::newRow("decimal comma before two digits") << "12,50" << "12,50" << "215.625" << 0 << "12.50";
+    QTest::newRow("decimal comma before one digit") << "1,5" << "1,5" << "25.875" << 0 << "1.5";
+    QTest::newRow("Arabic comma before one digit") << "12،5" << "12،5" << "215.625" << 0 << "12.5";
+    QTest::newRow("thousands comma before three digits") << "1,000" << "1,000" << "17250" << 0 << "1000";
+    QTest::newRow("a fourth digit after a comma refused") << "1,5000" << "1,500" << "25875" << 1 << "1500";
+    QTest::newRow("a second full stop refused") << "1.2.3" << "1.23" << "21.2175" << 1 << "1.23";
+    QTest::newRow("two full stops in a row refused") << "1..5" << "1.5" << "25.875" << 1 << "1.5";
+    QTest::newRow("a final full stop goes when left") << "5." << "5." << "86.25" << 0 << "5";
+    QTest::newRow("a final comma goes when left") << "5," << "5," << "86.25" << 0 << "5";
+}
+
+void TestMainWindowInput::typedNumberIsTheNumberCounted()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, value);
+    QFETCH(int, beeps);
+    QFETCH(QString, left);
+
+    ui::Field *percent = field(QStringLiteral("Text8"));
+    ui::Field *figure = field(QStringLiteral("Text7"));
+    QVERIFY(percent && figure);
+    percent->setValue(QString());
+    percent->setFocus();
+    type(percent, typed);
+    QCOMPARE(percent->text(), shown);
+    QCOMPARE(figure->value(), value);
+    QCOMPARE(m_beeps, beeps);
+    if (beeps)
+        QCOMPARE(shownNote() ? shownNote()->text() : QString(), QStringLiteral("أرقام وفاصلة عشرية"));
+
+    QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+    QCoreApplication::sendEvent(percent, &leaving);
+    QCOMPARE(percent->text(), left);
+    QCOMPARE(figure->value(), value);
+}
+
+// The absence days take whole days from 0 to the 30 of a month, by the
+// filter of the number fields and its note, and the deduction and the net
+// follow each change at once. Grade 1 step 1: (400 + 1725) / 30 a day off
+// the net of 2228.5; the box shows 2 days before.
+void TestMainWindowInput::absenceDaysAreWholeDaysOfAMonth_data()
+{
+    QTest::addColumn<int>("route");
+    QTest::addColumn<QString>("arriving");
+    QTest::addColumn<QString>("days");
+    QTest::addColumn<QString>("deduction");
+    QTest::addColumn<QString>("net");
+    QTest::addColumn<QString>("note"); // empty: none, and no beep
+
+    const int key = int(Route::Key), paste = int(Route::CtrlV);
+    const QString digits = QStringLiteral("أرقام فقط");
+    const QString month = QStringLiteral("30 يوماً على الأكثر");
+    const QString none;
+    const struct {
+        const char *what;
+        int route;
+        QString arriving, days, deduction, net, note;
+    } cases[] = {
+        {"typed days count at once", key, "7", "7", "495.83", "1732.67", none},
+        {"the days of a whole month", key, "30", "30", "2125", "103.5", none},
+        {"no days", key, "0", "0", "0", "2228.5", none},
+        {"a second digit beyond a month refused", key, "99", "9", "637.5", "1591", month},
+        {"one day beyond a month refused", key, "31", "3", "212.5", "2016", month},
+        {"more days than a month pasted", paste, "45", "2", "141.67", "2086.83", month},
+        {"a minus sign pasted", paste, "-5", "2", "141.67", "2086.83", digits},
+        {"letters pasted", paste, "abc", "2", "141.67", "2086.83", digits},
+        {"infinity pasted", paste, "inf", "2", "141.67", "2086.83", digits},
+        {"an exponent pasted", paste, "1e308", "2", "141.67", "2086.83", digits},
+        {"a fraction of a day pasted", paste, "2.5", "2", "141.67", "2086.83", digits},
+        {"Arabic-Indic days pasted", paste, "١٥", "15", "1062.5", "1166", none},
+    };
+    for (const auto &c : cases)
+        QTest::newRow(c.what) << c.route << c.arriving << c.days << c.deduction << c.net << c.note;
+}
+
+void TestMainWindowInput::absenceDaysAreWholeDaysOfAMonth()
+{
+    QFETCH(int, route);
+    QFETCH(QString, arriving);
+    QFETCH(QString, days);
+    QFETCH(QString, deduction);
+    QFETCH(QString, net);
+    QFETCH(QString, note);
+
+    const MessagesSeen boxes;
+    QLineEdit *box = editOf(QStringLiteral("Combo11"));
+    QVERIFY(box);
+    box->setFocus();
+    box->setText(QStringLiteral("2"));
+    QCOMPARE(field(QStringLiteral("Text12"))->value(), QStringLiteral("141.67"));
+    box->selectAll();
+    if (route == int(Route::Key))
+        type(box, arriving);
+    else
+        QVERIFY(bringIn(box, Route(route), arriving));
+    QCOMPARE(box->text(), days);
+    QCOMPARE(field(QStringLiteral("Text12"))->value(), deduction);
+    QCOMPARE(field(QStringLiteral("Text16"))->value(), net);
+    QCOMPARE(m_beeps, note.isEmpty() ? 0 : 1);
+    const QLabel *shown = shownNote();
+    QCOMPARE(shown ? shown->text() : QString(), note);
+    QVERIFY(boxes.shown.isEmpty());
 }
 
 TARVELO_UI_TEST_MAIN(TestMainWindowInput)

@@ -12,10 +12,9 @@ Figure percentValue(double amount, double percent)
 
 Figure absenceDeduction(double transport, double basic, double days)
 {
-    constexpr double kDaysPerMonth = 30;
     Working w;
     return w.figure(w.write(u"حسم الغياب ((النقل + الأساسي) ÷ 30 × الأيام)",
-                            (Term(transport) + Term(basic)) / kDaysPerMonth * Term(days), Written::Rounded));
+                            (Term(transport) + Term(basic)) / double(DaysOfAMonth) * Term(days), Written::Rounded));
 }
 
 Figure percentageNet(double basicValue, double netWithCostOfLiving, double firstStepValue,

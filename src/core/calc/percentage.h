@@ -17,6 +17,10 @@ Figure percentValue(double amount, double percent);
 // decimals.
 Figure absenceDeduction(double transport, double basic, double days);
 
+// The days of a month in the absence deduction, and the most days of
+// absence it takes.
+inline constexpr int DaysOfAMonth = 30;
+
 // The result from the figures as the panel shows them: basic-salary value +
 // net with cost of living + first-step value + fixed addition - absence -
 // fixed deduction, rounded to 2 decimals. Rounding the result again leaves

@@ -107,8 +107,66 @@ QString normalisedNumber(QStringView text)
     return number;
 }
 
+std::optional<QString> writtenNumber(QStringView allowedSet, QStringView text, bool stillTyping)
+{
+    if (allowedSet != WholeNumbers && allowedSet != DecimalNumbers)
+        return std::nullopt;
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text)
+        if (!isDirectionMark(c.unicode()))
+            kept.append(QChar(latin(c.unicode())));
+    kept = kept.trimmed();
+
+    const bool decimals = allowedSet.contains(u'.');
+    const auto isComma = [](char16_t c) { return c == u',' || c == ArabicComma; };
+    const auto digitAt = [&kept](qsizetype i) { return i >= 0 && i < kept.size() && isDigit(kept.at(i).unicode()); };
+    QString number;
+    number.reserve(kept.size());
+    bool stop = false;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const char16_t c = kept.at(i).unicode();
+        if (isDigit(c)) {
+            number.append(QChar(c));
+            continue;
+        }
+        // Blanks and the Arabic thousands separator between two digits.
+        if ((isBlank(c) || c == ArabicThousandsSeparator) && digitAt(i - 1) && digitAt(i + 1))
+            continue;
+        if (c == u'.') {
+            if (stop || !decimals)
+                return std::nullopt;
+            stop = true;
+            number.append(QChar(c));
+            continue;
+        }
+        if (!isComma(c) || !digitAt(i - 1))
+            return std::nullopt;
+        qsizetype digits = 0;
+        while (digitAt(i + 1 + digits))
+            ++digits;
+        const qsizetype after = i + 1 + digits;
+        const bool ends = after == kept.size();
+        if (digits == 3 && !stop && (ends || isComma(kept.at(after).unicode()) || kept.at(after) == u'.'))
+            continue;
+        if (digits == 0 && ends && stillTyping)
+            continue;
+        if ((digits == 1 || digits == 2) && ends && !stop && decimals) {
+            stop = true;
+            number.append(QChar(u'.'));
+            continue;
+        }
+        return std::nullopt;
+    }
+    if (number.isEmpty() || (!stillTyping && number == QStringLiteral(".")))
+        return std::nullopt;
+    return number;
+}
+
 std::optional<QString> acceptedText(QStringView allowedSet, QStringView arriving)
 {
+    if (allowedSet == WholeNumbers || allowedSet == DecimalNumbers)
+        return writtenNumber(allowedSet, arriving);
     QString text = normalisedNumber(arriving);
     if (text.isEmpty())
         return std::nullopt;

@@ -45,6 +45,11 @@ void DropList::announceEntry()
     m_announced = shown;
 }
 
+Field *DropList::editField() const
+{
+    return qobject_cast<Field *>(lineEdit());
+}
+
 void DropList::clearEntries()
 {
     const QSignalBlocker quiet(this);

@@ -13,6 +13,8 @@ class QWidget;
 
 namespace ui {
 
+class Field;
+
 class DropList : public QComboBox
 {
     Q_OBJECT
@@ -33,6 +35,9 @@ public:
     void showRow(int row);
     // Selects the entry with this text, as setting the list's text does.
     void selectText(const QString &text);
+    // The edit box of an editable list, a field like any other (its key
+    // set, its changes); null for a list that cannot be typed into.
+    Field *editField() const;
 
 signals:
     void selected(int row);

@@ -1,6 +1,7 @@
 #include "ui/controls/field.h"
 
 #include "core/numbers/keyfilter.h"
+#include "core/numbers/numbers.h"
 #include "ui/controls/accessibility.h"
 #include "ui/controls/explanation_tip.h"
 #include "ui/controls/passing_note.h"
@@ -24,8 +25,9 @@
 
 namespace ui {
 
-// Refuses what the user types or pastes beyond 15 characters, but leaves a
-// longer text the program wrote free to be shortened.
+// Refuses what the user types or pastes beyond 15 characters, or beyond the
+// field's largest number, but leaves a longer text the program wrote free to
+// be shortened.
 class TypedLengthValidator : public QValidator
 {
 public:
@@ -34,6 +36,8 @@ public:
     State validate(QString &input, int &) const override
     {
         if (input.size() > Field::MaxTypedLength && input.size() > m_field->m_lengthBeforeEdit)
+            return Invalid;
+        if (m_field->m_largest && num::read(input) > *m_field->m_largest && input != m_field->text())
             return Invalid;
         return Acceptable;
     }
@@ -54,6 +58,9 @@ Field::Field(QWidget *parent, const QString &name, const QString &text)
         if (!m_quiet)
             emit changed();
     });
+    // Left, a number field shows the number it counts: "12,50" as 12.50,
+    // "5." as 5.
+    connect(this, &QLineEdit::editingFinished, this, &Field::writeNumberAsCounted);
 }
 
 void Field::setValue(const QString &text)
@@ -66,6 +73,20 @@ void Field::showValue(const QString &text)
 {
     const QScopedValueRollback quiet(m_quiet, true);
     setValue(text);
+}
+
+void Field::setLargest(double largest, const QString &note)
+{
+    m_largest = largest;
+    m_largestNote = note;
+}
+
+QString Field::textWith(const QString &arriving) const
+{
+    QString after = text();
+    if (hasSelectedText())
+        return after.replace(selectionStart(), selectedText().size(), arriving);
+    return after.insert(cursorPosition(), arriving);
 }
 
 void Field::setExplanation(const QString &how)
@@ -81,15 +102,51 @@ bool Field::event(QEvent *event)
     return QLineEdit::event(event);
 }
 
+bool Field::takesNumbers() const
+{
+    return m_keySet == keys::WholeNumbers || m_keySet == keys::DecimalNumbers;
+}
+
+QString Field::value() const
+{
+    if (takesNumbers())
+        if (const std::optional<QString> number = keys::writtenNumber(m_keySet, text(), true))
+            return *number;
+    return text();
+}
+
+void Field::writeNumberAsCounted()
+{
+    if (!takesNumbers() || isReadOnly())
+        return;
+    const std::optional<QString> number = keys::writtenNumber(m_keySet, text(), true);
+    if (!number)
+        return;
+    QString counted = *number;
+    if (counted.endsWith(u'.'))
+        counted.chop(1);
+    setValue(counted);
+}
+
 std::optional<QString> Field::admitted(const QString &arriving, qsizetype replaced)
 {
     std::optional<QString> text = keys::acceptedText(m_keySet, arriving);
+    // In a number field a piece of a number may come in ("," or ",50" after
+    // "12"), so long as the field then holds a number on the way.
+    if (takesNumbers()) {
+        const QString piece = text.value_or(keys::normalisedNumber(arriving));
+        text = keys::writtenNumber(m_keySet, textWith(piece), true) ? std::optional(piece) : std::nullopt;
+    }
     if (!text) {
         refuse(keys::whatFieldTakes(m_keySet));
         return text;
     }
     if (this->text().size() - replaced + text->size() > MaxTypedLength) {
         refuse(QStringLiteral("%1 خانة على الأكثر").arg(MaxTypedLength));
+        return std::nullopt;
+    }
+    if (m_largest && num::read(textWith(*text)) > *m_largest) {
+        refuse(m_largestNote);
         return std::nullopt;
     }
     return text;
@@ -127,14 +184,29 @@ bool bringsText(const QKeyEvent *event)
     return true;
 }
 
+// Select all, undo, redo, copy and cut: the editing keys of the field's menu
+// (paste has a rule of its own), whatever the keyboard layout.
+bool isEditingKey(const QKeyEvent *event)
+{
+    for (const QKeySequence::StandardKey key : {QKeySequence::SelectAll, QKeySequence::Undo, QKeySequence::Redo,
+                                                QKeySequence::Copy, QKeySequence::Cut})
+        if (event->matches(key))
+            return true;
+    return false;
+}
+
 // A thousands separator typed into a number field: the user writing a
-// number as on paper, which the field writes without its separators.
+// number as on paper, which the field writes without its separators. A
+// comma typed into a field that takes decimals may be the decimal mark
+// ("12,50"): it goes in, and the digits after it decide.
 bool separatesThousands(QStringView keySet, const QString &typed)
 {
     if (keySet.isEmpty())
         return false;
+    const bool decimals = keySet == keys::DecimalNumbers;
     for (const QChar c : typed)
-        if (!keys::isThousandsSeparator(c) || keySet.contains(c))
+        if (!keys::isThousandsSeparator(c) || keySet.contains(c)
+            || (decimals && (c == u',' || c == QChar(0x060C))))
             return false;
     return true;
 }
@@ -158,6 +230,13 @@ void Field::keyPressEvent(QKeyEvent *event)
         redo();
         return;
     }
+    // The other editing keys of the menu go by the keys pressed, not by the
+    // text they carry: on the Arabic layout Ctrl+A comes with "ش", on a
+    // Latin one with its control character.
+    if (isEditingKey(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
     if (!isReadOnly() && bringsText(event)) {
         if (separatesThousands(m_keySet, event->text()))
             return;
@@ -170,9 +249,8 @@ void Field::keyPressEvent(QKeyEvent *event)
             insert(*text);
         return;
     }
-    // A control character: Enter, Escape, Backspace, Ctrl with a letter. The
-    // filter passes the editing keys the field's menu offers (Ctrl+A, C, X,
-    // Z, Y), which bring no text of their own; Enter and Escape it refuses.
+    // A control character: Enter, Escape, Backspace, Ctrl with another
+    // letter. The filter passes Backspace; Enter and Escape it refuses.
     const QString typed = event->text();
     const bool isControl = typed.size() == 1 && typed.at(0).unicode() != 127
                            && !(event->modifiers() & Qt::AltModifier);

@@ -3,14 +3,21 @@
 // as typing would, and setting the value it already has runs nothing. A
 // numeric field filters typed keys through FilterKey and beeps on a refused
 // one (Enter and Escape too); the editing keys its menu offers (Ctrl+A,
-// Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z, Ctrl+Y) work in every field, and a typed
-// thousands separator is passed over without a word. Whatever text arrives
+// Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+Z, Ctrl+Y) work in every field, known by
+// the keys pressed whatever text the keyboard layout gives them, and a typed
+// thousands separator is passed over without a word (but for a comma in a
+// field that takes decimals, which may be its mark). Whatever text arrives
 // by any route (a key, Ctrl+V, Shift+Insert, the menu's Paste, a middle
 // click, a drop, an input method) is written the program's way first
 // (keys::acceptedText: Arabic-Indic digits become Latin ones, thousands
 // separators and direction marks go) and then goes in whole or not at all;
-// the user can bring in at most 15 characters, while text written by the
-// program is never cut. A refused text beeps and leaves a passing note at
+// a number field holds a number, or one on the way, at all times: a comma
+// before one or two final digits is the decimal mark of a field that takes
+// decimals, one before three digits separates thousands, and a second full
+// stop or any other comma is refused (keys::writtenNumber); left, the field
+// shows the number it counts. The user can bring in at most 15 characters
+// (and, in a field with a largest number, no larger number), while text
+// written by the program is never cut. A refused text beeps and leaves a passing note at
 // the field saying what it takes ("أرقام فقط"), or how long it may be. Undo
 // only goes back to texts the field held, so it never brings in a
 // character the field refuses. A read-only field whose copyRequested is
@@ -48,13 +55,18 @@ public:
     // Shows a value without running the field's handler: drawing a figure
     // the program has already worked out.
     void showValue(const QString &text);
-    QString value() const { return text(); }
+    // The field's text, but in a number field the number it counts as the
+    // program writes it ("12.50" for "12,50", "12500" for "12,500").
+    QString value() const;
 
     // How the figure shown was reached; empty for none.
     void setExplanation(const QString &how);
     QString explanation() const { return accessibleDescription(); }
 
     void setKeySet(QStringView allowed) { m_keySet = allowed; }
+    // The largest number the user may bring in, and the note that says so
+    // when a text would make the field's number larger.
+    void setLargest(double largest, const QString &note);
     void setOnClick(OnClick behaviour) { m_onClick = behaviour; }
 
 
@@ -83,7 +95,15 @@ private:
     // A beep, and the note saying why when there is one.
     void refuse(const QString &why);
 
+    bool takesNumbers() const;
+    // A number field left shows its number as the program writes it.
+    void writeNumberAsCounted();
+    // The field's text once `arriving` replaces the selection at the cursor.
+    QString textWith(const QString &arriving) const;
+
     QStringView m_keySet;
+    std::optional<double> m_largest;
+    QString m_largestNote;
     OnClick m_onClick = OnClick::Nothing;
     int m_lengthBeforeEdit = 0;
     bool m_quiet = false;

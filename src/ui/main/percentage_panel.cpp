@@ -101,10 +101,20 @@ PercentagePanel::PercentagePanel(QWidget *window, const model::StepModel &model,
     bold.setBold(true);
     Text16->setFont(bold);
 
-    Combo11->fillRange(0, 30);
-    for (ui::Field *input : {Text8, Text9, Text11[0], Text11[1]})
+    // Whole days of absence, at most the days of a month, chosen or typed;
+    // the deduction follows each change of the days.
+    Combo11->fillRange(0, calc::DaysOfAMonth);
+    ui::Field *days = Combo11->editField();
+    days->setKeySet(Whole);
+    days->setLargest(calc::DaysOfAMonth, QStringLiteral("%1 يوماً على الأكثر").arg(calc::DaysOfAMonth));
+    for (ui::Field *input : {Text8, Text9, Text11[0], Text11[1], days})
         recomputeOn(input, &ui::Field::changed, [this] { compute(); });
     recomputeOn(Combo11, &ui::DropList::selected, [this] { compute(); });
+}
+
+double PercentagePanel::absenceDays() const
+{
+    return num::wholeWithin(num::read(Combo11->currentText()), 0, calc::DaysOfAMonth);
 }
 
 void PercentagePanel::nameRate()
@@ -130,7 +140,7 @@ void PercentagePanel::compute()
     const model::StepModel &m = model();
     const calc::Figure firstStepValue = calc::percentValue(m.firstStepBasic, numberOf(Text8));
     const calc::Figure basicValue = calc::percentValue(m.basic, numberOf(Text9));
-    const calc::Figure absence = calc::absenceDeduction(m.transport, m.basic, num::read(Combo11->currentText()));
+    const calc::Figure absence = calc::absenceDeduction(m.transport, m.basic, absenceDays());
     showFigure(Text7, firstStepValue);
     showFigure(Text15, basicValue);
     showFigure(Text12, absence);

@@ -28,6 +28,8 @@ public:
 
 private:
     void compute();
+    // The days of absence the list shows, as whole days of a month.
+    double absenceDays() const;
     // The result's caption names the cost-of-living rate ("10%"), except
     // on a table that has no such allowance.
     void nameRate();
