@@ -57,9 +57,23 @@ private:
     std::function<bool()> m_goBack;
 };
 
-// Shift+F10, seen by the application before the control with the focus:
-// the control is asked for its menu as the menu key asks, at its cursor or
-// chosen row, else at its middle.
+// The control with the focus, where the event is Shift with this key
+// pressed at it and no popup is open; null otherwise. The application sees
+// the key before the control does.
+QWidget *shiftKeyAtFocus(QObject *watched, QEvent *event, int shifted)
+{
+    if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget())
+        return nullptr;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    QWidget *focused = QApplication::focusWidget();
+    if (key->key() != shifted || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier
+        || watched != focused)
+        return nullptr;
+    return focused;
+}
+
+// Shift+F10: the control is asked for its menu as the menu key asks, at
+// its cursor or chosen row, else at its middle.
 class MenuKeyWatcher : public QObject
 {
 public:
@@ -68,13 +82,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget())
+        QWidget *focused = shiftKeyAtFocus(watched, event, Qt::Key_F10);
+        if (!focused)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
-        QWidget *focused = QApplication::focusWidget();
-        if (key->key() != Qt::Key_F10 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier
-            || watched != focused)
-            return false;
         const QRect cursor = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
         const QPoint at = cursor.isValid() ? cursor.center() : focused->rect().center();
         QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at), key->modifiers());
@@ -94,12 +105,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget())
-            return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        QWidget *focused = QApplication::focusWidget();
-        if (key->key() != Qt::Key_F1 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier
-            || watched != focused)
+        QWidget *focused = shiftKeyAtFocus(watched, event, Qt::Key_F1);
+        if (!focused)
             return false;
         QString how = focused->accessibleDescription();
         QRect area = focused->rect();
