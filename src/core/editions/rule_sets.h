@@ -2,6 +2,7 @@
 // The rules of the program's own editions, one set for each kind of
 // employee (rule_sets_1426.cpp, rule_sets_today.cpp).
 
+#include "core/calc/pay_rules.h"
 #include "core/editions/rules.h"
 
 #include <array>
@@ -24,6 +25,27 @@ inline constexpr auto OfficerRetirementAges = std::to_array<RankAge>({
     {105, 52}, // مقدم
 });
 inline constexpr QStringView OfficerRetirementAgesSource = u"المادة 6 من نظام التقاعد العسكري";
+
+// What the military's rules are under any edition, on top of an edition's
+// rules for a civil employee: the military law, the food allowance and how
+// the details name it, the settlement's bands, no overtime, ranks and their
+// retirement ages; each edition gives the sources of the first two.
+constexpr Rules military(Rules r, QStringView foodSource, QStringView settlementSource)
+{
+    r.laws = MilitaryLaw;
+    r.netAddition = rules::MilitaryFoodAllowance;
+    r.netAdditionName = u"بدل إعاشة";
+    r.netAdditionLabel = u"بدل الإعاشة للعسكريين";
+    r.netAdditionSource = foodSource;
+    r.settlement = calc::SettlementRule::MilitaryBands;
+    r.settlementSource = settlementSource;
+    r.overtime = false;
+    r.noOvertime = u"لا يُحسب خارج الدوام للعسكريين";
+    r.gradeHeading = u"الرتبة";
+    r.retirementAges = OfficerRetirementAges;
+    r.retirementAgesSource = OfficerRetirementAgesSource;
+    return r;
+}
 
 // The scales of 1426, as the program has always applied them.
 extern const Rules CivilServants1426;

@@ -67,21 +67,9 @@ constexpr Rules Physicians1426 = health1426(PhysicianRates);
 constexpr Rules Pharmacists1426 = health1426(PharmacistRates);
 constexpr Rules HealthStaff1426 = health1426(HealthStaffRates);
 
-constexpr Rules Military1426 = [] {
-    Rules r = civil1426(calc::EndOfServiceRule::None);
-    r.laws = MilitaryLaw;
-    r.netAddition = rules::MilitaryFoodAllowance;
-    r.netAdditionName = u"بدل إعاشة";
-    r.netAdditionLabel = u"بدل الإعاشة للعسكريين";
-    r.settlement = calc::SettlementRule::MilitaryBands;
-    r.settlementSource = u"مكافأة من لا يستحق معاشاً من العسكريين في سلالم 1426هـ";
-    r.overtime = false;
-    r.noOvertime = u"لا يُحسب خارج الدوام للعسكريين";
-    r.gradeHeading = u"الرتبة";
-    r.retirementAges = OfficerRetirementAges;
-    r.retirementAgesSource = OfficerRetirementAgesSource;
-    return r;
-}();
+// The food allowance's label says all of it under 1426.
+constexpr Rules Military1426 = military(civil1426(calc::EndOfServiceRule::None), {},
+                                        u"مكافأة من لا يستحق معاشاً من العسكريين في سلالم 1426هـ");
 
 constexpr Rules Judiciary1426 = [] {
     Rules r = civil1426(calc::EndOfServiceRule::None);

@@ -90,22 +90,9 @@ constexpr Rules FacultyToday = civilToday(calc::EndOfServiceRule::None, DayTrans
 // The military retirement law (royal decree م/24 of 5/4/1395H): its reward
 // below a pension (arts. 9 and 10) and the food allowance were not found
 // today, and 1426's are kept.
-constexpr Rules MilitaryToday = [] {
-    Rules r = civilToday(calc::EndOfServiceRule::None, DayTransport::Catalogue, 0);
-    r.laws = MilitaryLaw;
-    r.netAddition = rules::MilitaryFoodAllowance;
-    r.netAdditionName = u"بدل إعاشة";
-    r.netAdditionLabel = u"بدل الإعاشة للعسكريين";
-    r.netAdditionSource = rules::KeptFrom1426;
-    r.settlement = calc::SettlementRule::MilitaryBands;
-    r.settlementSource = rules::KeptFrom1426;
-    r.overtime = false;
-    r.noOvertime = u"لا يُحسب خارج الدوام للعسكريين";
-    r.gradeHeading = u"الرتبة";
-    r.retirementAges = OfficerRetirementAges;
-    r.retirementAgesSource = OfficerRetirementAgesSource;
-    return r;
-}();
+constexpr Rules MilitaryToday =
+    military(civilToday(calc::EndOfServiceRule::None, DayTransport::Catalogue, 0), rules::KeptFrom1426,
+             rules::KeptFrom1426);
 
 // No separate rule of the judiciary's lump sum was found: 1426's is kept.
 constexpr Rules JudiciaryToday = [] {

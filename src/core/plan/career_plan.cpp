@@ -2,6 +2,7 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/numbers/numbers.h"
+#include "core/plan/pay_years.h"
 #include "core/plan/plan_retirement.h"
 #include "core/numbers/texts.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 using texts::text;
 
-constexpr int MonthsPerYear = 12;
 constexpr int DefaultYearsAtLeast = 5;
 
 // A teacher's move to the next level of his rank asks for a rating of
@@ -73,91 +73,6 @@ RankSteps stepsOfRank(const model::Selection &firstLevel)
     return rank;
 }
 
-bool gregorianYears(const model::Selection &s)
-{
-    return s.position().rules->incrementDay.calendar == editions::IncrementDay::Calendar::Gregorian;
-}
-
-// The first day of each month of a pay year, in the calendar its rows
-// count by.
-std::array<QDate, MonthsPerYear> monthsOf(const PayYear &year, bool gregorian)
-{
-    std::array<QDate, MonthsPerYear> months;
-    const hijri::Date first = hijri::fromGregorian(year.start);
-    for (int m = 0; m < MonthsPerYear; ++m) {
-        if (gregorian) {
-            months[std::size_t(m)] = year.start.addMonths(m);
-        } else {
-            const int month = first.month - 1 + m;
-            months[std::size_t(m)] =
-                hijri::toGregorian({first.year + month / MonthsPerYear, month % MonthsPerYear + 1, 1});
-        }
-    }
-    return months;
-}
-
-QString monthText(QDate day, bool gregorian)
-{
-    if (gregorian)
-        return day.toString(QStringLiteral("yyyy/MM"));
-    const hijri::Date h = hijri::fromGregorian(day);
-    return QStringLiteral("%1/%2").arg(h.year).arg(h.month, 2, 10, QLatin1Char('0'));
-}
-
-// A year's net pay: the net of each of its months, with the cost-of-living
-// allowance where the selection's net column has it. Where the retirement
-// share changes inside the year (the social insurance law's steps in July),
-// each run of months is counted at its own share, and the explanation
-// lists them.
-calc::Figure yearNet(const model::Selection &s, const model::Details &d, const std::array<QDate, MonthsPerYear> &months,
-                     bool gregorian)
-{
-    const bool withAllowance = s.netWithCostOfLiving && s.costOfLivingApplies();
-    struct Run {
-        int first = 0;
-        int count = 0;
-        retirement::Deduction deduction;
-    };
-    std::vector<Run> runs;
-    for (int m = 0; m < MonthsPerYear; ++m) {
-        model::Selection month = s;
-        month.day = months[std::size_t(m)];
-        const retirement::Deduction deduction = month.deduction();
-        if (!runs.empty() && runs.back().deduction.share == deduction.share)
-            ++runs.back().count;
-        else
-            runs.push_back({m, 1, deduction});
-    }
-
-    calc::Working w;
-    if (runs.size() == 1) {
-        const calc::Term monthly = withAllowance
-                                       ? w.given(u"الصافي الشهري مع بدل غلاء المعيشة", d.netWithCostOfLiving.text)
-                                       : w.given(u"الصافي الشهري", d.net.text);
-        const calc::Term year =
-            w.write(u"صافي السنة (12 شهراً)", monthly * double(MonthsPerYear), calc::Written::Rounded);
-        calc::Figure figure = w.figure(year);
-        if (withAllowance)
-            figure.how = d.netWithCostOfLiving.how % u'\n' % figure.how;
-        return figure;
-    }
-    calc::Term year;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        const Run &run = runs[i];
-        model::Selection month = s;
-        month.day = months[std::size_t(run.first)];
-        const model::StepModel m = model::stepModel(month);
-        const QString net = withAllowance ? m.details.netWithCostOfLiving.text : m.details.net.text;
-        const QString label = QStringLiteral("صافي الأشهر من %1 إلى %2 بحسم %3")
-                                  .arg(monthText(months[std::size_t(run.first)], gregorian),
-                                       monthText(months[std::size_t(run.first + run.count - 1)], gregorian),
-                                       retirement::percentText(run.deduction.share));
-        const calc::Term part = w.note(label, calc::Term(double(run.count)) * calc::Term(num::read(net)));
-        year = i == 0 ? part : year + part;
-    }
-    return w.figure(w.write(u"صافي السنة (مجموع أشهرها، كل شهر بنسبة حسمه)", year, calc::Written::Rounded));
-}
-
 calc::Figure totalOf(const std::vector<Row> &rows)
 {
     calc::Working w;
@@ -165,18 +80,6 @@ calc::Figure totalOf(const std::vector<Row> &rows)
     for (std::size_t i = 1; i < rows.size(); ++i)
         total = total + calc::Term(num::read(rows[i].yearNet.text));
     return w.figure(w.write(u"مجموع صافي السنوات", total, calc::Written::Rounded));
-}
-
-// Whole months from today to the first day of a later pay year, in the
-// calendar the rows count by; a month begun counts for nothing.
-int monthsUntil(hijri::Date today, const PayYear &year, bool gregorian)
-{
-    if (!gregorian)
-        return serviceMonthsSince(today, hijri::fromGregorian(year.start));
-    const QDate from = hijri::toGregorian(today);
-    const int months = (year.start.year() - from.year()) * MonthsPerYear + (year.start.month() - from.month())
-                       - (year.start.day() < from.day() ? 1 : 0);
-    return std::max(0, months);
 }
 
 } // namespace
@@ -364,34 +267,6 @@ int defaultYears(const model::Selection &s)
     return std::clamp(stepsLeft + 1, DefaultYearsAtLeast, MaxYears);
 }
 
-PayYear payYearOf(const model::Selection &s, hijri::Date today)
-{
-    const editions::IncrementDay &day = s.position().rules->incrementDay;
-    const QDate now = hijri::toGregorian(today);
-    if (gregorianYears(s)) {
-        int year = now.year();
-        if (QDate(year, day.month, day.day) > now)
-            --year;
-        return {year, QDate(year, day.month, day.day)};
-    }
-    int year = today.year;
-    if (hijri::toGregorian({year, day.month, day.day}) > now)
-        --year;
-    return {year, hijri::toGregorian({year, day.month, day.day})};
-}
-
-PayYear payYearAfter(const model::Selection &s, const PayYear &year, int years)
-{
-    const editions::IncrementDay &day = s.position().rules->incrementDay;
-    const int next = year.year + years;
-    return {next, gregorianYears(s) ? QDate(next, day.month, day.day) : hijri::toGregorian({next, day.month, day.day})};
-}
-
-QString incrementDayText(const model::Selection &s)
-{
-    const editions::IncrementDay &day = s.position().rules->incrementDay;
-    return text(u"تبدأ كل سنة من سنوات الخطة بيوم العلاوة السنوية: ") % day.source.toString();
-}
 
 PlannedLaw plannedLaw(const Input &in)
 {
@@ -407,7 +282,7 @@ namespace {
 
 int monthsSoFar(const Input &in)
 {
-    return in.serviceYears * MonthsPerYear + in.serviceMonths;
+    return in.serviceYears * MonthsOfAYear + in.serviceMonths;
 }
 
 } // namespace
@@ -458,7 +333,7 @@ Plan careerPlan(const Input &asked)
     plan.incrementDay = incrementDayText(in.start);
     model::Selection at = in.start;
     model::StepModel before;
-    std::array<double, MonthsPerYear> previousShares{};
+    std::array<double, MonthsOfAYear> previousShares{};
     plan.rows.reserve(std::size_t(years));
     for (int k = 0; k < years; ++k) {
         const PayYear payYear = payYearAfter(in.start, present, k);
@@ -494,13 +369,13 @@ Plan careerPlan(const Input &asked)
         // The row's monthly figures are those of its first day; its year's
         // net counts each month at the share of that month.
         at.day = payYear.start;
-        const std::array<QDate, MonthsPerYear> months = monthsOf(payYear, gregorian);
+        const std::array<QDate, MonthsOfAYear> months = monthsOf(payYear, gregorian);
 
         // A year at the same grade and step as the one before (past the
         // last step), with the same deductions month by month, has its
         // figures.
         const auto deductionsOf = [&months](const model::Selection &s) {
-            std::array<double, MonthsPerYear> shares{};
+            std::array<double, MonthsOfAYear> shares{};
             for (std::size_t m = 0; m < months.size(); ++m) {
                 model::Selection month = s;
                 month.day = months[m];
@@ -508,7 +383,7 @@ Plan careerPlan(const Input &asked)
             }
             return shares;
         };
-        const std::array<double, MonthsPerYear> shares = deductionsOf(at);
+        const std::array<double, MonthsOfAYear> shares = deductionsOf(at);
         const bool sameStep = k > 0 && at.categoryCode == before.selection.categoryCode
                               && at.gradeCode == before.selection.gradeCode
                               && at.stepIndex == before.selection.stepIndex
@@ -580,7 +455,7 @@ Plan careerPlan(const Input &asked)
     // without a birth date, or shorter, ends with the period.
     pensionIn.atRetirementAge = plan.toRetirement;
     for (const Row &row : plan.rows)
-        pensionIn.monthlyWages.insert(pensionIn.monthlyWages.end(), MonthsPerYear, num::read(row.basic.text));
+        pensionIn.monthlyWages.insert(pensionIn.monthlyWages.end(), MonthsOfAYear, num::read(row.basic.text));
     const PensionAtEnd pension = pensionAtEnd(pensionIn);
     if (!pension.monthly)
         plan.noPension = pension.pension.how;

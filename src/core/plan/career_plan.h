@@ -13,6 +13,7 @@
 #include "core/calc/steps.h"
 #include "core/model/step_model.h"
 #include "core/numbers/hijri.h"
+#include "core/plan/pay_years.h"
 #include "core/plan/plan_retirement.h"
 
 #include <QString>
@@ -128,20 +129,6 @@ struct Input {
     // nothing.
     std::vector<int> promotedYears;
 };
-
-// The pay year of a position on a day: the year its rows are numbered by
-// (Gregorian where the increment falls on a Gregorian day, else Hijri) and
-// the day it began on.
-struct PayYear {
-    int year = 0;
-    QDate start;
-};
-PayYear payYearOf(const model::Selection &s, hijri::Date today);
-PayYear payYearAfter(const model::Selection &s, const PayYear &year, int years);
-
-// The increment day of the position's rules as the planner names it: "تبدأ
-// كل سنة في 1 يناير: ..." with its source.
-QString incrementDayText(const model::Selection &s);
 
 inline constexpr int MinYears = 1;
 inline constexpr int MaxYears = 40;
