@@ -161,6 +161,11 @@ struct Edition {
     // base edition's figures; one not listed keeps the base edition's
     // rules too.
     std::span<const Coverage> fallbackRules;
+    // Whether its allowances are paid under the regulation of financial
+    // rights and benefits as in force today (the incentives reference then
+    // states today's amounts), rather than as they stood with the scales
+    // of 1426.
+    bool regulationsOfToday = false;
     // The further scales it holds, the further-scales window's tables; none
     // where it holds none, every body then keeping the base edition's
     // further scales of 1426, and the window saying so.

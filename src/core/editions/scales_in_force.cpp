@@ -65,6 +65,7 @@ const Edition &scalesInForce()
         .uncoveredWhy = u"لا يشمل هذه الفئة أيٌّ من السلالم المعمول بها حالياً في البرنامج، فأرقامها من سلالم 1426هـ",
         .uncovered = Uncovered1432,
         .fallbackRules = FallbackRules,
+        .regulationsOfToday = true,
         .furtherScales = &further::Scales1432,
     };
     return edition;

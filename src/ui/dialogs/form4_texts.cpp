@@ -175,10 +175,10 @@ const Page &page(int index)
 }
 
 // The scales of 1426 came with the regulations the pages were written
-// from; every later edition is paid under the regulations in force.
+// from; an edition paid under the regulations in force says so.
 const Texts &textsUnder(const editions::Edition &edition)
 {
-    return &edition == &editions::base() ? Of1426 : InForce;
+    return edition.regulationsOfToday ? InForce : Of1426;
 }
 
 QStringView cellText(const Texts &texts, int page, const Cell &cell)
