@@ -177,6 +177,9 @@ private slots:
     void typedNumberIsTheNumberCounted();
     void absenceDaysAreWholeDaysOfAMonth_data();
     void absenceDaysAreWholeDaysOfAMonth();
+    void eachFieldTakesWhatItsFigureComputesExactly_data();
+    void eachFieldTakesWhatItsFigureComputesExactly();
+    void theLargestInputsGiveExactFigures();
 
 private:
     // The field, on screen: its panel chosen and slid into place (for the
@@ -258,32 +261,32 @@ void TestMainWindowInput::keyFilterOfTheField_data()
     QTest::newRow("a comma before two digits is the decimal mark")
         << QStringLiteral("Text8") << QStringLiteral(",50") << QStringLiteral("12.50");
     QTest::newRow("a comma before one digit is the decimal mark")
-        << QStringLiteral("TextHsab(1)") << QStringLiteral(",5") << QStringLiteral("12.5");
+        << QStringLiteral("TextHsab(5)") << QStringLiteral(",5") << QStringLiteral("12.5");
     QTest::newRow("a comma before three digits separates thousands")
         << QStringLiteral("Text8") << QStringLiteral(",500") << QStringLiteral("12500");
     QTest::newRow("a fourth digit after a comma refused")
         << QStringLiteral("Text8") << QStringLiteral(",5000") << QStringLiteral("12500");
     QTest::newRow("a comma typed into a whole-number field is passed over")
-        << QStringLiteral("Text05") << QStringLiteral(",50") << QStringLiteral("1250");
-    QTest::newRow("full stop refused by a whole-number field") << QStringLiteral("Text05") << QStringLiteral(".")
+        << QStringLiteral("Text10") << QStringLiteral(",50") << QStringLiteral("1250");
+    QTest::newRow("full stop refused by a whole-number field") << QStringLiteral("Text10") << QStringLiteral(".")
                                                                << QStringLiteral("12");
-    QTest::newRow("full stop taken by a decimal field") << QStringLiteral("TextHsab(1)") << QStringLiteral(".")
+    QTest::newRow("full stop taken by a decimal field") << QStringLiteral("TextHsab(5)") << QStringLiteral(".")
                                                         << QStringLiteral("12.");
     QTest::newRow("a second full stop refused") << QStringLiteral("Text8") << QStringLiteral(".5.0")
                                                 << QStringLiteral("12.50");
     QTest::newRow("two full stops in a row refused") << QStringLiteral("Text8") << QStringLiteral("..5")
                                                      << QStringLiteral("12.5");
     QTest::newRow("Arabic-Indic digit typed as its Latin one")
-        << QStringLiteral("Text05") << QStringLiteral("٣") << QStringLiteral("123");
+        << QStringLiteral("Text10") << QStringLiteral("٣") << QStringLiteral("123");
     QTest::newRow("Persian digit typed as its Latin one")
-        << QStringLiteral("Text05") << QStringLiteral("۷") << QStringLiteral("127");
+        << QStringLiteral("Text10") << QStringLiteral("۷") << QStringLiteral("127");
     QTest::newRow("Arabic decimal separator typed as a full stop")
         << QStringLiteral("Text8") << QStringLiteral("٫") << QStringLiteral("12.");
     QTest::newRow("Arabic decimal separator refused by a whole-number field")
-        << QStringLiteral("Text05") << QStringLiteral("٫") << QStringLiteral("12");
+        << QStringLiteral("Text10") << QStringLiteral("٫") << QStringLiteral("12");
     QTest::newRow("leave panel's basic salary refuses a letter")
         << QStringLiteral("Text6") << QStringLiteral("x") << QStringLiteral("12");
-    QTest::newRow("backspace always passes") << QStringLiteral("Text05") << QStringLiteral("\b")
+    QTest::newRow("backspace always passes") << QStringLiteral("Text10") << QStringLiteral("\b")
                                              << QStringLiteral("1");
 }
 
@@ -324,25 +327,25 @@ void TestMainWindowInput::refusalSaysWhy_data()
         bool beeps;
         QString note;
     } cases[] = {
-        {"a letter typed into a whole-number field", "Text05", key, "a", "12", true, wholes},
+        {"a letter typed into a whole-number field", "Text10", key, "a", "12", true, wholes},
         {"a letter typed into a decimal field", "Text8", key, "a", "12", true, decimals},
-        {"a full stop typed into a whole-number field", "Text05", key, ".", "12", true, wholes},
+        {"a full stop typed into a whole-number field", "Text10", key, ".", "12", true, wholes},
         {"a digit typed goes in quietly", "Text8", key, "5", "125", false, none},
-        {"a full stop typed into a decimal field goes in", "TextHsab(1)", key, ".", "12.", false, none},
+        {"a full stop typed into a decimal field goes in", "TextHsab(5)", key, ".", "12.", false, none},
         {"a comma typed into a decimal field goes in", "Text8", key, ",", "12,", false, none},
         {"two full stops in one key", "Text8", key, "..", "12", true, decimals},
-        {"an Arabic comma typed is passed over", "Text05", key, "،", "12", false, none},
-        {"an Arabic thousands separator typed is passed over", "TextHsab(1)", key, "٬", "12", false, none},
+        {"an Arabic comma typed is passed over", "Text10", key, "،", "12", false, none},
+        {"an Arabic thousands separator typed is passed over", "TextHsab(5)", key, "٬", "12", false, none},
         {"a comma typed into the absence days is passed over", "Combo11", key, ",", "12", false, none},
-        {"letters pasted", "Text05", paste, "abc", "12", true, wholes},
+        {"letters pasted", "Text10", paste, "abc", "12", true, wholes},
         {"a minus sign pasted", "Text8", paste, "-5", "12", true, decimals},
-        {"a plus sign pasted", "Text05", paste, "+5", "12", true, wholes},
-        {"riyals with their sign pasted", "TextHsab(1)", paste, "3,000 ر.س", "12", true, decimals},
-        {"thirty digits pasted", "Text05", paste, "123456789012345678901234567890", "12", true, fifteen},
+        {"a plus sign pasted", "Text10", paste, "+5", "12", true, wholes},
+        {"riyals with their sign pasted", "TextHsab(5)", paste, "3,000 ر.س", "12", true, decimals},
+        {"thirty digits pasted", "Text10", paste, "123456789012345678901234567890", "12", true, fifteen},
         {"sixteen characters pasted into the absence days", "Combo11", paste, "1234567890123456", "12", true,
          fifteen},
-        {"thousands separators pasted go", "TextHsab(1)", paste, "12,500", "1212500", false, none},
-        {"an Arabic comma pasted between thousands goes", "Text05", paste, "٣،٠٠٠", "123000", false, none},
+        {"thousands separators pasted go", "TextHsab(5)", paste, "12,500", "1212500", false, none},
+        {"an Arabic comma pasted between thousands goes", "TextHsab(5)", paste, "٣،٠٠٠", "123000", false, none},
     };
     for (const auto &c : cases)
         QTest::newRow(c.what) << QString::fromLatin1(c.name) << c.route << c.arriving << c.expected << c.beeps
@@ -412,17 +415,17 @@ void TestMainWindowInput::editingKeysDoWhatTheMenuSays_data()
         QString expected, clipboardAfter;
     } cases[] = {
         {"Ctrl+A then a digit replaces the text", "Text8", "777", before, {"Ctrl+A", "9"}, "9", before},
-        {"Ctrl+A then a digit in a whole-number field", "Text05", "12", before, {"Ctrl+A", "7"}, "7", before},
-        {"Ctrl+C copies what Ctrl+A selected, Ctrl+V brings it back", "Text8", "2500", before,
-         {"Ctrl+A", "Ctrl+C", "Backspace", "Ctrl+V"}, "2500", "2500"},
-        {"Ctrl+X empties the field onto the clipboard", "Text05", "2500", before, {"Ctrl+A", "Ctrl+X"}, "", "2500"},
-        {"Ctrl+Z takes back a typed digit", "TextHsab(1)", "777", before, {"5", "Ctrl+Z"}, "777", before},
-        {"Ctrl+Y does it again", "TextHsab(1)", "777", before, {"5", "Ctrl+Z", "Ctrl+Y"}, "7775", before},
+        {"Ctrl+A then a digit in a whole-number field", "Text10", "12", before, {"Ctrl+A", "7"}, "7", before},
+        {"Ctrl+C copies what Ctrl+A selected, Ctrl+V brings it back", "Text8", "250", before,
+         {"Ctrl+A", "Ctrl+C", "Backspace", "Ctrl+V"}, "250", "250"},
+        {"Ctrl+X empties the field onto the clipboard", "Text10", "2500", before, {"Ctrl+A", "Ctrl+X"}, "", "2500"},
+        {"Ctrl+Z takes back a typed digit", "TextHsab(5)", "777", before, {"5", "Ctrl+Z"}, "777", before},
+        {"Ctrl+Y does it again", "TextHsab(5)", "777", before, {"5", "Ctrl+Z", "Ctrl+Y"}, "7775", before},
         {"Ctrl+Z restores the text a cut took", "Text8", "2500", before, {"Ctrl+A", "Ctrl+X", "Ctrl+Z"}, "2500",
          "2500"},
-        {"Ctrl+Z after a paste brings back no thousands separator", "TextHsab(1)", "12", "1,500",
+        {"Ctrl+Z after a paste brings back no thousands separator", "TextHsab(5)", "12", "1,500",
          {"Ctrl+V", "Ctrl+Z", "Ctrl+Y"}, "121500", "1,500"},
-        {"Ctrl+Z after a refused paste keeps the text", "Text05", "12", "-5", {"Ctrl+V", "Ctrl+Z"}, "12", "-5"},
+        {"Ctrl+Z after a refused paste keeps the text", "Text10", "12", "-5", {"Ctrl+V", "Ctrl+Z"}, "12", "-5"},
         {"the editable list takes them too", "Combo11", "12", before, {"Ctrl+A", "Ctrl+X"}, "", "12"},
     };
     const std::pair<Layout, const char *> layouts[] = {{Layout::Latin, "Latin layout"},
@@ -472,18 +475,18 @@ void TestMainWindowInput::textArrivingByEveryRoute_data()
         const char *name;
         QString arriving, expected;
     } cases[] = {
-        {"Latin digits", "TextHsab(1)", QStringLiteral("2500"), QStringLiteral("2500")},
+        {"Latin digits", "TextHsab(5)", QStringLiteral("2500"), QStringLiteral("2500")},
         {"Arabic-Indic digits", "Text9", QStringLiteral("١٠"), QStringLiteral("10")},
-        {"Persian digits and the decimal separator", "TextHsab(1)", QStringLiteral("۱۲٫۵"), QStringLiteral("12.5")},
-        {"thousands separators", "TextHsab(1)", QStringLiteral("12,500"), QStringLiteral("12500")},
+        {"Persian digits and the decimal separator", "TextHsab(5)", QStringLiteral("۱۲٫۵"), QStringLiteral("12.5")},
+        {"thousands separators", "TextHsab(5)", QStringLiteral("12,500"), QStringLiteral("12500")},
         {"a right-to-left mark before the number", "Text9", rlm + QStringLiteral("10"), QStringLiteral("10")},
         {"a minus sign refused", "TextHsab(3)", QStringLiteral("-500"), QString()},
         {"letters refused", "Text8", QStringLiteral("12a"), QString()},
-        {"a full stop refused by a whole-number field", "Text05", QStringLiteral("12.5"), QString()},
+        {"a full stop refused by a whole-number field", "Text10", QStringLiteral("12.5"), QString()},
         {"a digit beyond 16 bits refused", "Text8", QStringLiteral("𝟡"), QString()},
-        {"sixteen characters refused whole", "TextHsab(1)", QStringLiteral("1234567890123456"), QString()},
-        {"fifteen characters taken", "TextHsab(1)", QStringLiteral("123456789012345"),
-         QStringLiteral("123456789012345")},
+        {"sixteen characters refused whole", "TextHsab(5)", QStringLiteral("1234567890123456"), QString()},
+        {"fifteen characters taken", "TextHsab(5)", QStringLiteral("12345678.123456"),
+         QStringLiteral("12345678.123456")},
         {"absence days in the editable list", "Combo11", QStringLiteral("١٢"), QStringLiteral("12")},
         {"sixteen characters refused by the editable list", "Combo11", QStringLiteral("1234567890123456"),
          QString()},
@@ -523,7 +526,7 @@ void TestMainWindowInput::emptyClipboardChangesNothing()
 {
     QFETCH(int, route);
 
-    QLineEdit *target = editOf(QStringLiteral("TextHsab(1)"));
+    QLineEdit *target = editOf(QStringLiteral("TextHsab(5)"));
     QVERIFY(target);
     target->setText(QStringLiteral("2500"));
     target->selectAll();
@@ -637,9 +640,9 @@ void TestMainWindowInput::shortcutAndEnterKeys_data()
     const QString ctrlV(QChar(0x16));
     const QString enter(QChar(u'\r'));
     QTest::newRow("paste goes into a filtered field by its rule")
-        << QStringLiteral("Text8") << int(Qt::Key_V) << ctrlV << true << QStringLiteral("12999") << 0;
+        << QStringLiteral("TextHsab(5)") << int(Qt::Key_V) << ctrlV << true << QStringLiteral("12999") << 0;
     QTest::newRow("Enter refused by a filtered field")
-        << QStringLiteral("TextHsab(1)") << int(Qt::Key_Return) << enter << false << QStringLiteral("12") << 0;
+        << QStringLiteral("TextHsab(5)") << int(Qt::Key_Return) << enter << false << QStringLiteral("12") << 0;
     QTest::newRow("Enter refused by the leave panel's basic salary")
         << QStringLiteral("Text6") << int(Qt::Key_Return) << enter << false << QStringLiteral("12") << 0;
     QTest::newRow("Escape refused by a filtered field")
@@ -679,7 +682,7 @@ void TestMainWindowInput::clickOnTheField_data()
     QTest::newRow("percentage field is cleared") << QStringLiteral("Text9") << QString() << QString();
     QTest::newRow("end-of-service leave days are cleared") << QStringLiteral("Text4") << QString() << QString();
     QTest::newRow("additions field is selected whole")
-        << QStringLiteral("TextHsab(1)") << QStringLiteral("2500") << QStringLiteral("2500");
+        << QStringLiteral("TextHsab(5)") << QStringLiteral("2500") << QStringLiteral("2500");
     QTest::newRow("read-only result is selected whole")
         << QStringLiteral("Text7") << QStringLiteral("2500") << QStringLiteral("2500");
     QTest::newRow("field without a click behaviour keeps text and caret")
@@ -705,7 +708,7 @@ void TestMainWindowInput::clickOnTheField()
 
 void TestMainWindowInput::keyAfterSelectAllReplacesTheText()
 {
-    ui::Field *additions = field(QStringLiteral("TextHsab(1)"));
+    ui::Field *additions = field(QStringLiteral("TextHsab(5)"));
     QVERIFY(additions);
     additions->setValue(QStringLiteral("2500"));
     drive::click(additions);
@@ -721,14 +724,14 @@ void TestMainWindowInput::typingStopsAtFifteenCharacters_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("twenty digits into an empty field")
-        << QStringLiteral("Text05") << QString() << false << QStringLiteral("12345678901234567890")
-        << QStringLiteral("123456789012345");
+    QTest::newRow("a long fraction stops at fifteen characters")
+        << QStringLiteral("Text6") << QString() << false << QStringLiteral("0.123456789012345678")
+        << QStringLiteral("0.1234567890123");
     QTest::newRow("decimal text counts the full stop")
-        << QStringLiteral("TextHsab(1)") << QStringLiteral("1234567890.") << false << QStringLiteral("123456")
-        << QStringLiteral("1234567890.1234");
+        << QStringLiteral("TextHsab(5)") << QStringLiteral("12345678.") << false << QStringLiteral("12345678")
+        << QStringLiteral("12345678.123456");
     QTest::newRow("a full field with all selected takes the replacing key")
-        << QStringLiteral("TextHsab(1)") << QStringLiteral("123456789012345") << true << QStringLiteral("7")
+        << QStringLiteral("TextHsab(5)") << QStringLiteral("123456789012345") << true << QStringLiteral("7")
         << QStringLiteral("7");
 }
 
@@ -751,7 +754,7 @@ void TestMainWindowInput::typingStopsAtFifteenCharacters()
 
 void TestMainWindowInput::longTextWrittenByTheProgramIsKeptWhole()
 {
-    ui::Field *additions = field(QStringLiteral("TextHsab(1)"));
+    ui::Field *additions = field(QStringLiteral("TextHsab(5)"));
     QVERIFY(additions);
     const QString written = QStringLiteral("12345678901234567.5");
     additions->setValue(written);
@@ -880,6 +883,72 @@ void TestMainWindowInput::absenceDaysAreWholeDaysOfAMonth()
     const QLabel *shown = shownNote();
     QCOMPARE(shown ? shown->text() : QString(), note);
     QVERIFY(boxes.shown.isEmpty());
+}
+
+// Each field takes the largest number its figure can be computed exactly
+// from, and its note says so: years of service to 99, days and
+// hours to 99999 (the workers' months stop at 11 by themselves), amounts to 999999999.99, percentages to 1000.
+void TestMainWindowInput::eachFieldTakesWhatItsFigureComputesExactly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("note"); // empty: none, and no beep
+
+    const struct {
+        const char *what, *name;
+        QString typed, shown, note;
+    } cases[] = {
+        {"workers' years of service", "Text05", "999", "99", "99 سنة على الأكثر، ليبقى الحساب دقيقاً"},
+        {"workers' leave days", "Text10", "999999", "99999", "99999 يوماً على الأكثر، ليبقى الحساب دقيقاً"},
+        {"civil leave balance", "Text4", "100000", "10000", "99999 يوماً على الأكثر، ليبقى الحساب دقيقاً"},
+        {"leave days", "Text5", "999999", "99999", "99999 يوماً على الأكثر، ليبقى الحساب دقيقاً"},
+        {"overtime hours", "Text2(1)", "999999", "99999", "99999 ساعة على الأكثر، ليبقى الحساب دقيقاً"},
+        {"leave basic salary", "Text6", "9999999999", "999999999",
+         "999999999.99 ريالاً على الأكثر، ليبقى الحساب دقيقاً"},
+        {"lump sum with its halalas", "Text11(0)", "999999999.999", "999999999.99",
+         "999999999.99 ريالاً على الأكثر، ليبقى الحساب دقيقاً"},
+        {"percentage of the first step", "Text8", "10001", "1000", "1000% على الأكثر، ليبقى الحساب دقيقاً"},
+        {"percentage of the basic, additions", "TextHsab(2)", "1000.5", "1000.", "1000% على الأكثر، ليبقى الحساب دقيقاً"},
+        {"a year count within the limit", "Text05", "40", "40", ""},
+    };
+    for (const auto &c : cases)
+        QTest::newRow(c.what) << QString::fromLatin1(c.name) << c.typed << c.shown << c.note;
+}
+
+void TestMainWindowInput::eachFieldTakesWhatItsFigureComputesExactly()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, note);
+
+    ui::Field *target = field(name);
+    QVERIFY(target);
+    target->setValue(QString());
+    type(target, typed);
+    QCOMPARE(target->text(), shown);
+    QCOMPARE(m_beeps, note.isEmpty() ? 0 : 1);
+    const QLabel *refusal = shownNote();
+    QCOMPARE(refusal ? refusal->text() : QString(), note);
+}
+
+// At the largest inputs the figures are those of exact arithmetic: the
+// leave compensation of 999999999.99 for 99999 days is
+// 3333299999966.667, shown to the halala.
+void TestMainWindowInput::theLargestInputsGiveExactFigures()
+{
+    ui::Field *basic = field(QStringLiteral("Text6"));
+    ui::Field *days = field(QStringLiteral("Text5"));
+    QVERIFY(basic && days);
+    const auto *amount = control<QLabel>(m_window.get(), QStringLiteral("Label36"));
+    QVERIFY(amount);
+    basic->setValue(QString());
+    type(basic, QStringLiteral("999999999.99"));
+    days->setValue(QString());
+    type(days, QStringLiteral("99999"));
+    QCOMPARE(m_beeps, 0);
+    QCOMPARE(amount->text(), QStringLiteral("3333299999966.67"));
 }
 
 TARVELO_UI_TEST_MAIN(TestMainWindowInput)

@@ -24,6 +24,8 @@
 // connected is a figure: Ctrl+C reports copyRequested instead of copying
 // the selection.
 
+#include "core/numbers/input_limits.h"
+
 #include <QClipboard>
 #include <QLineEdit>
 #include <QString>
@@ -67,6 +69,8 @@ public:
     // The largest number the user may bring in, and the note that says so
     // when a text would make the field's number larger.
     void setLargest(double largest, const QString &note);
+    // The largest number of its kind, with its note (input_limits.h).
+    void setLargest(const limits::Largest &largest) { setLargest(largest.value, largest.note.toString()); }
     void setOnClick(OnClick behaviour) { m_onClick = behaviour; }
 
 

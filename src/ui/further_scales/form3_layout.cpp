@@ -300,6 +300,7 @@ void Form3::createCalculator()
     Label6[15] = caption(p, name("Label6", 15), QStringLiteral("الراتب الأساسي "), rightColumn, captionTop,
                          columnWidth, 285, Centre);
     TextHsab[0] = field(p, name("TextHsab", 0), {Label6[15]}, rightColumn, figureTop, columnWidth, rowHeight);
+    TextHsab[0]->setLargest(limits::Amount);
     // The cost-of-living caption, with its rate, reaches a little into the
     // gaps on either side.
     Label6[25] = caption(p, name("Label6", 25), QString(), middleColumn - 30, captionTop, columnWidth + 60, 285,
@@ -339,6 +340,7 @@ void Form3::createCalculator()
                                                           : ui::Headings{Label6[row.caption]};
             TextHsab[row.input] = field(frame, name("TextHsab", row.input), headings + ui::Headings{Label1[row.unit]},
                                         1605, top, 930, rowHeight);
+            TextHsab[row.input]->setLargest(row.amount >= 0 ? limits::Percent : limits::Amount);
             if (row.amount >= 0)
                 TextHsab[row.amount] = field(frame, name("TextHsab", row.amount),
                                              headings + ui::Headings{QStringLiteral("ريال")}, Margin, top, 1170,

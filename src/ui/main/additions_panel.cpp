@@ -45,6 +45,7 @@ AdditionsPanel::AdditionsPanel(QWidget *window, const model::StepModel &model, A
                          RowCaption.width, RowHeight);
     TextHsab[0] = field(p, name("TextHsab", 0), {Label6[15]}, QStringLiteral("0"), RowBox.left, BasicTop,
                         RowBox.width, RowHeight, Decimal, OnClick::SelectAll);
+    TextHsab[0]->setLargest(limits::Amount);
     Label6[25] = caption(p, name("Label6", 25), QStringLiteral(" +10% بدل غلاء المعيشة"), RowCaption.left,
                          CostOfLivingTop, RowCaption.width, RowHeight);
     costOfLiving = figure(p, name("Label2", 20), {Label6[25]}, RowBox.left, CostOfLivingTop, RowBox.width, RowHeight);
@@ -73,6 +74,7 @@ AdditionsPanel::AdditionsPanel(QWidget *window, const model::StepModel &model, A
             TextHsab[row.input] = field(frame, name("TextHsab", row.input), headings + ui::Headings{Label1[row.unit]},
                                         QStringLiteral("0"), GroupInput.left, top, GroupInput.width, GroupRowHeight,
                                         Decimal, OnClick::SelectAll);
+            TextHsab[row.input]->setLargest(row.amount >= 0 ? limits::Percent : limits::Amount);
             if (row.amount >= 0)
                 TextHsab[row.amount] = field(frame, name("TextHsab", row.amount),
                                              headings + ui::Headings{QStringLiteral("ريال")}, QStringLiteral("0"),

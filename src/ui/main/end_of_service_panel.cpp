@@ -136,6 +136,9 @@ EndOfServicePanel::EndOfServicePanel(QWidget *window, const model::StepModel &mo
                     TeacherBoxHeight);
 
     Combo7->fillRange(10, 50);
+    Text4->setLargest(limits::Days);
+    Text05->setLargest(limits::ServiceYears);
+    Text10->setLargest(limits::Days);
     recomputeOn(Text4, &ui::Field::changed, [this] { civilGratuity(); });
     for (ui::Field *input : {Text05, Text04, Text10})
         recomputeOn(input, &ui::Field::changed, [this] { workerGratuity(); });

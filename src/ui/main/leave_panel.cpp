@@ -41,6 +41,8 @@ LeavePanel::LeavePanel(QWidget *window, const model::StepModel &model, ActionSta
                          Across.left, NoteTop, Across.width, NoteHeight, Centre);
     note->setWordWrap(true);
 
+    Text6->setLargest(limits::Amount);
+    Text5->setLargest(limits::Days);
     recomputeOn(Text5, &ui::Field::changed, [this] { compute(); });
     recomputeOn(Text6, &ui::Field::changed, [this] { compute(); });
     copying::copyOnDoubleClick(Label36);

@@ -100,6 +100,8 @@ OvertimePanel::OvertimePanel(QWidget *window, const model::StepModel &model, Act
     Combo8[1]->fillRange(0, 21);
     for (ui::DropList *days : Combo8)
         recomputeOn(days, &ui::DropList::selected, [this] { daysChosen(); });
+    for (ui::Field *hours : Text2)
+        hours->setLargest(limits::Hours);
     for (int i : {0, 2})
         recomputeOn(Text2[i], &ui::Field::changed, [this, i] { hoursPerDayChanged(i); });
     for (int i : {1, 3})

@@ -107,6 +107,10 @@ PercentagePanel::PercentagePanel(QWidget *window, const model::StepModel &model,
     ui::Field *days = Combo11->editField();
     days->setKeySet(Whole);
     days->setLargest(calc::DaysOfAMonth, QStringLiteral("%1 يوماً على الأكثر").arg(calc::DaysOfAMonth));
+    for (ui::Field *percent : {Text8, Text9})
+        percent->setLargest(limits::Percent);
+    for (ui::Field *amount : Text11)
+        amount->setLargest(limits::Amount);
     for (ui::Field *input : {Text8, Text9, Text11[0], Text11[1], days})
         recomputeOn(input, &ui::Field::changed, [this] { compute(); });
     recomputeOn(Combo11, &ui::DropList::selected, [this] { compute(); });
