@@ -137,15 +137,21 @@ struct Line {
     QString label;
     QString arithmetic; // empty for a value taken as it stands
     QString result;
+    bool near = false; // "≈ result": the value has more decimals
 };
 
-// "label: arithmetic = result" or "label = result".
+// "label: arithmetic = result" or "label = result", or "≈" for "=".
 std::optional<Line> lineOf(const QString &text)
 {
-    const qsizetype equals = text.lastIndexOf(QStringLiteral(" = "));
+    Line line;
+    qsizetype equals = text.lastIndexOf(QStringLiteral(" = "));
+    const qsizetype near = text.lastIndexOf(QStringLiteral(" ≈ "));
+    if (near > equals) {
+        equals = near;
+        line.near = true;
+    }
     if (equals < 0)
         return std::nullopt;
-    Line line;
     line.result = text.mid(equals + 3);
     const QString before = text.left(equals);
     const qsizetype colon = before.indexOf(QStringLiteral(": "));
@@ -229,6 +235,7 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp_data()
     for (const auto &[name, average, years, months] :
          {std::tuple{"pension, social insurance", 9123.0, 25, 7},
           std::tuple{"pension, social insurance at the minimum", 3000.0, 20, 0},
+          std::tuple{"pension, social insurance at a minimum with a third of a halala", 3000.0, 34, 11},
           std::tuple{"pension, social insurance at the minimum of 480 months", 3000.0, 40, 0},
           std::tuple{"pension, social insurance at the whole average", 9123.0, 45, 0}}) {
         const auto r = calc::pension(retirement::Law::SocialInsurance, average, years, months, 1, false);
@@ -371,14 +378,30 @@ void TestExplanations::explanationEndsWithTheFigureAndAddsUp()
     QVERIFY2(last, qPrintable(how));
     QCOMPARE(last->result, figure);
 
+    // Values on the way are written to the halala, "≈" where they have more
+    // decimals; a line working on such a value may differ from its
+    // arithmetic as written by half a halala for each.
+    QStringList nearValues;
     for (const QString &text : lines) {
         const std::optional<Line> line = lineOf(text);
         QVERIFY2(line && !line->label.isEmpty(), qPrintable(text));
+        if (line->near) {
+            QVERIFY2(line->result.section(u'.', 1).size() <= 2, qPrintable(text));
+            nearValues << line->result;
+        }
         if (line->arithmetic.isEmpty())
             continue;
         const std::optional<double> worked = Arithmetic::evaluate(line->arithmetic);
         QVERIFY2(worked, qPrintable(text));
         const double stated = num::read(line->result);
+        const qsizetype nearOperands = std::count_if(nearValues.cbegin(), nearValues.cend(), [&](const QString &v) {
+            return line->arithmetic.contains(v);
+        });
+        if (line->near || nearOperands > 0) {
+            const double within = 0.005 * double(nearOperands + (line->near ? 1 : 0)) + 1e-9;
+            QVERIFY2(std::abs(*worked - stated) <= within, qPrintable(text));
+            continue;
+        }
         // The numbers are written with 15 digits, so working them again may
         // differ in the last of them.
         const bool same = std::abs(*worked - stated) <= 1e-9 * std::max(1.0, std::abs(stated));
@@ -435,6 +458,18 @@ void TestExplanations::examplesReadAsWritten_data()
                .how.net
         << QStringLiteral("الصافي (الأساسي + الإضافات + بدل الغلاء − الحسميات): "
                           "6000 + 100 + 0 + 386.5 + 600 − (50 + 0 + 300) = 6736.5");
+
+    // A value on the way is written as the figures are, to the halala: the
+    // minimum for 419 months is 2000 + 239 × 2000 ÷ 300 = 3593.333….
+    QTest::newRow("social insurance's rising minimum, near")
+        << calc::pension(retirement::Law::SocialInsurance, 3000, 34, 11, 1, false).how.pension
+        << QStringLiteral("متوسط الأجر الخاضع للاشتراك (أساسي الدرجة المختارة بدلاً من متوسط أعلى 180 شهراً) = 3000\n"
+                          "المعاش (2.25% من متوسط الأجر عن كل سنة اشتراك، والسنوات أشهر الاشتراك ÷ 12): "
+                          "0.0225 × 3000 × (419 ÷ 12) ≈ 2356.88\n"
+                          "الحد الأدنى للمعاش (يرتفع بالتساوي من 2000 عند 180 شهراً إلى 4000 عند 480): "
+                          "2000 + (4000 − 2000) × (419 − 180) ÷ 300 ≈ 3593.33\n"
+                          "المعاش لا يقل عن الحد الأدنى ≈ 3593.33\n"
+                          "المعاش الشهري، مقربا إلى منزلتين = 3593.33");
 
     model::Selection teachers;
     teachers.groupCode = 5;

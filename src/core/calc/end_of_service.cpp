@@ -51,21 +51,21 @@ WorkerGratuity workerGratuity(const WorkerService &s)
     Term years;  // the whole years' part
     Term months; // the part year
     if (s.years <= kHalfWageYears) {
-        years = w.note(u"عن السنوات (نصف أجر عن كل سنة)", wage / 2 * wholeYears);
-        months = w.note(u"عن الأشهر (نصف أجر عن كل سنة)", wage / 2 / kMonthsPerYear * Term(s.months));
+        years = w.onTheWay(u"عن السنوات (نصف أجر عن كل سنة)", wage / 2 * wholeYears);
+        months = w.onTheWay(u"عن الأشهر (نصف أجر عن كل سنة)", wage / 2 / kMonthsPerYear * Term(s.months));
     } else {
-        years = w.note(u"عن السنوات (نصف أجر عن كل من الخمس الأولى وأجر كامل عما بعدها)",
+        years = w.onTheWay(u"عن السنوات (نصف أجر عن كل من الخمس الأولى وأجر كامل عما بعدها)",
                        wage / 2 * kHalfWageYears + wage * (wholeYears - kHalfWageYears));
-        months = w.note(u"عن الأشهر (أجر كامل عن كل سنة)", wage / kMonthsPerYear * Term(s.months));
+        months = w.onTheWay(u"عن الأشهر (أجر كامل عن كل سنة)", wage / kMonthsPerYear * Term(s.months));
     }
     if (s.resigned) {
         months = w.given(u"المستقيل لا يستحق عن الأشهر", QStringLiteral("0"));
         if (s.years < kResignedNothingBelow)
             years = w.given(u"المستقيل قبل سنتين لا يستحق عن السنوات", QStringLiteral("0"));
         else if (s.years <= kResignedThirdUpTo)
-            years = w.note(u"المستقيل حتى خمس سنوات يستحق الثلث", years / 3);
+            years = w.onTheWay(u"المستقيل حتى خمس سنوات يستحق الثلث", years / 3);
         else if (s.years <= kResignedTwoThirdsUpTo)
-            years = w.note(u"المستقيل حتى عشر سنوات يستحق الثلثين", years / 3 * 2);
+            years = w.onTheWay(u"المستقيل حتى عشر سنوات يستحق الثلثين", years / 3 * 2);
     }
 
     // The net field first takes the service part; the leave compensation is

@@ -99,17 +99,17 @@ Pension socialInsurancePension(double averageWage, int months)
     }
     const Term average(averageWage);
     Working w;
-    Term pension = w.note(u"المعاش (2.25% من متوسط الأجر عن كل سنة اشتراك، والسنوات أشهر الاشتراك ÷ 12)",
+    Term pension = w.onTheWay(u"المعاش (2.25% من متوسط الأجر عن كل سنة اشتراك، والسنوات أشهر الاشتراك ÷ 12)",
                           Term(kYearlyAccrual) * average * (Term(months) / kMonthsPerYear));
     if (pension.value() > averageWage)
-        pension = w.note(u"المعاش لا يزيد على متوسط الأجر", average);
+        pension = w.onTheWay(u"المعاش لا يزيد على متوسط الأجر", average);
     const QStringView minimumLabel =
         months >= kFullMinimumMonths
             ? QStringView(u"الحد الأدنى للمعاش عن 480 شهراً فأكثر")
             : QStringView(u"الحد الأدنى للمعاش (يرتفع بالتساوي من 2000 عند 180 شهراً إلى 4000 عند 480)");
-    const Term minimum = w.note(minimumLabel, minimumOf(months));
+    const Term minimum = w.onTheWay(minimumLabel, minimumOf(months));
     if (pension.value() < minimum.value())
-        pension = w.note(u"المعاش لا يقل عن الحد الأدنى", minimum);
+        pension = w.onTheWay(u"المعاش لا يقل عن الحد الأدنى", minimum);
     r.pension = w.write(u"المعاش الشهري", pension, Written::Rounded).text();
     r.how.pension = w.text();
     return r;

@@ -66,8 +66,8 @@ Term militaryEntitlement(Working &w, std::span<const double> basics, int k, int 
         // months at two salaries a year rounded.
         const Term ten = w.write(u"عشرة رواتب عن السنوات الخمس الأولى", kFirstFiveYearsSalaries * s,
                                  Written::Rounded);
-        const Term later = w.note(u"راتبان عن كل سنة بعد الخامسة", (Term(years) - kTwoSalaryYearsAfter) * 2 * s);
-        const Term part = w.note(u"الأشهر (راتبان في السنة)", s / kMonthsPerYear * (Term(2) * Term(months)));
+        const Term later = w.onTheWay(u"راتبان عن كل سنة بعد الخامسة", (Term(years) - kTwoSalaryYearsAfter) * 2 * s);
+        const Term part = w.onTheWay(u"الأشهر (راتبان في السنة)", s / kMonthsPerYear * (Term(2) * Term(months)));
         return w.write(kEntitlement, (ten + later).throughField() + part, Written::Rounded);
     }
     // Ten salaries, then ten more, each rounded; three a year beyond ten
@@ -75,8 +75,8 @@ Term militaryEntitlement(Working &w, std::span<const double> basics, int k, int 
     const Term ten = w.write(u"عشرة رواتب", kFirstFiveYearsSalaries * s, Written::Rounded);
     const Term twenty = w.write(u"عشرون راتبا عن السنوات العشر الأولى", kFirstFiveYearsSalaries * s + ten,
                                 Written::Rounded);
-    const Term later = w.note(u"ثلاثة رواتب عن كل سنة بعد العاشرة", (Term(years) - kThreeSalaryYearsAfter) * 3 * s);
-    const Term part = w.note(u"الأشهر (ثلاثة رواتب في السنة)", s / kMonthsPerYear * (Term(3) * Term(months)));
+    const Term later = w.onTheWay(u"ثلاثة رواتب عن كل سنة بعد العاشرة", (Term(years) - kThreeSalaryYearsAfter) * 3 * s);
+    const Term part = w.onTheWay(u"الأشهر (ثلاثة رواتب في السنة)", s / kMonthsPerYear * (Term(3) * Term(months)));
     return w.write(kEntitlement, (twenty + later).throughField() + part, Written::Rounded);
 }
 

@@ -90,6 +90,14 @@ Term Working::note(QStringView label, const Term &term)
     return {term.value(), text, Term::Binding::Number};
 }
 
+Term Working::onTheWay(QStringView label, const Term &term)
+{
+    const QString exact = num::plain(term.value());
+    const QString text = num::plain(num::round2(term.value()));
+    addLine(label, term, text, false, text != exact);
+    return {term.value(), text, Term::Binding::Number};
+}
+
 Term Working::given(QStringView label, const QString &text)
 {
     m_lines << label.toString() + QStringLiteral(" = ") + text;
@@ -101,15 +109,16 @@ void Working::append(const Working &other)
     m_lines << other.m_lines;
 }
 
-void Working::addLine(QStringView label, const Term &term, const QString &result, bool rounded)
+void Working::addLine(QStringView label, const Term &term, const QString &result, bool rounded, bool near)
 {
     QString line = label.toString();
     if (rounded)
         line += kRoundedNote;
+    const QString equals = near ? QStringLiteral(" ≈ ") : QStringLiteral(" = ");
     if (term.m_binding == Term::Binding::Number && term.m_text == result)
-        line += QStringLiteral(" = ") + result;
+        line += equals + result;
     else
-        line += QStringLiteral(": ") + term.m_text + QStringLiteral(" = ") + result;
+        line += QStringLiteral(": ") + term.m_text + equals + result;
     m_lines << line;
 }
 

@@ -86,9 +86,16 @@ public:
     // back from it. A rounding that changed the value is named in the line.
     Term write(QStringView label, const Term &term, Written written = Written::Plain);
 
-    // A value on the way that no field shows: its line is noted with its
-    // plain number text, and the value goes on unchanged.
+    // A value shown as it is, such as a step's basic salary or net: its
+    // line is noted with its plain number text, and the value goes on
+    // unchanged.
     Term note(QStringView label, const Term &term);
+
+    // A value on the way that no field shows, such as the gratuity for the
+    // months before it is added to that for the years: its line is written
+    // as the figures are, to the halala ("≈ 1592.71" when the value has more
+    // decimals), and the value goes on unrounded.
+    Term onTheWay(QStringView label, const Term &term);
 
     // A value taken as it stands, such as a table value or the word shown
     // instead of an amount: the line "label = text". The returned term
@@ -105,7 +112,8 @@ public:
     Figure figure(const Term &written) const { return {written.text(), text()}; }
 
 private:
-    void addLine(QStringView label, const Term &term, const QString &result, bool rounded);
+    // A near result is written "≈ result": the value itself has more decimals.
+    void addLine(QStringView label, const Term &term, const QString &result, bool rounded, bool near = false);
 
     QStringList m_lines;
 };

@@ -85,7 +85,7 @@ calc::Figure yearNet(const model::Selection &s, const model::Details &d, const s
                                   .arg(monthText(months[std::size_t(run.first)], gregorian),
                                        monthText(months[std::size_t(run.first + run.count - 1)], gregorian),
                                        retirement::percentText(run.deduction.share));
-        const calc::Term part = w.note(label, calc::Term(double(run.count)) * calc::Term(num::read(net)));
+        const calc::Term part = w.onTheWay(label, calc::Term(double(run.count)) * calc::Term(num::read(net)));
         year = i == 0 ? part : year + part;
     }
     return w.figure(w.write(u"صافي السنة (مجموع أشهرها، كل شهر بنسبة حسمه)", year, calc::Written::Rounded));
