@@ -251,6 +251,16 @@ void TestFurtherScalesWindow::healthStepThreeWithAdditionAndDeduction()
     QCOMPARE(field(10)->value(), QStringLiteral("1332"));
     QCOMPARE(text(QStringLiteral("Label2(20)")), QStringLiteral("2220"));
     QCOMPARE(field(11)->value(), QStringLiteral("16988")); // 14800 + 1300 + 2220 - 1332
+
+    // Each field takes what its figures are computed exactly from, as the
+    // main window's calculator does: amounts to 999999999.99, percentages
+    // to 1000.
+    type(0, QStringLiteral("9999999999"));
+    QCOMPARE(field(0)->value(), QStringLiteral("999999999"));
+    type(2, QStringLiteral("10001"));
+    QCOMPARE(field(2)->value(), QStringLiteral("1000"));
+    type(6, QStringLiteral("1000000000"));
+    QCOMPARE(field(6)->value(), QStringLiteral("100000000"));
 }
 
 void TestFurtherScalesWindow::backToRewardsZeroesNetAndFullTimeAllowance()
