@@ -6,6 +6,8 @@
 
 #include "action_floor.h"
 
+#include "core/editions/editions.h"
+#include "ui/controls/drop_list.h"
 #include "ui/main/form1.h"
 #include "ui/controls/controls.h"
 
@@ -195,6 +197,20 @@ inline std::unique_ptr<Form1> mainWindowOnScreen()
     auto window = std::make_unique<Form1>(StartMoment);
     showUntilPainted(window.get());
     letSlidesFinish(*window, allowancesSlide(*window));
+    return window;
+}
+
+// The main window on the scales of 1426, the edition whose step table has
+// the net toggle and the cost-of-living rates (today's tables folded the
+// allowance into the basic salary, so both are disabled there).
+inline std::unique_ptr<Form1> mainWindowOn1426()
+{
+    auto window = mainWindowOnScreen();
+    const auto all = editions::all();
+    const auto base = std::find(all.begin(), all.end(), &editions::base());
+    control<ui::DropList>(window.get(), QStringLiteral("ComboEdition"))->selectRow(int(base - all.begin()));
+    letSlidesFinish(*window, allowancesSlide(*window));
+    repaintNow(window.get());
     return window;
 }
 

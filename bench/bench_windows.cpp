@@ -145,18 +145,27 @@ BENCHMARK(BM_ActionStep)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark
 
 void BM_ActionNetToggle(benchmark::State &state)
 {
-    auto window = mainWindowOnScreen();
+    auto window = mainWindowOn1426();
     QWidget *net = control<QWidget>(window.get(), QStringLiteral("Check1"));
+    if (!net->isEnabled()) {
+        state.SkipWithError("the net toggle is disabled on this edition: nothing to time");
+        return;
+    }
     timeActionsWithFloor(state, *window, 2, [](int) {}, [&](int) { QTest::mouseClick(net, Qt::LeftButton); });
 }
 BENCHMARK(BM_ActionNetToggle)->Setup(fromFirstStart)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A choice from the rate list, as the list reports it once its pop-up
-// closes; the pop-up itself is the toolkit's.
+// closes; the pop-up itself is the toolkit's. On the scales of 1426, as the
+// net toggle.
 void BM_ActionCostOfLivingRate(benchmark::State &state)
 {
-    auto window = mainWindowOnScreen();
+    auto window = mainWindowOn1426();
     ui::DropList *rates = control<ui::DropList>(window.get(), QStringLiteral("Combo12"));
+    if (!rates->isEnabled() || rates->count() < 2) {
+        state.SkipWithError("the cost-of-living rates are disabled on this edition: nothing to time");
+        return;
+    }
     timeActionsWithFloor(
         state, *window, rates->count(), [](int) {},
         [&](int) { rates->selectRow((rates->currentIndex() + 1) % rates->count()); });
