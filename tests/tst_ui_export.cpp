@@ -238,7 +238,12 @@ void TestExport::savedStepTableReadsBack()
         QCOMPARE(reading::pdfPages(path), 1);
         const QString text = pdfText(path);
         QStringList words{title.trimmed(), scale, rate, QStringLiteral("Tarvelo"), hijriToday, gregorianToday};
-        for (const QString &line : lines)
+        // On the page the salaries are headed "الراتب", as the scale has
+        // always been printed.
+        QStringList header = lines[0].split(u',');
+        header[1] = QStringLiteral("الراتب");
+        words << header;
+        for (const QString &line : lines.mid(1))
             words << line.split(u',');
         if (!lawLine.isEmpty())
             words << lawLine;
