@@ -15,7 +15,7 @@ constexpr double HeadingsCm = 2;
 // the margin they keep from the left edge, as the title and the columns
 // keep theirs from the top and the right.
 constexpr double AboutSize = 9;
-constexpr double AboutFromRightCm = 10.5;
+constexpr double AboutFromRightCm = 11;
 constexpr double MarginCm = 1;
 
 QString namedEdition(const QString &edition)
