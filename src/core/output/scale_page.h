@@ -1,7 +1,8 @@
 #pragma once
-// The printed page of a grade's step table: a title, a heading line and one
-// line per step, each text with its font size and its place on an A4 page in
-// centimetres. Built first as plain data, so the page can be checked without
+// The page of a grade's step table, printed and saved as PDF alike: a
+// title, a heading line, one line per step and the lines on where its
+// figures come from, each text with its font size and its place on an A4
+// page in centimetres. Built first as plain data, so the page can be checked without
 // paper, then painted by the printer. A document of several pages (any table
 // saved as PDF or printed, table_pages.h) is made of the same texts.
 
