@@ -326,7 +326,10 @@ void TestCoreExport::stepTableOnTheScalesPage()
     QVERIFY(about.size() >= table.about.size());
 
     const double pageRight = document.widthCm() - 1, pageBottom = document.heightCm() - 1;
-    const auto left = [](const print::PageText &t) { return t.fromRightCm + print::textWidthCm(t.text, t.pointSize); };
+    // Each text as wide as its characters at most (page_measure.h).
+    const auto left = [](const print::PageText &t) {
+        return t.fromRightCm + double(t.text.size()) * print::characterCm(t.pointSize);
+    };
     const auto bottom = [](const print::PageText &t) { return t.downCm + print::pitchCm(t.pointSize); };
     for (std::size_t a = 0; a < page.size(); ++a) {
         QVERIFY2(bottom(page[a]) <= pageBottom, qPrintable(page[a].text));

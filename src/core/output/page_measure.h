@@ -28,12 +28,6 @@ constexpr double characterCm(double pointSize)
     return pointSize * EmPerCharacter * CmPerPoint;
 }
 
-// How wide a text of this many characters stands, at most.
-inline double textWidthCm(const QString &text, double pointSize)
-{
-    return double(text.size()) * characterCm(pointSize);
-}
-
 // The lines of a text in a column `width` characters wide, its words
 // wrapped where a line is full; a word longer than the column stands whole
 // on a line of its own. A text without words is one empty line.

@@ -2,9 +2,10 @@
 // The page of a grade's step table, printed and saved as PDF alike: a
 // title, a heading line, one line per step and the lines on where its
 // figures come from, each text with its font size and its place on an A4
-// page in centimetres. Built first as plain data, so the page can be checked without
-// paper, then painted by the printer. A document of several pages (any table
-// saved as PDF or printed, table_pages.h) is made of the same texts.
+// page in centimetres. Built first as plain data, so the page can be
+// checked without paper, then painted by the printer. A document of several
+// pages (any other table saved as PDF or printed, table_pages.h) is made of
+// the same texts.
 
 #include "core/output/table_export.h"
 
