@@ -47,6 +47,31 @@ inline QStringList missingWords(const QString &text, const QString &line)
     return missing;
 }
 
+// Every word of a PDF where it stands: "page 1: 56.69 28.35 101.20 44.10
+// word", its box in points from the page's top left corner, in the order
+// pdftotext -bbox reads them. Two files of the same pages give the same
+// list.
+inline QStringList pdfWordBoxes(const QString &path)
+{
+    static const QRegularExpression found(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    const QString boxes = output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    QStringList words;
+    int page = 0;
+    for (auto match = found.globalMatch(boxes); match.hasNext();) {
+        const auto m = match.next();
+        if (m.captured(1).isEmpty()) {
+            ++page;
+            continue;
+        }
+        QString word = QStringLiteral("page %1:").arg(page);
+        for (int edge = 1; edge <= 4; ++edge)
+            word += u' ' + QString::number(m.captured(edge).toDouble(), 'f', 2);
+        words << word + u' ' + m.captured(5);
+    }
+    return words;
+}
+
 // The number of pages of a PDF, 0 when pdfinfo cannot read it.
 inline int pdfPages(const QString &path)
 {

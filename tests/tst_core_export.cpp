@@ -1,10 +1,15 @@
 // Tables as they leave the program: the CSV file, the clipboard's text, the
 // lines that say where a table comes from, the proposed file name, and the
-// pages of a table laid out for paper.
+// pages of a table laid out for paper, the step table's on the scale's own
+// page.
+
+#include "plan_positions.h"
 
 #include "core/numbers/texts.h"
+#include "core/output/page_measure.h"
 #include "core/output/table_export.h"
 #include "core/output/table_pages.h"
+#include "core/plan/plan_tables.h"
 
 #include <QTest>
 
@@ -65,6 +70,8 @@ private slots:
     void proposedFileName();
     void pages_data();
     void pages();
+    void stepTableOnTheScalesPage_data();
+    void stepTableOnTheScalesPage();
 };
 
 void TestCoreExport::csvCell_data()
@@ -253,6 +260,87 @@ void TestCoreExport::pages()
     for (const QStringList &row : table.rows)
         expected << row[0];
     QCOMPARE(years, expected);
+}
+
+void TestCoreExport::stepTableOnTheScalesPage_data()
+{
+    QTest::addColumn<model::Selection>("position");
+
+    model::Selection insured =
+        on(editions::inForce(), cat::code::GeneralGroup, cat::code::CivilServants, 5, 1);
+    insured.civilLaw = retirement::Law::SocialInsurance;
+    insured.day = hijri::toGregorian(Today);
+    QTest::newRow("a grade of 1426, the law unsaid") << civilServant(5, 1);
+    QTest::newRow("today's grade under the social insurance law, its longest line") << insured;
+    QTest::newRow("the longest scale, 25 steps of a teacher's level of 1426") << teacher(1, 1);
+}
+
+// The step table as the main window prints it and saves it as PDF, both
+// through pagesOf: one upright page, laid as the scale has always been
+// printed (the title at 1 cm, "الراتب" over the salaries, step i at i + 3 cm,
+// columns 2, 4 and 6 cm from the right), and every line on where the
+// figures come from on it whole, in order. Nothing overlaps, and everything
+// keeps a centimetre from the bottom edge, the longest scale too, and the
+// lines beside the steps from the left edge.
+void TestCoreExport::stepTableOnTheScalesPage()
+{
+    QFETCH(model::Selection, position);
+
+    exporting::Table table = plan::stepTable(model::stepModel(position));
+    table.about = exporting::aboutLines(plan::sourceOf(position, QDateTime(QDate(2026, 12, 16), QTime(9, 41))));
+    const print::Document document = print::pagesOf(table);
+    QCOMPARE(document.pages.size(), std::size_t(1));
+    QVERIFY(!document.landscape);
+    const std::vector<print::PageText> &page = document.pages[0];
+
+    struct Placed {
+        QString text;
+        double fromRight, down;
+    };
+    std::vector<Placed> expected{{table.title, 2, 1},
+                                 {QStringLiteral("الدرجة"), 2, 2},
+                                 {QStringLiteral("الراتب"), 4, 2},
+                                 {table.header[2], 6, 2}};
+    for (std::size_t i = 0; i < table.rows.size(); ++i)
+        for (int c = 0; c < 3; ++c)
+            expected.push_back({table.rows[i][c], 2.0 + 2 * c, double(i) + 3});
+    QVERIFY(page.size() > expected.size());
+    for (std::size_t t = 0; t < expected.size(); ++t) {
+        QCOMPARE(page[t].text, expected[t].text);
+        QCOMPARE(page[t].fromRightCm, expected[t].fromRight);
+        QCOMPARE(page[t].downCm, expected[t].down);
+    }
+    QCOMPARE(page[0].pointSize, 16.0);
+    QCOMPARE(page[1].pointSize, 14.0);
+
+    // The about lines in one block, a line too long for it wrapped onto the
+    // next, each line below the one before.
+    QStringList about;
+    for (std::size_t t = expected.size(); t < page.size(); ++t) {
+        about << page[t].text;
+        QCOMPARE(page[t].fromRightCm, page[expected.size()].fromRightCm);
+        if (t > expected.size())
+            QVERIFY(page[t].downCm > page[t - 1].downCm);
+    }
+    QCOMPARE(about.join(u' '), table.about.join(u' '));
+    QVERIFY(about.size() >= table.about.size());
+
+    const double pageRight = document.widthCm() - 1, pageBottom = document.heightCm() - 1;
+    // Each text as wide as its characters at most (page_measure.h).
+    const auto left = [](const print::PageText &t) {
+        return t.fromRightCm + double(t.text.size()) * print::characterCm(t.pointSize);
+    };
+    const auto bottom = [](const print::PageText &t) { return t.downCm + print::pitchCm(t.pointSize); };
+    for (std::size_t a = 0; a < page.size(); ++a) {
+        QVERIFY2(bottom(page[a]) <= pageBottom, qPrintable(page[a].text));
+        if (a >= expected.size())
+            QVERIFY2(left(page[a]) <= pageRight, qPrintable(page[a].text));
+        for (std::size_t b = a + 1; b < page.size(); ++b) {
+            const bool across = page[a].fromRightCm < left(page[b]) && page[b].fromRightCm < left(page[a]);
+            const bool down = page[a].downCm < bottom(page[b]) - 1e-9 && page[b].downCm < bottom(page[a]) - 1e-9;
+            QVERIFY2(!(across && down), qPrintable(page[a].text + QStringLiteral(" / ") + page[b].text));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCoreExport)

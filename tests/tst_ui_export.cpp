@@ -120,6 +120,7 @@ private slots:
     void rowsCountedInArabic_data();
     void rowsCountedInArabic();
     void aLongTablePrintsOnAsManyPagesAsItNeeds();
+    void aTableInColumnsPrintsAndSavesTheSamePages();
     void aRightClickLeavesTheStepAsItWas_data();
     void aRightClickLeavesTheStepAsItWas();
 
@@ -238,7 +239,12 @@ void TestExport::savedStepTableReadsBack()
         QCOMPARE(reading::pdfPages(path), 1);
         const QString text = pdfText(path);
         QStringList words{title.trimmed(), scale, rate, QStringLiteral("Tarvelo"), hijriToday, gregorianToday};
-        for (const QString &line : lines)
+        // On the page the salaries are headed "الراتب", as the scale has
+        // always been printed.
+        QStringList header = lines[0].split(u',');
+        header[1] = QStringLiteral("الراتب");
+        words << header;
+        for (const QString &line : lines.mid(1))
             words << line.split(u',');
         if (!lawLine.isEmpty())
             words << lawLine;
@@ -532,6 +538,49 @@ void TestExport::aLongTablePrintsOnAsManyPagesAsItNeeds()
             QVERIFY2(widthCm <= cell.widthCm, qPrintable(QStringLiteral("%1: %2 cm in %3 cm").arg(cell.text).arg(widthCm).arg(cell.widthCm)));
         }
     }
+}
+
+// A table of a window that offers it as the planner and the comparison do,
+// in columns: printed through the preview's "حفظ بصيغة PDF" and saved with
+// "حفظ الجدول..." as PDF, the same pages, word for word and in place.
+void TestExport::aTableInColumnsPrintsAndSavesTheSamePages()
+{
+    QWidget holder;
+    holder.resize(900, 600);
+    QTableWidget *table = planTable(&holder);
+    table->resize(holder.size());
+    exporting::offer({table}, {[table] {
+                                   return exporting::tableOf(*table, QStringLiteral("التخطيط الوظيفي"),
+                                                             {QStringLiteral("برنامج Tarvelo")});
+                               },
+                               [] { return QStringLiteral("التخطيط الوظيفي"); }});
+    holder.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&holder));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
+    const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
+    {
+        const ModalAnswers answers({{QStringLiteral("PrintPreview"),
+                                     [](QDialog *preview) {
+                                         if (auto *save = preview->findChild<QAction *>(QStringLiteral("SavePdf")))
+                                             save->trigger();
+                                     }},
+                                    saveAs(printed, nullptr)});
+        m_messages->answer = messages::Answer::Yes;
+        QVERIFY(chooseFromMenu(table, QStringLiteral("PrintTable")));
+        QVERIFY2(answers.done(), qPrintable(answers.seen().join(u' ')));
+    }
+    {
+        const ModalAnswers answers({saveAs(saved, nullptr)});
+        QVERIFY(chooseFromMenu(table, QStringLiteral("SaveTable")));
+        QVERIFY2(answers.done(), qPrintable(answers.seen().join(u' ')));
+    }
+    QCOMPARE(reading::pdfPages(printed), 2);
+    const QStringList words = reading::pdfWordBoxes(printed);
+    QVERIFY(words.size() > 40 * 11);
+    QCOMPARE(reading::pdfWordBoxes(saved), words);
 }
 
 TARVELO_UI_TEST_MAIN(TestExport)

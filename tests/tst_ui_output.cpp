@@ -8,6 +8,7 @@
 #include "modal_answers.h"
 #include "output_reading.h"
 
+#include "core/output/table_pages.h"
 #include "ui/controls/messages.h"
 #include "ui/dialogs/form2.h"
 #include "ui/dialogs/form4.h"
@@ -61,6 +62,20 @@ QMultiMap<QString, double> digitWordsFromRight(const QString &path)
     }
     return found;
 }
+
+// A step table as the main window gives it to its page: the title, the
+// headings, one row a step.
+exporting::Table stepTable(const QString &title, const QString &netHeading, const QStringList &steps,
+                           const QStringList &basics, const QStringList &nets)
+{
+    exporting::Table table{title, {QStringLiteral("الدرجة"), QStringLiteral("الأساسي"), netHeading}, {}, {}};
+    table.layout = exporting::PageLayout::StepScale;
+    for (int i = 0; i < steps.size(); ++i)
+        table.rows.push_back({steps[i], basics.value(i), nets.value(i)});
+    return table;
+}
+
+const QString Rank5Title = QStringLiteral(" سلم رواتب موظف رسمي (المرتبة الخامسة)");
 
 QStringList pdfFilesIn(const QDir &dir)
 {
@@ -363,8 +378,8 @@ void TestMainWindowOutput::printedPageHoldsTheStepTable()
 
     // The page a Yes would print, painted into a PDF instead of on paper.
     const auto rowsOf = [this](const char *name) { return drive::rows(find<QListWidget>(QString::fromLatin1(name))); };
-    const auto page = print::scalePage(QStringLiteral("موظف رسمي"), QStringLiteral("المرتبة الخامسة"), netHeading,
-                                       rowsOf("List3(0)"), rowsOf("List3(1)"), rowsOf("List3(2)"));
+    const auto page = print::scalePage(
+        stepTable(Rank5Title, netHeading, rowsOf("List3(0)"), rowsOf("List3(1)"), rowsOf("List3(2)")));
     QCOMPARE(page.size(), std::size_t(4 + 3 * 15));
     QCOMPARE(page[0].text, QStringLiteral(" سلم رواتب موظف رسمي (المرتبة الخامسة)"));
     QCOMPARE(page[0].pointSize, 16.0);
@@ -396,7 +411,8 @@ void TestMainWindowOutput::printedPageHoldsTheStepTable()
 
 void TestMainWindowOutput::pageOfAGradeWithoutStepsHasTitleAndHeadingsOnly()
 {
-    const auto page = print::scalePage(QStringLiteral("فئة"), QStringLiteral("مرتبة"), QStringLiteral("الصافي"), {}, {}, {});
+    const auto page = print::scalePage(stepTable(print::scaleTitle(QStringLiteral("فئة"), QStringLiteral("مرتبة")),
+                                                 QStringLiteral("الصافي"), {}, {}, {}));
     QCOMPARE(page.size(), std::size_t(4));
     QCOMPARE(page[1].text, QStringLiteral("الدرجة"));
     QCOMPARE(page[2].text, QStringLiteral("الراتب"));
@@ -417,9 +433,8 @@ void TestMainWindowOutput::withoutPrinterThePreviewSavesAPdf()
                                          save->trigger();
                                  }},
                                 saveAs(path, &proposed)});
-    const auto page = print::scalePage(QStringLiteral("موظف رسمي"), QStringLiteral("المرتبة الخامسة"),
-                                       QStringLiteral("الصافي"), {QStringLiteral("01")}, {QStringLiteral("3670")},
-                                       {QStringLiteral("3739.70")});
+    const auto page = print::scalePage(stepTable(Rank5Title, QStringLiteral("الصافي"), {QStringLiteral("01")},
+                                                 {QStringLiteral("3670")}, {QStringLiteral("3739.70")}));
     print::preview(window(), print::Document{false, {page}}, QStringLiteral("سلم رواتب المرتبة الخامسة 1448-07-07.pdf"),
                    QPrinterInfo());
 
@@ -431,10 +446,11 @@ void TestMainWindowOutput::withoutPrinterThePreviewSavesAPdf()
         QVERIFY2(text.contains(QString::fromUtf16(words)), qPrintable(text));
 }
 
-// The step table printed from the main window under today's edition names
-// under its steps the law its nets deduct under, with the share on the
+// The step table printed from the main window under today's edition names,
+// beside its steps, the law its nets deduct under, with the share on the
 // window's day (16 December 2026: 10% under the social insurance law), on
-// the paper; the page of the scales of 1426 stays as it always was.
+// the paper; the page of the scales of 1426 leaves the law unsaid, as it
+// always did.
 void TestMainWindowOutput::printedPageNamesTheLawUnderToday_data()
 {
     QTest::addColumn<bool>("today");
@@ -508,9 +524,10 @@ void TestMainWindowOutput::printedPageNamesTheLawUnderToday()
 void TestMainWindowOutput::previewReadsAsThePdf()
 {
     constexpr int DotsPerInch = 200;
-    const auto page = print::scalePage(QStringLiteral("موظف رسمي"), QStringLiteral("المرتبة الخامسة"),
-                                       QStringLiteral("الصافي"), {}, {}, {}, QStringLiteral("سلم 1432هـ"));
-    const print::Document document{false, {page}};
+    const print::Document document = print::pagesOf(
+        stepTable(print::scaleTitle(QStringLiteral("موظف رسمي"), QStringLiteral("المرتبة الخامسة"),
+                                    QStringLiteral("سلم 1432هـ")),
+                  QStringLiteral("الصافي"), {}, {}, {}));
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -676,9 +693,8 @@ void TestMainWindowOutput::todaysScaleIsNamedOnWhatLeavesTheWindow()
     drive::click(find(QStringLiteral("Image5")));
     QCOMPARE(m_messages->shown.size(), 1);
     QCOMPARE(m_messages->shown[0].text, QStringLiteral("هل تريد طباعة  سلم رواتب موظف رسمي المرتبة الخامسة - سلم 1432هـ"));
-    const auto page = print::scalePage(QStringLiteral("موظف رسمي"), QStringLiteral("المرتبة الخامسة"),
-                                       QStringLiteral("الصافي"), {}, {}, {}, QStringLiteral("سلم 1432هـ"));
-    QCOMPARE(page[0].text, QStringLiteral(" سلم رواتب موظف رسمي (المرتبة الخامسة) - سلم 1432هـ"));
+    QCOMPARE(print::scaleTitle(QStringLiteral("موظف رسمي"), QStringLiteral("المرتبة الخامسة"), QStringLiteral("سلم 1432هـ")),
+             QStringLiteral(" سلم رواتب موظف رسمي (المرتبة الخامسة) - سلم 1432هـ"));
 
     // 10 days at 1 hour: 10 x 5240 / 155 = 338.06; transport 10 x 500 / 30 = 166.67.
     drive::click(find(QStringLiteral("Option1(5)")));

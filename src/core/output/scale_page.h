@@ -1,9 +1,13 @@
 #pragma once
-// The printed page of a grade's step table: a title, a heading line and one
-// line per step, each text with its font size and its place on an A4 page in
-// centimetres. Built first as plain data, so the page can be checked without
-// paper, then painted by the printer. A document of several pages (any table
-// saved as PDF or printed, table_pages.h) is made of the same texts.
+// The page of a grade's step table, printed and saved as PDF alike: a
+// title, a heading line, one line per step and the lines on where its
+// figures come from, each text with its font size and its place on an A4
+// page in centimetres. Built first as plain data, so the page can be
+// checked without paper, then painted by the printer. A document of several
+// pages (any other table saved as PDF or printed, table_pages.h) is made of
+// the same texts.
+
+#include "core/output/table_export.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,13 +49,15 @@ QString printQuestion(const QString &category, const QString &grade, const QStri
 // " سلم رواتب موظف رسمي (المرتبة الخامسة)".
 QString scaleTitle(const QString &category, const QString &grade, const QString &edition = {});
 
-// The page: title at 1 cm, headings at 2 cm, step i (from 0) at i + 3 cm;
-// the step, salary and net columns start 2, 4 and 6 cm from the right edge.
-// An edition's name follows the title as it follows the question. Notes on
-// the figures (the retirement law the nets deduct) stand under the last
-// step, a centimetre below it and one a centimetre, from the step column.
-std::vector<PageText> scalePage(const QString &category, const QString &grade, const QString &netHeading,
-                                const QStringList &steps, const QStringList &basics, const QStringList &nets,
-                                const QString &edition = {}, const QStringList &notes = {});
+// The page of a grade's step table (plan::stepTable), the same whether
+// printed or saved as PDF: the table's title at 1 cm, headings at 2 cm
+// ("الدرجة", "الراتب" and the table's net heading), step i (from 0) at
+// i + 3 cm; the step, salary and net columns start 2, 4 and 6 cm from the
+// right edge. The lines that say where the figures come from (the table's
+// about lines) stand in smaller type in the half of the page the columns
+// leave free, from the headings' line down, a line too long for it wrapped
+// onto the next: under the last of 25 steps, 27 cm down, there is no room
+// for them above the bottom margin, and the rows keep their places.
+std::vector<PageText> scalePage(const exporting::Table &steps);
 
 } // namespace print

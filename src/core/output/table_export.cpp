@@ -105,11 +105,6 @@ QStringList exportedHeader(const Table &table)
     return header;
 }
 
-QString retirementLine(const Source &source)
-{
-    return source.retirement.isEmpty() ? QString() : lawLine(source, {});
-}
-
 QStringList aboutLines(const Source &source)
 {
     return aboutLinesOfColumns({{QString(), source}});

@@ -15,11 +15,17 @@
 
 namespace exporting {
 
+// How a table stands on paper, printed or saved as PDF: in columns as wide
+// as its cells (print::tablePages), or, a grade's step table, on the page
+// the scale has always been printed on (print::scalePage).
+enum class PageLayout { Columns, StepScale };
+
 struct Table {
     QString title;                 // " سلم رواتب موظف رسمي (المرتبة الخامسة)"
     QStringList header;            // one heading per column, right to left
     std::vector<QStringList> rows; // each as many cells as the header
     QStringList about;             // see aboutLines
+    PageLayout layout = PageLayout::Columns;
 };
 
 // What every exported table says of itself.
@@ -43,10 +49,6 @@ struct Source {
 //   بدل غلاء المعيشة: لا يوجد في سلم 1432هـ
 // or, on a scale with the allowance, "نسبة بدل غلاء المعيشة: 15%".
 QStringList aboutLines(const Source &source);
-
-// The line of aboutLines that names the source's retirement law; empty
-// where the source leaves it unsaid.
-QString retirementLine(const Source &source);
 
 // Where columns of a table come from sources of their own (two positions
 // compared), named by their headings.

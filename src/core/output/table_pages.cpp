@@ -1,5 +1,7 @@
 #include "core/output/table_pages.h"
 
+#include "core/output/page_measure.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -7,8 +9,6 @@
 
 namespace print {
 namespace {
-
-constexpr double CmPerPoint = 2.54 / 72;
 
 // Every edge of the page keeps this margin.
 constexpr double MarginCm = 1.5;
@@ -18,48 +18,12 @@ constexpr double AboutSize = 9;
 // The type of the header and the rows, the largest first.
 constexpr std::array<double, 6> CellSizes{11, 10, 9, 8, 7, 6};
 
-// Lines stand this many times their type size apart.
-constexpr double LineSpacing = 1.5;
 // Space between the lines above the table and the table.
 constexpr double GapAboveTableCm = 0.4;
 // Each column's share of space between it and its neighbours.
 constexpr double ColumnPaddingCm = 0.4;
 // A heading wraps over at most this many lines before its column widens.
 constexpr int HeadingLines = 2;
-
-// The page is laid without the printer's fonts, so a text's width is
-// estimated from its characters: a digit of the page's face is 0.56 em
-// wide, an Arabic letter about 0.4 em on average; 0.6 em a character leaves
-// every cell of figures or Arabic words room to spare.
-constexpr double EmPerCharacter = 0.6;
-
-double pitchCm(double pointSize)
-{
-    return pointSize * LineSpacing * CmPerPoint;
-}
-
-double characterCm(double pointSize)
-{
-    return pointSize * EmPerCharacter * CmPerPoint;
-}
-
-// How many lines a text takes in a column `width` characters wide, its
-// words wrapped where the line is full.
-int wrappedLines(const QString &text, int width)
-{
-    int lines = 1;
-    int used = 0;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const int length = int(word.size());
-        if (used > 0 && used + 1 + length > width) {
-            ++lines;
-            used = length;
-        } else {
-            used += (used > 0 ? 1 : 0) + length;
-        }
-    }
-    return lines;
-}
 
 // The width of each column in characters: its widest cell, and room for the
 // heading on HeadingLines lines with its longest word whole.
@@ -131,7 +95,7 @@ int headerLines(const exporting::Table &table, const Layout &layout)
     int lines = 1;
     for (std::size_t c = 0; c < layout.columnsCm.size(); ++c) {
         const int width = std::max(1, int((layout.columnsCm[c] - ColumnPaddingCm) / characterCm(layout.cellSize)));
-        lines = std::max(lines, wrappedLines(table.header[qsizetype(c)], width));
+        lines = std::max(lines, int(wrapped(table.header[qsizetype(c)], width).size()));
     }
     return lines;
 }
@@ -188,6 +152,13 @@ Document tablePages(const exporting::Table &table)
                                          bottom, document.widthCm() - 2 * MarginCm});
     }
     return document;
+}
+
+Document pagesOf(const exporting::Table &table)
+{
+    if (table.layout == exporting::PageLayout::StepScale)
+        return Document{false, {scalePage(table)}};
+    return tablePages(table);
 }
 
 QString printQuestion(const exporting::Table &table)

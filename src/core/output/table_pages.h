@@ -16,6 +16,11 @@ namespace print {
 // narrowed by the same share.
 Document tablePages(const exporting::Table &table);
 
+// The pages a table is printed on and saved as PDF, both the same, as its
+// layout says: a grade's step table on the scale's page (scalePage), any
+// other table in columns (tablePages).
+Document pagesOf(const exporting::Table &table);
+
 // The question asked before a table is printed: "هل تريد طباعة " and the
 // table's title.
 QString printQuestion(const exporting::Table &table);

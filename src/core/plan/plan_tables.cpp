@@ -43,6 +43,7 @@ exporting::Table stepTable(const model::StepModel &m)
 {
     exporting::Table table;
     table.title = print::scaleTitle(categoryName(m.selection), gradeName(m.selection), model::scaleNamed(m.selection));
+    table.layout = exporting::PageLayout::StepScale;
     table.header << QStringLiteral("الدرجة") << QStringLiteral("الأساسي") << model::netColumnHeading(m.selection);
     const std::vector<steps::StepRow> &rows = m.rows();
     for (int n = 1; n <= int(rows.size()); ++n) {

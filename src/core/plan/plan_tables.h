@@ -53,8 +53,8 @@ exporting::Source sourceOf(const model::Selection &s, const QDateTime &exportedA
 
 // The main window's step table as it leaves the program: titled as on the
 // printed page, the headings as they read, every step's number, basic
-// salary and net column; the lines that say where it comes from are the
-// caller's to add.
+// salary and net column, laid on the scale's page when printed or saved as
+// PDF; the lines that say where it comes from are the caller's to add.
 exporting::Table stepTable(const model::StepModel &m);
 
 // The plan's summary as lines under its table: what it was planned from

@@ -6,6 +6,7 @@
 
 #include "core/calc/steps.h"
 #include "core/output/table_export.h"
+#include "core/output/table_pages.h"
 #include "core/plan/plan_tables.h"
 #include "ui/controls/controls.h"
 #include "ui/controls/messages.h"
@@ -16,21 +17,9 @@
 #include "ui/output/clipboard.h"
 #include "ui/output/printing.h"
 
-namespace {
-
-// One column of a table's rows.
-QStringList column(const exporting::Table &table, int index)
-{
-    QStringList cells;
-    for (const QStringList &row : table.rows)
-        cells << row.value(index);
-    return cells;
-}
-
-} // namespace
-
 // The step table of the model, after the user confirms, in the print
-// preview, the retirement law under it unless the table leaves it unsaid.
+// preview: the page its saved PDF holds too, with the lines on where its
+// figures come from.
 void Form1::printScale()
 {
     m_marks->hideScaleMark();
@@ -39,11 +28,7 @@ void Form1::printScale()
     const QString edition = model::scaleNamed(m_selection);
     if (!messages::ask(this, print::printQuestion(category, grade, edition)))
         return;
-    const exporting::Table table = plan::stepTable(m_model);
-    const QString law = exporting::retirementLine(plan::sourceOf(m_selection, QDateTime::currentDateTime()));
-    const auto page = print::scalePage(category, grade, table.header.value(2), column(table, 0), column(table, 1),
-                                       column(table, 2), edition, law.isEmpty() ? QStringList() : QStringList{law});
-    print::preview(this, print::Document{false, {page}},
+    print::preview(this, print::pagesOf(stepTable()),
                    exporting::proposedFileName(stepTableName(), QDate::currentDate(), u"pdf"));
 }
 

@@ -69,7 +69,7 @@ public:
 
 QByteArray fileOf(const exporting::Table &table, Format format)
 {
-    return format == Format::Csv ? exporting::csv(table) : print::pdf(print::tablePages(table));
+    return format == Format::Csv ? exporting::csv(table) : print::pdf(print::pagesOf(table));
 }
 
 bool writeOrTell(QWidget *parent, const QString &path, const QByteArray &bytes)

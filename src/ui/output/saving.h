@@ -32,7 +32,7 @@ std::optional<Place> askPlace(QWidget *parent, const QString &caption, const QSt
                               std::initializer_list<Format> formats);
 
 // The file a table is saved as: its CSV, or its pages as printed
-// (print::tablePages) as PDF.
+// (print::pagesOf) as PDF.
 QByteArray fileOf(const exporting::Table &table, Format format);
 
 // Writes the file through writeFile() and, when it could not be written,
@@ -41,7 +41,7 @@ QByteArray fileOf(const exporting::Table &table, Format format);
 bool writeOrTell(QWidget *parent, const QString &path, const QByteArray &bytes);
 
 // Asks where to save the table, as CSV or as PDF (its pages as printed,
-// print::tablePages), proposing what the table is with today's Hijri date
+// print::pagesOf), proposing what the table is with today's Hijri date
 // (exporting::proposedFileName), and writes it there. A file that cannot be
 // written is reported, never passed over.
 void saveTable(QWidget *parent, const exporting::Table &table, const QString &what);

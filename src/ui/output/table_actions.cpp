@@ -156,7 +156,7 @@ void printTable(QWidget *parent, const Table &table, const QString &what)
 {
     if (!messages::ask(parent, print::printQuestion(table)))
         return;
-    print::preview(parent, print::tablePages(table), proposedFileName(what, QDate::currentDate(), u"pdf"));
+    print::preview(parent, print::pagesOf(table), proposedFileName(what, QDate::currentDate(), u"pdf"));
 }
 
 } // namespace exporting

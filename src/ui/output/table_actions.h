@@ -61,7 +61,7 @@ struct Buttons {
 Buttons addButtons(QWidget *parent, QBoxLayout *row, const QString &prefix, const Actions &actions);
 
 // Asks "هل تريد طباعة" with the table's title and, on Yes, shows the
-// preview of its pages (print::tablePages), from which it is printed or
+// preview of its pages (print::pagesOf), from which it is printed or
 // saved as PDF under the name proposed for `what`.
 void printTable(QWidget *parent, const Table &table, const QString &what);
 
