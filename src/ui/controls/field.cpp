@@ -317,6 +317,12 @@ void Field::contextMenuEvent(QContextMenuEvent *event)
             connect(action, &QAction::triggered, this, [this] { pasteChecked(); });
         }
     }
+    // A figure, or a field showing how its number was reached, also tells
+    // how.
+    if (isReadOnly() || !explanation().isEmpty()) {
+        menu->addSeparator();
+        addExplanationItem(menu, this, explanation(), rect());
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
