@@ -1,5 +1,5 @@
-// The keyboard's focus is plain to see in the windows' lists, tables, fields
-// and drop-down lists, and only there: each control is drawn with the focus
+// The keyboard's focus is plain to see in the windows' lists, tables, fields,
+// drop-down lists and text boxes, and only there: each control is drawn with the focus
 // and without it, and the frame two pixels wide inside the focused row,
 // cell or control must be there whole in the first picture and not at all
 // in the second. On a chosen row, filled with the highlight, the frame is in
@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QImage>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QTableView>
 
 namespace {
@@ -84,6 +85,7 @@ void TestFocusMarks::focusIsMarkedOnlyWhereItIs_data()
     QTest::newRow("a further-scales list, on its own paper") << "Form3" << "listR3";
     QTest::newRow("a number field") << "Form1" << "Text8";
     QTest::newRow("a number field of the planner") << "FormPlan" << "PlanYears";
+    QTest::newRow("the special allowances' text") << "Form1" << "Text1";
     QTest::newRow("a drop-down list") << "Form1" << "ComboEdition";
 }
 
@@ -101,12 +103,18 @@ void TestFocusMarks::focusIsMarkedOnlyWhereItIs()
         shown = openWindow<Form3>();
     }
     QVERIFY(activate(shown));
+    if (name == QStringLiteral("Text1")) {
+        drive::click(control(shown, QStringLiteral("Image2(1)")));
+        QTRY_COMPARE(control<ui::Frame>(shown, QStringLiteral("Frame9"))->left(), 0.0);
+    }
     QWidget *target = control(shown, name);
     QVERIFY(target && target->isVisible());
 
     // Where the mark lies in the control's picture, and in what colour.
     QRect marked = target->rect();
     QColor colour = target->palette().color(QPalette::Active, QPalette::Highlight);
+    if (auto *text = qobject_cast<QPlainTextEdit *>(target))
+        marked = text->viewport()->geometry();
     if (auto *view = qobject_cast<QAbstractItemView *>(target)) {
         const QModelIndex current = view->model()->index(2, 1 % view->model()->columnCount());
         view->setCurrentIndex(current);
