@@ -213,6 +213,9 @@ void TestPainting::listRowsDrawAsTheStyleDraws()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // The window gives its list the focus as it comes up; the list has it
+    // only where the change gives it.
+    drawn->clearFocus();
     picture(drawn);
     change(drawn);
     QCoreApplication::processEvents();
