@@ -321,8 +321,8 @@ int main(int argc, char *argv[])
     save(*form4, folder, QStringLiteral("incentives-2.png"));
     form4->close();
 
-    // The keyboard's focus mark on a picture button, a link and a figure,
-    // each reached with Tab as the user does.
+    // The keyboard's focus mark on a picture button, a link, a figure, the
+    // step table and a field, each reached with Tab as the user does.
     window.activateWindow();
     if (!QTest::qWaitForWindowActive(&window))
         return 1;
@@ -331,7 +331,7 @@ int main(int argc, char *argv[])
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == name;
     };
-    for (const char *focused : {"Image5", "Label31", "Label2(1)"}) {
+    for (const char *focused : {"Image5", "Label31", "Label2(1)", "List3(2)", "Text8"}) {
         if (!tabTo(QString::fromLatin1(focused)))
             return 1;
         save(window, folder, QStringLiteral("focus-%1.png").arg(QString::fromLatin1(focused)));
@@ -449,6 +449,10 @@ int main(int argc, char *argv[])
     rows->setData(rows->index(2, rows->columnCount() - 1), Qt::Checked, Qt::CheckStateRole);
     QTest::qWait(100);
     save(*planner, folder, QStringLiteral("planner.png"));
+    // The keyboard's focus in the plan's table, on its third year.
+    planTable->setFocus(Qt::TabFocusReason);
+    planTable->setCurrentIndex(rows->index(2, 1));
+    save(*planner, folder, QStringLiteral("planner-focus-table.png"));
     // The plan copied by its button, confirmed by a note at the table.
     QTest::mouseClick(planner->findChild<QWidget *>(QStringLiteral("PlanCopy")), Qt::LeftButton);
     save(*planner, folder, QStringLiteral("planner-copied.png"));

@@ -3,8 +3,9 @@
 // controls: after each recomputation the explanations carry the new
 // numbers, every explanation ends with the figure its field shows, an empty
 // figure has none, hovering shows it as a tooltip, and copying a figure
-// still copies the figure alone. The expected arithmetic is worked by hand
-// from the pay rules.
+// still copies the figure alone. Without the pointer, Shift+F1 and the
+// menu's "كيف حُسب؟" show the same. The expected arithmetic is worked by
+// hand from the pay rules.
 
 #include "form1_driver.h"
 
@@ -15,6 +16,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QToolTip>
 
@@ -100,6 +103,9 @@ private slots:
     void emptiedFiguresLoseTheirTooltips();
     void hoveringShowsTheExplanation();
     void whatsThisKeyShowsTheFocusedExplanation();
+    void menuItemShowsTheExplanation_data();
+    void menuItemShowsTheExplanation();
+    void menuItemWaitsWhereThereIsNothingToExplain();
     void copyingCopiesTheFigureAlone_data();
     void copyingCopiesTheFigureAlone();
     void furtherScalesTooltipsFollowTheStepAndTheFields();
@@ -377,6 +383,97 @@ void TestExplanationTooltips::whatsThisKeyShowsTheFocusedExplanation()
     QWidget *field = find(QStringLiteral("TextHsab(11)"));
     QVERIFY(bringUp(field));
     QCOMPARE(words(explanation(shownFor(field))), words(described(field)));
+}
+
+void TestExplanationTooltips::menuItemShowsTheExplanation_data()
+{
+    QTest::addColumn<QString>("name");
+    // The step table's row the menu is opened at with the pointer; -1 for
+    // the menu opened from the keyboard, at the chosen row.
+    QTest::addColumn<int>("pointedRow");
+
+    QTest::newRow("a result figure") << "Label2(18)" << -1;
+    QTest::newRow("a figure in a field") << "TextHsab(11)" << -1;
+    QTest::newRow("the step table's chosen row") << "List3(2)" << -1;
+    QTest::newRow("the step table's row under the pointer") << "List3(2)" << 5;
+}
+
+// "كيف حُسب؟" in the menu of a figure, or of the step table, shows the
+// explanation Shift+F1 shows, at the figure or row, and chooses no other
+// step: the row under the pointer is explained, the chosen one stays.
+void TestExplanationTooltips::menuItemShowsTheExplanation()
+{
+    QFETCH(QString, name);
+    QFETCH(int, pointedRow);
+
+    QVERIFY(typeInto(window(), QStringLiteral("Text5"), QStringLiteral("40")));
+    QVERIFY(activate(window()));
+    auto *net = control<QListWidget>(window(), QStringLiteral("List3(2)"));
+    QVERIFY(clickRowAt(net, 3));
+    const QString basic = control<ui::Label>(window(), QStringLiteral("Label2(1)"))->caption();
+    QWidget *target = find(name);
+    QVERIFY(bringUp(target));
+    target->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(target->hasFocus());
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    QString how = described(target);
+    QMenu *menu = nullptr;
+    if (target == net) {
+        how = net->item(pointedRow < 0 ? 3 : pointedRow)->data(Qt::AccessibleDescriptionRole).toString();
+        if (pointedRow >= 0)
+            menu = drive::rightClickAt(net, net->visualItemRect(net->item(pointedRow)).center());
+    }
+    QVERIFY(!how.isEmpty());
+    if (!menu) {
+        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+        QTRY_VERIFY(menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    }
+    QAction *item = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->objectName() == QStringLiteral("ExplainFigure"))
+            item = action;
+    QVERIFY(item);
+    QCOMPARE(item->text(), QStringLiteral("كيف حُسب؟"));
+    QCOMPARE(item->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    QVERIFY(item->isEnabled());
+    menu->setActiveAction(item);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_VERIFY(QToolTip::isVisible());
+    // It stays: the pointer's crossings as the menu lets it go, which would
+    // take a tooltip away 300 ms after, are behind it.
+    QTest::qWait(500);
+    QVERIFY(QToolTip::isVisible());
+
+    const auto words = [](QString text) { return text.replace(u'\n', u' '); };
+    QCOMPARE(words(explanation(QToolTip::text())), words(how));
+    QToolTip::hideText();
+    QCOMPARE(net->currentRow(), 3);
+    QCOMPARE(control<ui::Label>(window(), QStringLiteral("Label2(1)"))->caption(), basic);
+}
+
+// A figure left empty has nothing to explain: its menu's item cannot be
+// chosen.
+void TestExplanationTooltips::menuItemWaitsWhereThereIsNothingToExplain()
+{
+    QVERIFY(clickRow(control<QListWidget>(window(), QStringLiteral("Combo3")), QStringLiteral("السلم الصحي القديم")));
+    QVERIFY(clickRow(control<QListWidget>(window(), QStringLiteral("Combo1")), QStringLiteral("طبيب اخصائي")));
+    QVERIFY(clickRowAt(control<QListWidget>(window(), QStringLiteral("Combo2")), 2));
+    QWidget *empty = find(QStringLiteral("Label2(5)"));
+    QVERIFY(bringUp(empty));
+    QCOMPARE(described(empty), QString());
+    QVERIFY(activate(window()));
+    empty->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(empty->hasFocus());
+    QTest::keyClick(empty, Qt::Key_F10, Qt::ShiftModifier);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY(menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    const QAction *item = menu->findChild<QAction *>(QStringLiteral("ExplainFigure"));
+    QVERIFY(item);
+    QVERIFY(!item->isEnabled());
+    menu->close();
 }
 
 void TestExplanationTooltips::copyingCopiesTheFigureAlone_data()

@@ -2,7 +2,7 @@
 // window shows, once a round, and no table or list keeps it (the arrow keys
 // move inside those); Shift+Tab walks the same round back. Escape closes
 // the planner and the comparison, and Shift+F10 opens the menu a right
-// click opens, on a table as on a field.
+// click opens, on a table, a figure or a field.
 
 #include "form1_driver.h"
 
@@ -278,6 +278,7 @@ void TestKeyboardReach::shiftF10OpensTheMenuOfARightClick_data()
     QTest::newRow("main window's step table") << "Form1" << "List3(0)" << copyTable;
     QTest::newRow("a planner field's edit menu") << "FormPlan" << "PlanYears" << QString();
     QTest::newRow("a main window field's edit menu") << "Form1" << "Text8" << QString();
+    QTest::newRow("a main window figure's menu") << "Form1" << "Label2(1)" << QStringLiteral("كيف حُسب؟");
 }
 
 // Shift+F10 on the control with the focus opens the menu a right click on

@@ -182,8 +182,9 @@ void TestPainting::listRowsDrawAsTheStyleDraws_data()
             list->addEntry(QStringLiteral("%1    %2").arg(step).arg(3000 + 155 * step), step);
         list->selectRow(4);
     }) << true;
+    // The row with the focus carries the program's mark, not the style's.
     QTest::newRow("the list with the focus") << none << ListChange([](ui::ListBox *list) { list->setFocus(); })
-                                             << true;
+                                             << false;
     QTest::newRow("the list disabled") << none << ListChange([](ui::ListBox *list) { list->setEnabled(false); })
                                        << true;
 }
@@ -212,6 +213,9 @@ void TestPainting::listRowsDrawAsTheStyleDraws()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // The window gives its list the focus as it comes up; the list has it
+    // only where the change gives it.
+    drawn->clearFocus();
     picture(drawn);
     change(drawn);
     QCoreApplication::processEvents();

@@ -1,6 +1,7 @@
 #include "ui/controls/cell_painter.h"
 
 #include "ui/controls/accessibility.h"
+#include "ui/controls/focus_mark.h"
 #include "ui/controls/zoom.h"
 
 #include <QApplication>
@@ -47,25 +48,17 @@ void CellPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     const QWidget *view = option.widget;
     QStyle *style = view ? view->style() : QApplication::style();
     // A plain cell on the view's own background needs nothing of the style
-    // but its selection and focus, and the tint of every other row; a cell
-    // with a check box, all of it.
+    // but its selection and the tint of every other row; a cell with a
+    // check box, all of it but the focus, whose mark is the program's own.
     if (cell.features & QStyleOptionViewItem::HasCheckIndicator) {
-        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+        QStyleOptionViewItem unmarked = cell;
+        unmarked.state &= ~QStyle::State_HasFocus;
+        style->drawControl(QStyle::CE_ItemViewItem, &unmarked, painter, view);
     } else {
         if (cell.state & QStyle::State_Selected || cell.backgroundBrush.style() != Qt::NoBrush)
             style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, view);
         else if (cell.features & QStyleOptionViewItem::Alternate)
             painter->fillRect(cell.rect, cell.palette.brush(QPalette::AlternateBase));
-        if (cell.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(cell);
-            focus.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &cell, view);
-            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-            focus.backgroundColor = cell.palette.color(QPalette::Normal, cell.state & QStyle::State_Selected
-                                                                             ? QPalette::Highlight
-                                                                             : QPalette::Window);
-            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
-        }
     }
 
     // The text runs in its own direction, as a caption's does: a figure
@@ -84,6 +77,7 @@ void CellPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, c
     painter->setClipRect(room);
     painter->drawStaticText(at, laid);
     painter->restore();
+    drawItemFocus(painter, cell);
 }
 
 void setUpFigureTable(QTableView *table, const QString &spokenName)

@@ -2,7 +2,8 @@
 // Paints the cells of a table view whose texts come back again and again
 // (a plan's years redrawn after each tick): each text is laid out once and
 // kept, so a repaint draws laid-out text instead of shaping it anew. The
-// rest of a cell (background, selection, check box, focus) is the style's.
+// rest of a cell (background, selection, check box) is the style's, but
+// for the mark of the focus, focus_mark.h's.
 // A text runs in its own direction, its first strong letter's; it stands
 // where the view's direction and the cell's alignment place it.
 

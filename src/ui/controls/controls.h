@@ -25,3 +25,4 @@
 #include "ui/controls/picture.h"
 #include "ui/controls/placement.h"
 #include "ui/controls/push_option.h"
+#include "ui/controls/text_box.h"

@@ -2,9 +2,12 @@
 
 #include "ui/controls/accessibility.h"
 #include "ui/controls/field.h"
+#include "ui/controls/focus_mark.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QSignalBlocker>
 
 namespace ui {
@@ -98,6 +101,13 @@ void DropList::showRow(int row)
         setCurrentIndex(row);
     }
     announceEntry();
+}
+
+void DropList::paintEvent(QPaintEvent *event)
+{
+    QComboBox::paintEvent(event);
+    QPainter painter(this);
+    drawControlFocus(&painter, this, rect());
 }
 
 void DropList::selectText(const QString &text)

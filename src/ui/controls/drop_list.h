@@ -4,11 +4,13 @@
 // selects nothing and runs nothing. Typing into an editable one runs
 // nothing and never adds an entry; what is typed or pasted into it follows
 // the rule of the fields (ui::Field). Screen readers read it by its name
-// (nameAfter) and the entry it shows.
+// (nameAfter) and the entry it shows. One with the focus is edged in the
+// highlight, as a field is.
 
 #include <QComboBox>
 #include <QString>
 
+class QPaintEvent;
 class QWidget;
 
 namespace ui {
@@ -41,6 +43,9 @@ public:
 
 signals:
     void selected(int row);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void announceEntry();

@@ -4,11 +4,13 @@
 #include "core/numbers/numbers.h"
 #include "ui/controls/accessibility.h"
 #include "ui/controls/explanation_tip.h"
+#include "ui/controls/focus_mark.h"
 #include "ui/controls/passing_note.h"
 #include "ui/controls/sound.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDragLeaveEvent>
 #include <QDropEvent>
@@ -21,6 +23,8 @@
 #include <QScopedValueRollback>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QValidator>
 
 namespace ui {
@@ -313,6 +317,12 @@ void Field::contextMenuEvent(QContextMenuEvent *event)
             connect(action, &QAction::triggered, this, [this] { pasteChecked(); });
         }
     }
+    // A figure, or a field showing how its number was reached, also tells
+    // how.
+    if (isReadOnly() || !explanation().isEmpty()) {
+        menu->addSeparator();
+        addExplanationItem(menu, this, explanation(), rect());
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
 }
@@ -354,6 +364,17 @@ void Field::inputMethodEvent(QInputMethodEvent *event)
     QInputMethodEvent written(event->preeditString(), event->attributes());
     written.setCommitString(text.value_or(QString()), event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&written);
+}
+
+// The edit box of a drop-down list leaves the mark to the list, which it
+// lies inside.
+void Field::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (qobject_cast<const QComboBox *>(parentWidget()))
+        return;
+    QPainter painter(this);
+    drawControlFocus(&painter, this, rect());
 }
 
 void silenceChildren(QWidget *window)

@@ -22,7 +22,8 @@
 // only goes back to texts the field held, so it never brings in a
 // character the field refuses. A read-only field whose copyRequested is
 // connected is a figure: Ctrl+C reports copyRequested instead of copying
-// the selection.
+// the selection. A field with the focus is edged in the highlight, two
+// pixels wide, over the style's faint line.
 
 #include "core/numbers/input_limits.h"
 
@@ -39,6 +40,7 @@ class QEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QPaintEvent;
 class QWidget;
 
 namespace ui {
@@ -88,6 +90,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     // Pastes the clipboard's text by the field's rule; an empty or

@@ -1,10 +1,9 @@
 #include "ui/controls/keyboard.h"
 
-#include "core/numbers/working.h"
+#include "ui/controls/explanation_tip.h"
 #include "ui/controls/picture.h"
 
 #include <QAbstractItemView>
-#include <QToolTip>
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -115,10 +114,7 @@ protected:
             how = current.data(Qt::AccessibleDescriptionRole).toString();
             area = view->visualRect(current).translated(view->viewport()->pos());
         }
-        if (how.isEmpty())
-            return false;
-        QToolTip::showText(focused->mapToGlobal(area.center()), calc::toolTipOf(how), focused);
-        return true;
+        return showExplanationAt(focused, how, area);
     }
 };
 

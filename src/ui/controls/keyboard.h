@@ -53,7 +53,8 @@ void escapeCloses(QWidget *window);
 
 // Shift+F10 opens the menu of the control with the focus in every window of
 // the program from now on, the same menu the menu key and a right click
-// open: a table's copy, save and print, a field's edit menu.
+// open: a table's copy, save, print and "كيف حُسب؟", a figure's copy and
+// "كيف حُسب؟", a field's edit menu.
 void watchMenuKeys(QApplication &app);
 
 // Shift+F1 shows the explanation of the figure with the focus, as a tooltip

@@ -5,8 +5,12 @@
 #include "ui/controls/explanation_tip.h"
 #include "ui/controls/keyboard.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRect>
@@ -129,6 +133,29 @@ void Label::paintEvent(QPaintEvent *event)
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setPen(colours::DarkBlue);
     painter.drawRect(marked.adjusted(0, 0, -1, -1));
+}
+
+// A label that explains nothing has no menu of its own: the request goes
+// on to the window, as a plain label's does.
+void Label::contextMenuEvent(QContextMenuEvent *event)
+{
+    const bool copies = m_figure && isSignalConnected(QMetaMethod::fromSignal(&Label::copyRequested));
+    if (!m_figure && explanation().isEmpty()) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("FigureMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (copies) {
+        QAction *copy = menu->addAction(QStringLiteral("نسخ"));
+        copy->setObjectName(QStringLiteral("CopyFigure"));
+        copy->setShortcut(QKeySequence::Copy);
+        copy->setShortcutContext(Qt::WidgetShortcut);
+        connect(copy, &QAction::triggered, this, &Label::copyRequested);
+    }
+    addExplanationItem(menu, this, explanation(), rect());
+    menu->popup(event->globalPos());
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)

@@ -8,6 +8,8 @@
 // the focus with Tab and reports Ctrl+C as copyRequested; screen readers
 // read its headings and then its value, "الأساسي 3670". A figure or link
 // with the focus is tinted pale blue and edged in blue, as a chosen cell.
+// A figure's menu, on a right click or the menu key, copies it (when
+// copyRequested is connected) and shows how it was reached ("كيف حُسب؟").
 
 #include "ui/controls/accessibility.h"
 
@@ -15,6 +17,7 @@
 #include <QString>
 #include <QStringView>
 
+class QContextMenuEvent;
 class QEvent;
 class QFocusEvent;
 class QKeyEvent;
@@ -60,6 +63,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     Headings m_headings;

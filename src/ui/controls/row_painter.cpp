@@ -1,5 +1,7 @@
 #include "ui/controls/row_painter.h"
 
+#include "ui/controls/focus_mark.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontMetrics>
@@ -12,7 +14,6 @@
 #include <QRect>
 #include <QSize>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <QTextOption>
 #include <QToolTip>
 #include <QTransform>
@@ -25,7 +26,10 @@ void RowPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, co
     QStyleOptionViewItem row = option;
     initStyleOption(&row, index);
     if (!plainRow(row)) {
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem unmarked = option;
+        unmarked.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, unmarked, index);
+        drawItemFocus(painter, row);
         return;
     }
     const QWidget *widget = row.widget;
@@ -52,16 +56,7 @@ void RowPainter::paint(QPainter *painter, const QStyleOptionViewItem &option, co
                                             QSize(textRect.width(), laid.height), textRect);
     painter->drawStaticText(QPointF(x, lines.top()), laid.text);
 
-    if (row.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect frame;
-        frame.QStyleOption::operator=(row);
-        frame.rect = style->subElementRect(QStyle::SE_ItemViewItemFocusRect, &row, widget);
-        frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-        frame.backgroundColor = row.palette.color(
-            row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
-            row.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
-    }
+    drawItemFocus(painter, row);
     painter->restore();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// A list's rows drawn as the style's item delegate draws them, each text
-// laid out once and kept, where the style lays every row out again at every
-// paint. The cascade refills the lists at every click, and callgrind found
+// A list's rows drawn as the style's item delegate draws them, but for the
+// mark of the focus (focus_mark.h), each text laid out once and kept, where
+// the style lays every row out again at every paint. The cascade refills the lists at every click, and callgrind found
 // that laying the same numbers and names out again was most of a click's
 // time. tst_ui_painting's listRowsDrawAsTheStyleDraws checks that rows at
 // the right look as the style draws them (a centred row stands at the

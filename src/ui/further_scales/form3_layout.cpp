@@ -8,6 +8,7 @@
 #include "core/numbers/keyfilter.h"
 #include "ui/controls/colours.h"
 #include "ui/controls/controls.h"
+#include "ui/controls/focus_mark.h"
 #include "ui/controls/placement.h"
 #include "ui/controls/twips.h"
 #include "ui/controls/zoom.h"
@@ -74,9 +75,13 @@ public:
     {
         QStyleOptionViewItem item = option;
         initStyleOption(&item, index);
+        // The mark of the focus is the program's own, drawn last.
         QString first, second;
         if (!split(item.text, first, second)) {
-            QStyledItemDelegate::paint(painter, option, index);
+            QStyleOptionViewItem unmarked = option;
+            unmarked.state &= ~QStyle::State_HasFocus;
+            QStyledItemDelegate::paint(painter, unmarked, index);
+            ui::drawItemFocus(painter, item);
             return;
         }
         item.text.clear();
@@ -84,7 +89,10 @@ public:
         QStyle *style = view ? view->style() : nullptr;
         if (!style)
             return;
+        const QStyle::State state = item.state;
+        item.state &= ~QStyle::State_HasFocus;
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, view);
+        item.state = state;
 
         const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view).adjusted(4, 0, -4, 0);
         const int amountWidth = item.fontMetrics.horizontalAdvance(QStringLiteral("000000"));
@@ -101,6 +109,7 @@ public:
         painter->drawText(title, atRight, item.fontMetrics.elidedText(first, Qt::ElideRight, title.width()));
         painter->drawText(amount, atRight, second);
         painter->restore();
+        ui::drawItemFocus(painter, item);
     }
 
 private:

@@ -39,9 +39,7 @@ const QString NoAllowances = QStringLiteral("لا توجد بدلات خاصة �
 AllowancesPanel::AllowancesPanel(QWidget *window, const model::StepModel &model)
     : ui::Frame(window, QStringLiteral("Frame9"), QString(), ClosedLeft, Top, Width, Height), m_model(model)
 {
-    Text1 = new QPlainTextEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
+    Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Arabic paragraphs stand against the right edge.
     QTextOption paragraphs = Text1->document()->defaultTextOption();

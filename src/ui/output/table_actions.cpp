@@ -1,11 +1,13 @@
 #include "ui/output/table_actions.h"
 
 #include "core/output/table_pages.h"
+#include "ui/controls/explanation_tip.h"
 #include "ui/controls/messages.h"
 #include "ui/output/clipboard.h"
 #include "ui/output/printing.h"
 #include "ui/output/saving.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QBoxLayout>
@@ -65,6 +67,19 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// "كيف حُسب؟" for the row or cell under the pointer, and from the keyboard
+// for the current one: the menu key asks for the menu at the current row,
+// wherever it lies.
+void addExplanation(QMenu *menu, QAbstractItemView *view, const QPoint &at)
+{
+    QModelIndex explained = view->indexAt(at);
+    if (!explained.isValid())
+        explained = view->currentIndex();
+    menu->addSeparator();
+    ui::addExplanationItem(menu, view, explained.data(Qt::AccessibleDescriptionRole).toString(),
+                           view->visualRect(explained).translated(view->viewport()->pos()));
+}
 
 } // namespace
 
@@ -133,6 +148,8 @@ Actions offer(const QList<QWidget *> &widgets, const Offer &offer)
             menu->setObjectName(QStringLiteral("TableMenu"));
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->addActions({copy, save, print});
+            if (auto *view = qobject_cast<QAbstractItemView *>(widget))
+                addExplanation(menu, view, at);
             menu->popup(positionsOf(widget)->mapToGlobal(at));
         });
     }

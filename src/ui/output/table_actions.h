@@ -44,8 +44,9 @@ struct Actions {
 
 // Gives each of the widgets (the table, or the lists that together show
 // it) a menu, on a right click or the menu key, with "نسخ الجدول" (Ctrl+C),
-// "حفظ الجدول..." and "طباعة..."; Ctrl+C while one of them has the focus
-// copies the whole table too. The actions belong to the first widget. A
+// "حفظ الجدول..." and "طباعة...", and "كيف حُسب؟" for the row or cell the
+// menu is opened at (ui::addExplanationItem); Ctrl+C while one of them has
+// the focus copies the whole table too. The actions belong to the first widget. A
 // right click opens the menu without choosing the row it falls on: the row
 // chosen, and the cell current, stay as they were.
 Actions offer(const QList<QWidget *> &widgets, const Offer &offer);
