@@ -94,13 +94,18 @@ bool UnseenParts::unseen(const QWidget *control) const
     return seen.isEmpty();
 }
 
+bool UnseenParts::hides(const QWidget *control) const
+{
+    return holds(m_hidden, control) || holds(m_unwanted, control);
+}
+
 // A part its owner hides, or hid while it was shown, is left alone; a frame
 // seen in part has its own parts looked at.
 void UnseenParts::look(QWidget *part)
 {
     if (holds(m_unwanted, part))
         return;
-    const bool hiddenHere = holds(m_hidden, part);
+    const bool hiddenHere = hides(part);
     if (part->isHidden() && !hiddenHere)
         return;
     if (unseen(part)) {

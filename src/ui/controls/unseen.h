@@ -9,17 +9,18 @@
 // into the window and hides once it is wholly out.
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
 namespace ui {
 
-class UnseenParts
+// Made by the window, and goes with it.
+class UnseenParts : public QObject
 {
+    Q_OBJECT
 public:
-    explicit UnseenParts(QWidget *window) : m_window(window) {}
-    UnseenParts(const UnseenParts &) = delete;
-    UnseenParts &operator=(const UnseenParts &) = delete;
+    explicit UnseenParts(QWidget *window) : QObject(window), m_window(window) {}
 
     // The parts of the window to look at, and the opaque panels that may
     // cover them, once the window has made them.
@@ -37,6 +38,11 @@ public:
     // Whether the user cannot see any of the control: it lies outside its
     // window, or under the covers stacked above it.
     bool unseen(const QWidget *control) const;
+
+    // Whether the control is hidden here for now: for where it lies, or
+    // until its owner wants it (unlike a control its panel hides because
+    // it has no use, as another variant of the panel).
+    bool hides(const QWidget *control) const;
 
 private:
     void look(QWidget *part);

@@ -103,14 +103,14 @@ void Form1::createParts()
     m_additions = new AdditionsPanel(this, m_model, m_state);
     m_leave = new LeavePanel(this, m_model, m_state);
     m_panels = {m_perDiem, m_settlement, m_pension, m_percentage, m_endOfService, m_overtime, m_additions, m_leave};
-    m_allowances = new AllowancesPanel(this, m_model, m_unseen);
+    m_allowances = new AllowancesPanel(this, m_model, *m_unseen);
     QList<QWidget *> parts{m_details};
     for (ui::PushOption *button : Option1)
         parts << button;
     for (CalculatorPanel *panel : m_panels)
         parts << panel;
-    m_unseen.watch(parts << m_allowances, {m_scale, m_allowances->Text1});
-    ui::zoom::onChange(this, [this] { m_unseen.update(); });
+    m_unseen->watch(parts << m_allowances, {m_scale, m_allowances->Text1});
+    ui::zoom::onChange(this, [this] { m_unseen->update(); });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -176,7 +176,7 @@ private:
     ActionState m_state;
     // What lies outside the window, under the scale panel of the compact
     // view or under the opened special allowances is hidden.
-    ui::UnseenParts m_unseen{this};
+    ui::UnseenParts *m_unseen = new ui::UnseenParts(this);
 
     HoverMarks *m_marks = nullptr;
     ScalePanel *m_scale = nullptr;

@@ -33,9 +33,9 @@ void Form1::option1Click(int index)
     CalculatorPanel *chosen = m_panels[std::size_t(index)];
     for (CalculatorPanel *panel : m_panels)
         if (panel != chosen)
-            m_unseen.setWanted(panel, false);
+            m_unseen->setWanted(panel, false);
     chosen->setLeft(-chosen->widthTwips());
-    m_unseen.setWanted(chosen, true);
+    m_unseen->setWanted(chosen, true);
     CurrentPanel = index;
     Timer1->start();
 
@@ -53,7 +53,7 @@ void Form1::timer1Tick()
     } else {
         panel->setLeft(left);
     }
-    m_unseen.update();
+    m_unseen->update();
 }
 
 void Form1::setFullView(bool full)
@@ -66,7 +66,7 @@ void Form1::setFullView(bool full)
         m_scale->lower();
     else
         m_scale->raise();
-    m_unseen.update();
+    m_unseen->update();
 }
 
 void Form1::command4Click()
