@@ -160,6 +160,29 @@ inline bool seenOrOnItsPanel(const QWidget *widget, const QWidget *window)
     return true;
 }
 
+// The ways the main window shows the special allowances and the scale
+// panel: closed or opened, in the full or the compact view.
+enum class Showing { Closed, Opened, Compact, CompactOpened };
+
+// Brings the window to one of them as the user does: the allowances opened
+// by their picture in the full view, then the view's button; true once the
+// allowances have stopped sliding.
+[[nodiscard]] inline bool showAs(Form1 *window, Showing showing)
+{
+    const bool opened = showing == Showing::Opened || showing == Showing::CompactOpened;
+    auto *allowances = control<ui::Frame>(window, QStringLiteral("Frame9"));
+    if (!allowances)
+        return false;
+    if (opened) {
+        click(control(window, QStringLiteral("Image2(1)")));
+        if (!QTest::qWaitFor([allowances] { return allowances->left() == 0; }))
+            return false;
+    }
+    if (showing == Showing::Compact || showing == Showing::CompactOpened)
+        click(control(window, QStringLiteral("Command4")));
+    return true;
+}
+
 // Chooses the entry with exactly this text from a drop-down list as the
 // user does with the keyboard: F4 opens the list, the arrow keys move to the
 // entry and Enter takes it. Only the entry taken is chosen; the entries
