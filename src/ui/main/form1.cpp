@@ -104,7 +104,13 @@ void Form1::createParts()
     m_leave = new LeavePanel(this, m_model, m_state);
     m_panels = {m_perDiem, m_settlement, m_pension, m_percentage, m_endOfService, m_overtime, m_additions, m_leave};
     m_allowances = new AllowancesPanel(this, m_model, *m_unseen);
-    QList<QWidget *> parts{m_details};
+    // The scale panel's parts lie under the allowances opened over them; its
+    // hover mark and the edition note show and hide themselves.
+    QList<QWidget *> parts;
+    for (QObject *child : m_scale->children())
+        if (auto *part = qobject_cast<QWidget *>(child); part && part != m_scale->Shape6 && part != m_scale->LabelEdition)
+            parts << part;
+    parts << m_details;
     for (ui::PushOption *button : Option1)
         parts << button;
     for (CalculatorPanel *panel : m_panels)
