@@ -108,7 +108,8 @@ void Form1::createParts()
     // hover mark and the edition note show and hide themselves.
     QList<QWidget *> parts;
     for (QObject *child : m_scale->children())
-        if (auto *part = qobject_cast<QWidget *>(child); part && part != m_scale->Shape6 && part != m_scale->LabelEdition)
+        if (auto *part = qobject_cast<QWidget *>(child);
+            part && part != m_scale->Shape6 && part != m_scale->LabelEdition)
             parts << part;
     parts << m_details;
     for (ui::PushOption *button : Option1)
