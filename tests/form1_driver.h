@@ -144,17 +144,43 @@ inline ui::Frame *panel(QWidget *window, int index)
 }
 
 // Whether the user sees the control in its window, or will once the
-// calculator panel it lies on is chosen: the panels not chosen wait hidden,
-// and what they hold is the window's all the same. A control hidden on
-// purpose (another variant of a panel) is not seen either way.
+// calculator panel it lies on is chosen, the special allowances open or
+// close, or the window shows where it lies: the panels not chosen wait
+// hidden, the closed allowances' text and the picture not in use are
+// hidden, and so is what lies outside the window or under the scale panel
+// of the compact view, and what they hold is the window's all the same. A
+// control hidden on purpose (another variant of a panel) is not seen
+// either way.
 inline bool seenOrOnItsPanel(const QWidget *widget, const QWidget *window)
 {
-    if (widget->isVisibleTo(window))
-        return true;
+    const auto *unseen = window->findChild<const ui::UnseenParts *>(QString(), Qt::FindDirectChildrenOnly);
     for (const QWidget *up = widget; up && up != window; up = up->parentWidget())
-        if (up->parentWidget() == window && qobject_cast<const CalculatorPanel *>(up))
-            return up == widget || widget->isVisibleTo(up);
-    return false;
+        if (up->isHidden() && !(unseen && unseen->hides(up)))
+            return false;
+    return true;
+}
+
+// The ways the main window shows the special allowances and the scale
+// panel: closed or opened, in the full or the compact view.
+enum class Showing { Closed, Opened, Compact, CompactOpened };
+
+// Brings the window to one of them as the user does: the allowances opened
+// by their picture in the full view, then the view's button; true once the
+// allowances have stopped sliding.
+[[nodiscard]] inline bool showAs(Form1 *window, Showing showing)
+{
+    const bool opened = showing == Showing::Opened || showing == Showing::CompactOpened;
+    auto *allowances = control<ui::Frame>(window, QStringLiteral("Frame9"));
+    if (!allowances)
+        return false;
+    if (opened) {
+        click(control(window, QStringLiteral("Image2(1)")));
+        if (!QTest::qWaitFor([allowances] { return allowances->left() == 0; }))
+            return false;
+    }
+    if (showing == Showing::Compact || showing == Showing::CompactOpened)
+        click(control(window, QStringLiteral("Command4")));
+    return true;
 }
 
 // Chooses the entry with exactly this text from a drop-down list as the

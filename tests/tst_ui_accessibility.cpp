@@ -1,7 +1,8 @@
 // What a screen reader finds in each window, walked through Qt's
 // accessibility tree: no control the user can use or reach without a name,
-// and figures read with their headings ("الأساسي 3670"), names that follow
-// the captions as they change.
+// nothing shown that lies outside the window or under the scale panel of
+// the compact view, and figures read with their headings ("الأساسي 3670"),
+// names that follow the captions as they change.
 
 #include "form1_driver.h"
 
@@ -78,6 +79,37 @@ QStringList unnamedControls(QWidget *window)
     return unnamed;
 }
 
+// Every element below the window a screen reader is told is showing, as it
+// walks the tree: below one that is not showing it goes no further.
+QList<QAccessibleInterface *> shownElements(QWidget *window)
+{
+    QList<QAccessibleInterface *> shown;
+    const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *element) {
+        for (int i = 0; i < element->childCount(); ++i) {
+            QAccessibleInterface *child = element->child(i);
+            if (!child || child->state().invisible)
+                continue;
+            shown << child;
+            walk(child);
+        }
+    };
+    if (QAccessibleInterface *root = QAccessible::queryAccessibleInterface(window))
+        walk(root);
+    return shown;
+}
+
+// Whether the element is the panel's or one of its parts' (a list's row,
+// which has no object of its own, is its list's).
+bool within(QAccessibleInterface *element, const QWidget *panel)
+{
+    for (; element && !element->object(); element = element->parent()) {
+    }
+    for (const QObject *object = element ? element->object() : nullptr; object; object = object->parent())
+        if (object == panel)
+            return true;
+    return false;
+}
+
 QString spoken(QWidget *window, const QString &name)
 {
     QObject *object = window->findChild<QObject *>(name);
@@ -104,6 +136,8 @@ private slots:
 
     void noControlWithoutAName_data();
     void noControlWithoutAName();
+    void nothingShownLiesOutOfSight_data();
+    void nothingShownLiesOutOfSight();
     void figuresReadTheirHeadingsAndValue_data();
     void figuresReadTheirHeadingsAndValue();
     void namesFollowTheCaptions();
@@ -171,6 +205,63 @@ void TestAccessibility::noControlWithoutAName()
         QTRY_VERIFY(!main->Timer1->isActive());
 
     QCOMPARE(unnamedControls(m_window.get()), QStringList());
+}
+
+void TestAccessibility::nothingShownLiesOutOfSight_data()
+{
+    QTest::addColumn<drive::Showing>("showing");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("notShown");
+
+    // The allowances' text and their picture in use; the details and the
+    // panel buttons, which the compact view's scale panel covers.
+    using S = drive::Showing;
+    QTest::newRow("special allowances closed")
+        << S::Closed << QStringList{"Image2(1)", "Frame5", "Option1(3)"} << QStringList{"Text1", "Image2(0)"};
+    QTest::newRow("special allowances opened")
+        << S::Opened << QStringList{"Text1", "Image2(0)", "Frame5"} << QStringList{"Image2(1)"};
+    QTest::newRow("compact view")
+        << S::Compact << QStringList{"Combo3"} << QStringList{"Text1", "Image2(1)", "Frame5", "Option1(3)", "Frame16"};
+    QTest::newRow("compact view, special allowances opened")
+        << S::CompactOpened << QStringList{"Text1"} << QStringList{"Image2(0)", "Frame5", "Option1(3)"};
+}
+
+// A screen reader meets no control that lies wholly outside the window, as
+// the closed allowances' text or the close picture beyond the compact
+// window's edge, nor in the compact view one that lies wholly under the
+// scale panel.
+void TestAccessibility::nothingShownLiesOutOfSight()
+{
+    QFETCH(drive::Showing, showing);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, notShown);
+
+    auto main = drive::openMainWindow(drive::in1448());
+    QTRY_VERIFY(!main->Timer1->isActive());
+    QVERIFY(drive::showAs(main.get(), showing));
+    const QWidget *scale = control(main.get(), QStringLiteral("Combo3"))->parentWidget();
+    QVERIFY(scale && scale->parentWidget() == main.get());
+    const QRect window(main->mapToGlobal(QPoint(0, 0)), main->size());
+    const QRect scaleArea(scale->mapToGlobal(QPoint(0, 0)), scale->size());
+
+    QStringList outside, underScale, met;
+    for (QAccessibleInterface *element : shownElements(main.get())) {
+        const QRect area = element->rect();
+        const QString what = describe(element);
+        if (element->object())
+            met << element->object()->objectName();
+        if (!area.intersects(window))
+            outside << what;
+        if (showing == drive::Showing::Compact && !within(element, scale) && scaleArea.contains(area))
+            underScale << what;
+    }
+    QCOMPARE(outside, QStringList());
+    QCOMPARE(underScale, QStringList());
+    for (const QString &name : shown)
+        QVERIFY2(met.contains(name), qPrintable(name));
+    for (const QString &name : notShown)
+        QVERIFY2(!met.contains(name), qPrintable(name));
+    m_window = std::move(main);
 }
 
 void TestAccessibility::figuresReadTheirHeadingsAndValue_data()

@@ -24,7 +24,8 @@ const QString NoCostOfLiving = QStringLiteral("لا يوجد بدل غلاء م�
 
 // Everything the main window shows: the title and, for every control by
 // its design name, its texts, entries, explanations, tooltip and whether it
-// is enabled and shown.
+// is enabled and shown (or hidden only until its panel slides in or the
+// window shows where it lies).
 QStringList everythingShown(QWidget *window)
 {
     QStringList shown{window->windowTitle()};
@@ -32,7 +33,7 @@ QStringList everythingShown(QWidget *window)
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
         QString line = w->objectName() + QLatin1Char('\t') + w->toolTip() + QLatin1Char('\t')
-                       + QString::number(w->isEnabled()) + QString::number(w->isVisibleTo(window));
+                       + QString::number(w->isEnabled()) + QString::number(drive::seenOrOnItsPanel(w, window));
         if (auto *label = qobject_cast<ui::Label *>(w))
             line += QLatin1Char('\t') + label->caption() + QLatin1Char('\t') + label->explanation();
         else if (auto *field = qobject_cast<ui::Field *>(w))
@@ -174,8 +175,9 @@ void TestEditions::civilServantsFiguresOnTodaysScale()
     if (details[1].isEmpty())
         QVERIFY(!find<ui::Label>(QStringLiteral("Label2(3)"))->explanation().isEmpty());
 
+    // The per diem panel shows its country list once it slides in.
     drive::click(find(QStringLiteral("Option1(0)")));
-    QVERIFY(find(QStringLiteral("ComboCountry"))->isVisibleTo(m_window.get()));
+    QTRY_VERIFY(find(QStringLiteral("ComboCountry"))->isVisible());
     QVERIFY(chooseEntry(find<QComboBox>(QStringLiteral("ComboCountry")), country));
     QCOMPARE(caption(QStringLiteral("Label3(0)")), perDiem[0]);
     QCOMPARE(caption(QStringLiteral("Label3(1)")), perDiem[1]);

@@ -44,9 +44,10 @@ bool shownAt(QWidget *window, const QWidget *control, QPoint at)
 }
 
 // The controls of a window a user can go to: enabled, taking the focus by
-// Tab, and shown, at their middle or across it (a caption may lie over a
-// picture's middle, a panel lies over the whole of another's). Of a column
-// of options only the chosen one takes Tab.
+// Tab, and shown, at their middle or anywhere across or down it (a caption
+// may lie over a picture's middle, the opened special allowances over the
+// lower part of the step table). Of a column of options only the chosen one
+// takes Tab.
 QList<QWidget *> reachable(QWidget *window)
 {
     QList<QWidget *> controls;
@@ -54,10 +55,12 @@ QList<QWidget *> reachable(QWidget *window)
         if (!control->isVisible() || !control->isEnabled() || control->focusProxy()
             || !(control->focusPolicy() & Qt::TabFocus) || control->window() != window)
             continue;
-        const QRect area = control->rect();
-        const int y = area.center().y();
-        if (shownAt(window, control, area.center()) || shownAt(window, control, {area.left() + 3, y})
-            || shownAt(window, control, {area.right() - 3, y}))
+        const QRect area = control->rect().adjusted(1, 1, -1, -1);
+        bool shown = false;
+        for (int x : {area.left(), area.center().x(), area.right()})
+            for (int y : {area.top(), area.center().y(), area.bottom()})
+                shown = shown || shownAt(window, control, {x, y});
+        if (shown)
             controls << control;
     }
     return controls;
@@ -160,7 +163,13 @@ QWidget *TestKeyboardReach::open(const QString &name)
 {
     Form1 *main = m_window.get();
     QWidget *window = nullptr;
-    if (name == QStringLiteral("Form1")) {
+    if (name.startsWith(QStringLiteral("Form1"))) {
+        const drive::Showing showing = name.endsWith(QStringLiteral("compact, opened")) ? drive::Showing::CompactOpened
+                                       : name.endsWith(QStringLiteral("compact"))      ? drive::Showing::Compact
+                                       : name.endsWith(QStringLiteral("opened"))       ? drive::Showing::Opened
+                                                                                       : drive::Showing::Closed;
+        if (!drive::showAs(main, showing))
+            return nullptr;
         window = main;
     } else if (name == QStringLiteral("FormPlan") || name == QStringLiteral("FormCompare")) {
         drive::click(control(main, QStringLiteral("ImagePlan")));
@@ -196,6 +205,9 @@ void TestKeyboardReach::tabWalksTheWholeWindow_data()
     QTest::addColumn<QString>("window");
 
     QTest::newRow("main window") << "Form1";
+    QTest::newRow("main window, special allowances opened") << "Form1 opened";
+    QTest::newRow("main window, compact view") << "Form1 compact";
+    QTest::newRow("main window, compact view, special allowances opened") << "Form1 compact, opened";
     QTest::newRow("career planner, past its table") << "FormPlan";
     QTest::newRow("comparison, past its table") << "FormCompare";
     QTest::newRow("further scales, past its lists") << "Form3";
@@ -205,8 +217,8 @@ void TestKeyboardReach::tabWalksTheWholeWindow_data()
 }
 
 // From the control with the focus, Tab goes round every control the window
-// shows, each once, and comes back; Shift+Tab goes the same round the other
-// way.
+// shows, each once, and comes back, never to a hidden one; Shift+Tab goes
+// the same round the other way.
 void TestKeyboardReach::tabWalksTheWholeWindow()
 {
     QFETCH(QString, window);
@@ -220,6 +232,11 @@ void TestKeyboardReach::tabWalksTheWholeWindow()
 
     const QList<QWidget *> forth = round(opened, Qt::NoModifier, 2 * int(shown.size()) + 2);
     QVERIFY2(!forth.isEmpty() && forth.last() == start, qPrintable(namesOf(forth).join(u' ')));
+    QStringList hidden;
+    for (const QWidget *visited : forth)
+        if (!visited || !visited->isVisible())
+            hidden << nameOf(visited);
+    QCOMPARE(hidden, QStringList());
     QList<QWidget *> visited = forth;
     std::sort(visited.begin(), visited.end());
     std::sort(shown.begin(), shown.end());

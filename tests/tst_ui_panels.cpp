@@ -119,12 +119,19 @@ void TestMainWindowPanels::chosenPanelSlidesInByFixedStepsAndStopsOnItsPlace()
     auto *timer1 = m_window->findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(timer1);
     // Connected after the window's own tick handler, so it sees the place
-    // each tick leaves the frame at.
-    connect(timer1, &QTimer::timeout, this, [this, frame8] { m_path << frame8->left(); });
+    // each tick leaves the frame at, and whether it shows there.
+    QList<double> hiddenAt;
+    connect(timer1, &QTimer::timeout, this, [this, frame8, &hiddenAt] {
+        m_path << frame8->left();
+        if (!frame8->isVisible())
+            hiddenAt << frame8->left();
+    });
 
+    // It waits wholly left of the window, hidden, and shows from its first
+    // step in.
     drive::click(button(5));
     QVERIFY(frame(QStringLiteral("Frame16"))->isHidden());
-    QVERIFY(frame8->isVisible());
+    QVERIFY(!frame8->isVisible());
     QCOMPARE(frame8->left(), -2895.0);
 
     QTRY_COMPARE(frame8->left(), 1052.5);
@@ -132,6 +139,7 @@ void TestMainWindowPanels::chosenPanelSlidesInByFixedStepsAndStopsOnItsPlace()
     const QList<double> expected{-2595, -2295, -1995, -1695, -1395, -1095, -795,
                                  -495,  -195,  105,   405,   705,   1005,  1052.5};
     QCOMPARE(m_path, expected);
+    QCOMPARE(hiddenAt, QList<double>());
 }
 
 void TestMainWindowPanels::endOfServiceVariantFollowsGroupAndCategory_data()

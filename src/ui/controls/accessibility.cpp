@@ -263,9 +263,7 @@ private:
 };
 
 // The parts of a window that screen readers are shown: Qt's own choice
-// less a part that lies wholly outside the window, such as the text of the
-// closed special allowances or a part of a panel still sliding in, and less
-// a picture that only decorates.
+// less a picture that only decorates.
 QWidgetList shownParts(const QWidget *container)
 {
     QWidgetList parts;
@@ -273,7 +271,7 @@ QWidgetList shownParts(const QWidget *container)
         auto *part = qobject_cast<QWidget *>(object);
         if (!part || part->isWindow() || qobject_cast<QFocusFrame *>(part) || qobject_cast<QMenu *>(part)
             || part->objectName() == QLatin1String("qt_rubberband")
-            || part->objectName() == QLatin1String("qt_spinbox_lineedit") || outsideWindow(part))
+            || part->objectName() == QLatin1String("qt_spinbox_lineedit"))
             continue;
         if (const auto *picture = qobject_cast<const Picture *>(part); picture && picture->isDecoration())
             continue;
@@ -386,35 +384,6 @@ void installAccessibleControls()
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-bool outsideWindow(const QWidget *control)
-{
-    const QWidget *window = control->window();
-    if (control == window)
-        return false;
-    return !QRect(control->mapTo(window, QPoint(0, 0)), control->size()).intersects(window->rect());
-}
-
-// A hidden panel is nothing to screen readers wherever it stands.
-ShowingWatch::ShowingWatch(QWidget *panel)
-{
-    if (!QAccessible::isActive() || !panel->isVisible())
-        return;
-    m_watched << qMakePair(QPointer<QWidget>(panel), outsideWindow(panel));
-    for (QObject *object : panel->children())
-        if (auto *part = qobject_cast<QWidget *>(object); part && !part->isWindow() && !part->isHidden())
-            m_watched << qMakePair(QPointer<QWidget>(part), outsideWindow(part));
-}
-
-ShowingWatch::~ShowingWatch()
-{
-    for (const auto &[widget, wasOutside] : std::as_const(m_watched)) {
-        if (!widget || outsideWindow(widget) == wasOutside)
-            continue;
-        QAccessibleEvent event(widget, wasOutside ? QAccessible::ObjectShow : QAccessible::ObjectHide);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 void announceNameChange(QObject *control)

@@ -5,12 +5,11 @@
 // be pressed through the accessibility interface; a drop-down list is read
 // by its name and the entry it shows; a result field as text that cannot
 // be changed; lists as list_accessible.h says. Windows are read as windows
-// named by their title, frames by their own title. What lies wholly outside
-// its window, as the text of the closed special allowances, and a picture
-// that only decorates, are left out of what screen readers are shown.
+// named by their title, frames by their own title. A picture that only
+// decorates is left out of what screen readers are shown; what a window
+// does not show it hides (unseen.h), and Qt then reads it as not showing.
 
 #include <QList>
-#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -53,22 +52,5 @@ void installAccessibleControls();
 
 // Tells screen readers that follow the control that its name changed.
 void announceNameChange(QObject *control);
-
-// Whether the control lies wholly outside its window.
-bool outsideWindow(const QWidget *control);
-
-// Kept while a panel moves: tells screen readers which of the panel and
-// its parts came into the window or left it.
-class ShowingWatch
-{
-public:
-    explicit ShowingWatch(QWidget *panel);
-    ~ShowingWatch();
-    ShowingWatch(const ShowingWatch &) = delete;
-    ShowingWatch &operator=(const ShowingWatch &) = delete;
-
-private:
-    QList<QPair<QPointer<QWidget>, bool>> m_watched;
-};
 
 } // namespace ui

@@ -12,7 +12,9 @@
 //    screen readers as its description (explanation_tip.h);
 //  - everything the mouse can do is also done with the keyboard
 //    (keyboard.h), and every control has an Arabic name for screen readers
-//    (accessibility.h).
+//    (accessibility.h);
+//  - what a window does not show, outside it or under a panel, is hidden
+//    (unseen.h).
 // A window includes this header for all of them.
 
 #include "ui/controls/accessibility.h"
@@ -26,3 +28,4 @@
 #include "ui/controls/placement.h"
 #include "ui/controls/push_option.h"
 #include "ui/controls/text_box.h"
+#include "ui/controls/unseen.h"

@@ -19,7 +19,6 @@ Frame::Frame(QWidget *parent, const QString &name, const QString &caption,
 
 void Frame::setLeft(double twips)
 {
-    const ShowingWatch watch(this);
     m_left = twips;
     moveTo(this, twips, m_top);
 }

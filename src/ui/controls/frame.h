@@ -1,8 +1,8 @@
 #pragma once
 // A frame (with or without a caption) whose left edge is kept in twips, so
 // a panel can slide in by exact steps; its left edge may lie outside the
-// window, and what of it lies wholly outside is not shown to screen readers. It is
-// drawn by a FramePainter, unless a style sheet draws it.
+// window (what its window does not show, it hides: unseen.h). It is drawn
+// by a FramePainter, unless a style sheet draws it.
 
 #include "ui/controls/frame_painter.h"
 

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QVariant>
 
@@ -20,17 +21,6 @@
 namespace ui {
 
 namespace {
-
-// Whether the window shows the control at its middle: nothing else lies on
-// top of it there, and the middle is inside the window.
-bool seenAtItsMiddle(const QWidget *control, QWidget *window)
-{
-    const QPoint middle = control->mapTo(window, control->rect().center());
-    if (!window->rect().contains(middle))
-        return false;
-    const QWidget *top = window->childAt(middle);
-    return top && (top == control || control->isAncestorOf(top));
-}
 
 // Escape without modifiers that reaches the window, because the control
 // with the focus had no use for it, runs `goBack`, which says whether it
@@ -139,28 +129,6 @@ void tabOrder(const QList<QWidget *> &controls)
             QWidget::setTabOrder(before, control);
         before = control;
     }
-}
-
-UnseenSkipped::UnseenSkipped(QWidget *window)
-{
-    const QWidget *focused = window->focusWidget();
-    const QList<QWidget *> controls = window->findChildren<QWidget *>();
-    for (QWidget *control : controls) {
-        // A control whose focus goes to another is passed over by Qt anyway,
-        // and its policy belongs to that other one.
-        if (control == focused || control->focusProxy() || !(control->focusPolicy() & Qt::TabFocus)
-            || !control->isVisible() || seenAtItsMiddle(control, window))
-            continue;
-        m_skipped.emplace_back(control, control->focusPolicy());
-        control->setFocusPolicy(Qt::NoFocus);
-    }
-}
-
-UnseenSkipped::~UnseenSkipped()
-{
-    for (const auto &[control, policy] : m_skipped)
-        if (control)
-            control->setFocusPolicy(policy);
 }
 
 void escapeClicks(QWidget *window, Picture *back)

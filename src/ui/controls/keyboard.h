@@ -1,18 +1,14 @@
 #pragma once
 // The keyboard of the windows: everything the mouse can do is done with the
 // keyboard too. Tab moves through a window's controls in the order the
-// window sets and passes over what the window does not show, and leaves a
+// window sets and passes over what the window hides (unseen.h), and leaves a
 // table or list for the next control (the arrow keys move inside it);
 // Enter, Return and Space press a picture or link; Escape goes back or
 // closes the window; Shift+F10 opens the menu the menu key opens; Shift+F1
 // shows the explanation of the figure with the focus.
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
-
-#include <utility>
-#include <vector>
 
 class QApplication;
 class QKeyEvent;
@@ -27,22 +23,6 @@ bool isActivationKey(const QKeyEvent *event);
 // Sets the order in which Tab moves through these controls of one window;
 // null entries are passed over.
 void tabOrder(const QList<QWidget *> &controls);
-
-// While it lives, Tab and Shift+Tab pass over the controls of the window
-// that it does not show at their middle: a panel under another, the parts
-// under the scale panel in the compact view, a closed panel's text.
-// A window keeps one in its focusNextPrevChild around Qt's own.
-class UnseenSkipped
-{
-public:
-    explicit UnseenSkipped(QWidget *window);
-    ~UnseenSkipped();
-    UnseenSkipped(const UnseenSkipped &) = delete;
-    UnseenSkipped &operator=(const UnseenSkipped &) = delete;
-
-private:
-    std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> m_skipped;
-};
 
 // Escape that reaches the window, because the control with the focus has no
 // use for it, clicks the window's back picture.

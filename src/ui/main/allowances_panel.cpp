@@ -35,9 +35,10 @@ const QString NoAllowances = QStringLiteral("لا توجد بدلات خاصة �
 } // namespace
 
 // The open and close pictures share one place on the visible strip; the
-// one in front takes the click.
-AllowancesPanel::AllowancesPanel(QWidget *window, const model::StepModel &model)
-    : ui::Frame(window, QStringLiteral("Frame9"), QString(), ClosedLeft, Top, Width, Height), m_model(model)
+// one that shows takes the click.
+AllowancesPanel::AllowancesPanel(QWidget *window, const model::StepModel &model, ui::UnseenParts &unseen)
+    : ui::Frame(window, QStringLiteral("Frame9"), QString(), ClosedLeft, Top, Width, Height), m_model(model),
+      m_unseen(unseen)
 {
     Text1 = new ui::TextBox(this, QStringLiteral("Text1"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -53,19 +54,15 @@ AllowancesPanel::AllowancesPanel(QWidget *window, const model::StepModel &model)
                                 QStringLiteral("فتح البدلات والمكافآت"));
     for (ui::Picture *picture : Image2)
         place(picture, Pictures.left, PicturesTop, Pictures.width, PictureHeight);
+    m_unseen.setWanted(Text1, false);
+    m_unseen.setWanted(Image2[0], false);
 
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(1);
     connect(Timer2, &QTimer::timeout, this, &AllowancesPanel::slide);
     for (int i = 0; i < 2; ++i)
-        connect(Image2[i], &ui::Picture::clicked, this, [this, i] {
-            pictureClicked(i);
-            // The other picture now lies in front, and the keyboard's focus
-            // goes with it: Enter again undoes what Enter did.
-            if (Image2[i]->hasFocus())
-                Image2[1 - i]->setFocus(Qt::OtherFocusReason);
-        });
+        connect(Image2[i], &ui::Picture::clicked, this, [this, i] { pictureClicked(i); });
 }
 
 void AllowancesPanel::draw()
@@ -81,32 +78,49 @@ bool AllowancesPanel::isOpen() const
     return Timer2->isActive() || left() > ClosedLeft;
 }
 
-// Opening sends the open picture behind the close picture and slides the
-// panel in; closing puts it back at once.
+// Opening puts the close picture in the open picture's place and slides
+// the panel in, its text showing from the first step; closing puts it back
+// at once. The keyboard's focus goes from the picture pressed to the other
+// one: Enter again undoes what Enter did.
 void AllowancesPanel::pictureClicked(int index)
 {
-    if (index == 1) {
+    const bool opening = index == 1;
+    if (opening) {
         showText();
-        Image2[1]->stackUnder(Image2[0]);
         raise();
-        Timer2->start();
     } else {
         // Closed while still sliding in, it stays closed.
         Timer2->stop();
-        Image2[0]->stackUnder(Image2[1]);
-        setLeft(LeftAfterClosing);
     }
+    m_unseen.setWanted(Text1, opening);
+    ui::Picture *pressed = Image2[index], *other = Image2[1 - index];
+    m_unseen.setWanted(other, true);
+    if (pressed->hasFocus() && other->isVisible())
+        other->setFocus(Qt::OtherFocusReason);
+    m_unseen.setWanted(pressed, false);
+    if (opening)
+        Timer2->start();
+    else
+        moveTo(LeftAfterClosing);
 }
 
 void AllowancesPanel::slide()
 {
     const double next = left() + SlideStep;
     if (next > Stop) {
-        setLeft(0);
+        moveTo(0);
         Timer2->stop();
     } else {
-        setLeft(next);
+        moveTo(next);
     }
+}
+
+// What the panel covers, and what of it lies outside the window, changes
+// with each move.
+void AllowancesPanel::moveTo(double left)
+{
+    setLeft(left);
+    m_unseen.update();
 }
 
 void AllowancesPanel::showText()

@@ -2,6 +2,7 @@
 
 #include "ui/controls/controls.h"
 #include "ui/controls/passing_note.h"
+#include "ui/controls/zoom.h"
 #include "ui/dialogs/form2.h"
 #include "ui/dialogs/form4.h"
 #include "ui/dialogs/links.h"
@@ -81,7 +82,8 @@ Form1::~Form1()
 
 // The scale panel on the right, the details and the panel buttons, the
 // eight calculator panels waiting hidden to the left, and the special
-// allowances panel showing its edge at the window's left.
+// allowances panel showing its edge at the window's left. Of these, what
+// the window does not show is hidden (form1_panels.cpp).
 void Form1::createParts()
 {
     setObjectName(QStringLiteral("Form1"));
@@ -101,7 +103,21 @@ void Form1::createParts()
     m_additions = new AdditionsPanel(this, m_model, m_state);
     m_leave = new LeavePanel(this, m_model, m_state);
     m_panels = {m_perDiem, m_settlement, m_pension, m_percentage, m_endOfService, m_overtime, m_additions, m_leave};
-    m_allowances = new AllowancesPanel(this, m_model);
+    m_allowances = new AllowancesPanel(this, m_model, *m_unseen);
+    // The scale panel's parts lie under the allowances opened over them; its
+    // hover mark and the edition note show and hide themselves.
+    QList<QWidget *> parts;
+    for (QObject *child : m_scale->children())
+        if (auto *part = qobject_cast<QWidget *>(child);
+            part && part != m_scale->Shape6 && part != m_scale->LabelEdition)
+            parts << part;
+    parts << m_details;
+    for (ui::PushOption *button : Option1)
+        parts << button;
+    for (CalculatorPanel *panel : m_panels)
+        parts << panel;
+    m_unseen->watch(parts << m_allowances, {m_scale, m_allowances->Text1});
+    ui::zoom::onChange(this, [this] { m_unseen->update(); });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -166,12 +182,6 @@ void Form1::orderTabs()
 
     order << m_allowances->Image2[1] << m_allowances->Image2[0] << m_allowances->Text1;
     ui::tabOrder(order);
-}
-
-bool Form1::focusNextPrevChild(bool next)
-{
-    const ui::UnseenSkipped unseen(this);
-    return QWidget::focusNextPrevChild(next);
 }
 
 void Form1::connectHandlers()

@@ -39,6 +39,7 @@
 
 #include "core/model/choice.h"
 #include "core/model/step_model.h"
+#include "ui/controls/unseen.h"
 #include "ui/main/action_state.h"
 
 #include <QDateTime>
@@ -105,7 +106,6 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    bool focusNextPrevChild(bool next) override;
 
 private:
     // form1.cpp
@@ -174,6 +174,9 @@ private:
     CostOfLivingShown m_costOfLivingShown{false, QStringLiteral("-"), QString()};
     model::StepModel m_model;
     ActionState m_state;
+    // What lies outside the window, under the scale panel of the compact
+    // view or under the opened special allowances is hidden.
+    ui::UnseenParts *m_unseen = new ui::UnseenParts(this);
 
     HoverMarks *m_marks = nullptr;
     ScalePanel *m_scale = nullptr;

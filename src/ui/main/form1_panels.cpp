@@ -1,5 +1,6 @@
 // Switching and sliding the calculator panels, and the compact view of the
-// main window.
+// main window, in which the scale panel covers the rest and the rest is
+// hidden.
 
 #include "ui/main/form1.h"
 
@@ -23,16 +24,18 @@ constexpr double PanelArea = 5000;
 
 // A panel button was chosen (or start-up and the category handler ask for a
 // panel): every other panel is hidden, so that neither Tab nor a screen
-// reader meets it, and the chosen one shows at its width left of the window
-// and slides in.
+// reader meets it, and the chosen one stands at its width left of the window
+// and slides in, shown from its first step in. What the window does not
+// show of the panel, under the scale panel of the compact view or under the
+// opened special allowances, stays hidden.
 void Form1::option1Click(int index)
 {
     CalculatorPanel *chosen = m_panels[std::size_t(index)];
     for (CalculatorPanel *panel : m_panels)
         if (panel != chosen)
-            panel->hide();
+            m_unseen->setWanted(panel, false);
     chosen->setLeft(-chosen->widthTwips());
-    chosen->show();
+    m_unseen->setWanted(chosen, true);
     CurrentPanel = index;
     Timer1->start();
 
@@ -50,6 +53,7 @@ void Form1::timer1Tick()
     } else {
         panel->setLeft(left);
     }
+    m_unseen->update();
 }
 
 void Form1::setFullView(bool full)
@@ -62,6 +66,7 @@ void Form1::setFullView(bool full)
         m_scale->lower();
     else
         m_scale->raise();
+    m_unseen->update();
 }
 
 void Form1::command4Click()
