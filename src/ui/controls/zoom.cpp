@@ -10,11 +10,14 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +27,8 @@ namespace {
 const QString SavedKey = QStringLiteral("view/zoomPercent");
 
 const char *const DesignedPoints = "designedPoints";
+// Set on a window whose page scrolls where its screen is too small for it.
+const char *const ScrollsWhenShort = "scrollsWhenShort";
 
 int shown = 100;
 double shownFactor = 1.0;
@@ -98,7 +103,8 @@ bool fitsAt(int percent)
 {
     const double growth = percent / 100.0 / shownFactor;
     for (const QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || !isWindow(window) || !hasFixedSize(window) || !window->screen())
+        if (!window->isVisible() || !isWindow(window) || !hasFixedSize(window) || !window->screen()
+            || window->property(ScrollsWhenShort).toBool())
             continue;
         const QSize frame = window->frameGeometry().size() - window->size();
         const QSize grown = (QSizeF(window->size()) * growth).toSize() + frame;
@@ -236,6 +242,78 @@ void resizeWithin(QWidget *window, QSize size)
     }
     if (size != window->size())
         window->resize(size);
+}
+
+QWidget *scrollWhenShort(QWidget *window)
+{
+    window->setProperty(ScrollsWhenShort, true);
+    auto *area = new QScrollArea(window);
+    area->setObjectName(window->objectName() + QStringLiteral("Area"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    auto *page = new QWidget;
+    page->setObjectName(window->objectName() + QStringLiteral("Page"));
+    page->setAutoFillBackground(window->autoFillBackground());
+    // A window that follows the pointer over its background still does.
+    page->setMouseTracking(window->hasMouseTracking());
+    area->setMouseTracking(window->hasMouseTracking());
+    area->viewport()->setMouseTracking(window->hasMouseTracking());
+    // The controls move to the page in the order they were made, the later
+    // in front, each shown or hidden as it was.
+    const QObjectList children = window->children();
+    for (QObject *child : children) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget == area || widget->isWindow())
+            continue;
+        const bool hidden = widget->isHidden();
+        widget->setParent(page);
+        widget->setVisible(!hidden);
+    }
+    // The page takes the window's designed size, and with it the twips
+    // the zoom sizes it from.
+    handOverFixedSize(window, page);
+    area->setWidget(page);
+
+    // The window holds the page, and the scroll bars it needs where the
+    // area is too small for it.
+    const auto fit = [window, area, page] {
+        QSize room = page->size();
+        if (const QScreen *screen = window->screen())
+            room = screen->availableGeometry().size() - (window->frameGeometry().size() - window->size());
+        const int scrollBar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+        QSize wanted = page->size();
+        if (wanted.height() > room.height())
+            wanted.rwidth() += scrollBar;
+        if (wanted.width() > room.width())
+            wanted.rheight() += scrollBar;
+        wanted = wanted.boundedTo(room);
+        window->setFixedSize(wanted);
+        area->setGeometry(QRect(QPoint(0, 0), wanted));
+    };
+    fit();
+    onChange(window, fit);
+    // Its screen and the frame around it are known for certain once shown.
+    class FitOnShow : public QObject
+    {
+    public:
+        FitOnShow(QWidget *window, std::function<void()> fit) : QObject(window), m_fit(std::move(fit))
+        {
+            window->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show)
+                m_fit();
+            return false;
+        }
+
+    private:
+        std::function<void()> m_fit;
+    };
+    new FitOnShow(window, fit);
+    return page;
 }
 
 void fitOnOpening(QWidget &window)

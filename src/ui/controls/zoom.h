@@ -55,6 +55,14 @@ void setPointSize(QWidget *widget, double points);
 // beyond the screen, and what it shows scrolls instead.
 void resizeWithin(QWidget *window, QSize size);
 
+// A window designed at a fixed size, for a screen too small for it at a
+// large size: its controls go on a page of that size, which scrolls within
+// the window where the available area of the screen, frame included, is
+// smaller; the window is the page's size as far as the area allows, at
+// every size of the zoom. Called once the window's controls are made;
+// returns the page. Such a window never keeps a step from being taken.
+QWidget *scrollWhenShort(QWidget *window);
+
 // Shows every window anew at `percent` (one of Steps; other values are
 // taken to the nearest) and remembers it.
 void setPercent(int percent);
