@@ -96,20 +96,31 @@ void takeSize(int percent)
     QApplication::setFont(font);
 }
 
-// Whether every window of a fixed size that is open would fit the available
-// area of its screen, frame included, at `percent`. A window the user may
-// size is made to fit instead.
+// Whether a window of a fixed size fits the available area of its screen,
+// frame included, when it grows by `growth`.
+bool fitsGrown(const QWidget *window, double growth)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return true;
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize grown = (QSizeF(window->size()) * growth).toSize() + frame;
+    const QSize room = screen->availableGeometry().size();
+    return grown.width() <= room.width() && grown.height() <= room.height();
+}
+
+// Whether every window of a fixed size would fit the available area of its
+// screen, frame included, at `percent`: those open, and those hidden while
+// another stands for them (the main window behind About), which show again
+// at that size. A window the user may size is made to fit instead, and one
+// whose page scrolls where the screen is short needs no more room.
 bool fitsAt(int percent)
 {
     const double growth = percent / 100.0 / shownFactor;
     for (const QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || !isWindow(window) || !hasFixedSize(window) || !window->screen()
-            || window->property(ScrollsWhenShort).toBool())
+        if (!isWindow(window) || !hasFixedSize(window) || window->property(ScrollsWhenShort).toBool())
             continue;
-        const QSize frame = window->frameGeometry().size() - window->size();
-        const QSize grown = (QSizeF(window->size()) * growth).toSize() + frame;
-        const QSize room = window->screen()->availableGeometry().size();
-        if (grown.width() > room.width() || grown.height() > room.height())
+        if (!fitsGrown(window, growth))
             return false;
     }
     return true;
@@ -316,16 +327,18 @@ QWidget *scrollWhenShort(QWidget *window)
     return page;
 }
 
+bool shrinkToFit(QWidget &window)
+{
+    const int before = shown;
+    auto step = std::find(Steps.begin(), Steps.end(), shown);
+    while (step != Steps.end() && step != Steps.begin() && !fitsGrown(&window, 1.0))
+        showAt(*--step);
+    return shown != before;
+}
+
 void fitOnOpening(QWidget &window)
 {
-    const QScreen *screen = window.screen();
-    if (!screen)
-        return;
-    const QSize room = screen->availableGeometry().size();
-    auto step = std::find(Steps.begin(), Steps.end(), shown);
-    while (step != Steps.end() && step != Steps.begin()
-           && (window.width() > room.width() || window.height() > room.height()))
-        showAt(*--step);
+    shrinkToFit(window);
 }
 
 void restoreSaved()

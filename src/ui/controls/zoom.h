@@ -68,9 +68,15 @@ QWidget *scrollWhenShort(QWidget *window);
 void setPercent(int percent);
 
 // Before the main window first shows: the largest size, up to the one in
-// force, at which it fits the available area of its screen. What is
-// remembered stays, for a larger screen.
+// force, at which it fits the available area of its screen, frame
+// included. What is remembered stays, for a larger screen.
 void fitOnOpening(QWidget &window);
+
+// A window of a fixed size that grew by itself (the main window's full
+// view): the largest size, up to the one in force, at which it fits the
+// available area of its screen, frame included. True when the size
+// changed; what is remembered stays, as above.
+bool shrinkToFit(QWidget &window);
 
 // Before the first window: the size remembered from the last run.
 void restoreSaved();
