@@ -1,7 +1,7 @@
 // Saves pictures of the windows as a user sees them, for the README and for
 // looking at a change: tarvelo_screenshots <folder>. With --zoom <percent>
-// after the folder, only the planner and About at that size, as they open
-// on the screen the program runs on.
+// after the folder, only the planner, About, the further scales and the
+// incentives at that size, as they open on the screen the program runs on.
 
 #include "modal_answers.h"
 
@@ -169,7 +169,8 @@ static void saveStepTableOutput(Form1 &window, const QString &folder)
 }
 
 // The planner (rank 5 step 3, 12 years of service, a promotion ticked in
-// the third year) and About, opened at `percent` from the main window.
+// the third year), About, the further scales and the incentives, opened at
+// `percent` from the main window.
 static int saveZoomed(Form1 &window, int percent, const QString &folder)
 {
     const auto openedWindow = [](const QString &name) -> QWidget * {
@@ -195,6 +196,18 @@ static int saveZoomed(Form1 &window, int percent, const QString &folder)
         return 1;
     save(*about, folder, QStringLiteral("about-%1.png").arg(percent));
     about->close();
+    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Image8")), Qt::LeftButton);
+    QWidget *further = openedWindow(QStringLiteral("Form3"));
+    if (!further)
+        return 1;
+    save(*further, folder, QStringLiteral("further-scales-%1.png").arg(percent));
+    further->close();
+    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Label31")), Qt::LeftButton);
+    QWidget *incentives = openedWindow(QStringLiteral("Form4"));
+    if (!incentives)
+        return 1;
+    save(*incentives, folder, QStringLiteral("incentives-%1.png").arg(percent));
+    incentives->close();
     return 0;
 }
 

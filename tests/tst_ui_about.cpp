@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -384,7 +385,7 @@ void TestAboutWindow::hoverFrameFollowsThePictureButtons()
                                                     / 2);
     // Nothing but the window's page, which its areas scroll on where the
     // screen is short.
-    QCOMPARE(about->childAt(background), control(about, QStringLiteral("Form2Page")));
+    QCOMPARE(about->childAt(background), about->findChild<QScrollArea *>()->widget());
     QTest::mouseMove(about, background);
     QTRY_VERIFY(!frame->isVisible());
 }

@@ -232,7 +232,7 @@ void TestFitsScreen::checkAbout(int percent)
     QVERIFY(about);
     QVERIFY2(outside(about, percent).isEmpty(), qPrintable(outside(about, percent)));
     QVERIFY(about->frameGeometry().top() >= availableArea(about).top());
-    auto *area = control<QScrollArea>(about, QStringLiteral("Form2Area"));
+    auto *area = about->findChild<QScrollArea *>();
     QVERIFY(area);
     const bool scrolls = area->widget()->height() > area->viewport()->height();
     QCOMPARE(area->verticalScrollBar()->isVisible(), scrolls);

@@ -259,11 +259,9 @@ QWidget *scrollWhenShort(QWidget *window)
 {
     window->setProperty(ScrollsWhenShort, true);
     auto *area = new QScrollArea(window);
-    area->setObjectName(window->objectName() + QStringLiteral("Area"));
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
     auto *page = new QWidget;
-    page->setObjectName(window->objectName() + QStringLiteral("Page"));
     page->setAutoFillBackground(window->autoFillBackground());
     // A window that follows the pointer over its background still does.
     page->setMouseTracking(window->hasMouseTracking());
