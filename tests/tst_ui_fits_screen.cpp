@@ -182,8 +182,13 @@ void TestFitsScreen::everyWindowFitsAtEverySizeAllowed()
         QVERIFY(activate(w));
         QTest::keyClick(w, Qt::Key_Equal, Qt::ControlModifier);
     }
-    // The step refused was refused for want of room.
-    QVERIFY(taken.size() < int(ui::zoom::Steps.size()));
+    // From the compact view at its largest size, the full view takes the
+    // largest that it fits.
+    if (compact) {
+        drive::click(control(w, QStringLiteral("Command4")));
+        QVERIFY2(outside(w, ui::zoom::percent()).isEmpty(), qPrintable(outside(w, ui::zoom::percent())));
+        QVERIFY(ui::zoom::percent() <= taken.last());
+    }
     QStringList percents;
     for (int percent : taken)
         percents << QString::number(percent);
@@ -237,7 +242,10 @@ void TestFitsScreen::checkAbout(int percent)
     const bool scrolls = area->widget()->height() > area->viewport()->height();
     QCOMPARE(area->verticalScrollBar()->isVisible(), scrolls);
     auto *back = control(about, QStringLiteral("Image3"));
-    area->ensureWidgetVisible(back, 0, 0);
+    // Scrolled to the end, down and to the left as the window reads, where
+    // the back picture stands.
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
     QVERIFY2(seenWhole(back), qPrintable(QStringLiteral("the back picture at %1%").arg(percent)));
     about->close();
     QTRY_VERIFY(m_window->isVisible());

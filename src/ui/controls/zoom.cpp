@@ -1,5 +1,6 @@
 #include "ui/controls/zoom.h"
 
+#include "ui/controls/accessibility.h"
 #include "ui/controls/passing_note.h"
 #include "ui/controls/placement.h"
 #include "ui/controls/sound.h"
@@ -262,13 +263,19 @@ QWidget *scrollWhenShort(QWidget *window)
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
     auto *page = new QWidget;
+    readAsWindowParts(page);
     page->setAutoFillBackground(window->autoFillBackground());
     // A window that follows the pointer over its background still does.
     page->setMouseTracking(window->hasMouseTracking());
     area->setMouseTracking(window->hasMouseTracking());
     area->viewport()->setMouseTracking(window->hasMouseTracking());
     // The controls move to the page in the order they were made, the later
-    // in front, each shown or hidden as it was.
+    // in front, each shown or hidden as it was, and Tab goes through them
+    // in the order it went.
+    QList<QWidget *> tabChain;
+    for (QWidget *next = window->nextInFocusChain(); next && next != window; next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus)
+            tabChain << next;
     const QObjectList children = window->children();
     for (QObject *child : children) {
         auto *widget = qobject_cast<QWidget *>(child);
@@ -278,6 +285,8 @@ QWidget *scrollWhenShort(QWidget *window)
         widget->setParent(page);
         widget->setVisible(!hidden);
     }
+    for (qsizetype i = 1; i < tabChain.size(); ++i)
+        QWidget::setTabOrder(tabChain[i - 1], tabChain[i]);
     // The page takes the window's designed size, and with it the twips
     // the zoom sizes it from.
     handOverFixedSize(window, page);
