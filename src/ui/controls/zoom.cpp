@@ -43,6 +43,18 @@ int nearestStep(int percent)
     });
 }
 
+// The frame the window manager puts around a window: as it is once known;
+// while it is not (before the window first shows, or with no window
+// manager to draw one), as high as the style's title bar, so that a window
+// sized to the screen before it shows keeps its foot on the screen.
+QSize frameAround(const QWidget *window)
+{
+    const QSize known = window->frameGeometry().size() - window->size();
+    if (known.height() > 0 || window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return known;
+    return {known.width(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window)};
+}
+
 // The window's frame within the available area of its screen, as far as it
 // fits; a window larger than the area keeps its top right corner in it.
 void keepOnScreen(QWidget *window)
@@ -104,7 +116,7 @@ bool fitsGrown(const QWidget *window, double growth)
     const QScreen *screen = window->screen();
     if (!screen)
         return true;
-    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize frame = frameAround(window);
     const QSize grown = (QSizeF(window->size()) * growth).toSize() + frame;
     const QSize room = screen->availableGeometry().size();
     return grown.width() <= room.width() && grown.height() <= room.height();
@@ -249,7 +261,7 @@ void setPercent(int percent)
 void resizeWithin(QWidget *window, QSize size)
 {
     if (const QScreen *screen = window->screen()) {
-        const QSize frame = window->frameGeometry().size() - window->size();
+        const QSize frame = frameAround(window);
         size = size.boundedTo(screen->availableGeometry().size() - frame);
     }
     if (size != window->size())
@@ -297,7 +309,7 @@ QWidget *scrollWhenShort(QWidget *window)
     const auto fit = [window, area, page] {
         QSize room = page->size();
         if (const QScreen *screen = window->screen())
-            room = screen->availableGeometry().size() - (window->frameGeometry().size() - window->size());
+            room = screen->availableGeometry().size() - frameAround(window);
         const int scrollBar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
         QSize wanted = page->size();
         if (wanted.height() > room.height())
