@@ -208,7 +208,8 @@ void TestFitsScreen::checkPlannerAndComparison(int percent)
     planner->resize(planner->width(), planner->minimumSizeHint().height());
     QTRY_COMPARE(planner->height(), std::max(planner->minimumHeight(), planner->minimumSizeHint().height()));
     for (QPushButton *button : {planner->PlanCompare, planner->PlanCopy, planner->PlanSave, planner->PlanPrint})
-        QVERIFY2(seenWhole(button), qPrintable(QStringLiteral("%1 at %2%, the planner short").arg(button->objectName()).arg(percent)));
+        QVERIFY2(seenWhole(button),
+                 qPrintable(QStringLiteral("%1 at %2%, the planner short").arg(button->objectName()).arg(percent)));
 
     drive::click(planner->PlanCompare);
     QPointer<FormCompare> comparison = opened<FormCompare>();

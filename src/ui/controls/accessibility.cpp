@@ -28,10 +28,6 @@ namespace {
 // Set on a page that holds a window's controls.
 const char *const WindowPartsPage = "windowPartsPage";
 
-} // namespace
-
-namespace {
-
 // Screen readers see a picture button as a button and a link label as a
 // link; both can be pressed through the accessibility interface as well.
 class PictureAccessible : public QAccessibleWidget

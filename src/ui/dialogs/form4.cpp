@@ -336,8 +336,7 @@ Form4::Form4(const editions::Edition &edition, QWidget *parent)
     }
 
     Shape6 = new ui::HoverFrame(this, QStringLiteral("Shape6"));
-    // Both pages side by side need a wide screen at a large size; a
-    // narrower one scrolls them.
+    // The pages are wide at a large size; a narrower screen scrolls them.
     ui::zoom::scrollWhenShort(this);
     connect(Image3, &ui::Picture::clicked, this, &QWidget::close);
     ui::escapeClicks(this, Image3);
