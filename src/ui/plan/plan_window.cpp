@@ -491,7 +491,8 @@ void FormPlan::fitColumns()
     widest << QStringLiteral("00") + titles.last(); // the tick's box and its caption
 
     // What the window holds around the columns: the margins, the table's
-    // frame and its scroll bar, and the scroll bar of the window's body.
+    // frame and its scroll bar; the room for them leaves out the scroll bar
+    // of the window's body too, which shows where the screen is short.
     const QMargins margins = PlanTable->parentWidget()->layout()->contentsMargins();
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, PlanTable);
     const int around = margins.left() + margins.right() + 2 * PlanTable->frameWidth() + scrollBar;
