@@ -43,14 +43,15 @@ int nearestStep(int percent)
     });
 }
 
-// The frame the window manager puts around a window: as it is once known;
-// while it is not (before the window first shows, or with no window
-// manager to draw one), as high as the style's title bar, so that a window
-// sized to the screen before it shows keeps its foot on the screen.
+// The frame the window manager puts around a window: as it is once the
+// window has shown; before, when it is not known yet, as high as the
+// style's title bar, so that a window sized to the screen before it first
+// shows keeps its foot on the screen.
 QSize frameAround(const QWidget *window)
 {
     const QSize known = window->frameGeometry().size() - window->size();
-    if (known.height() > 0 || window->windowFlags().testFlag(Qt::FramelessWindowHint))
+    if (known.height() > 0 || window->testAttribute(Qt::WA_WState_Created)
+        || window->windowFlags().testFlag(Qt::FramelessWindowHint))
         return known;
     return {known.width(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window)};
 }
@@ -322,7 +323,8 @@ QWidget *scrollWhenShort(QWidget *window)
     };
     fit();
     onChange(window, fit);
-    // Its screen and the frame around it are known for certain once shown.
+    // Its screen is known for certain once shown, and the frame around it
+    // once the window manager has put it there.
     class FitOnShow : public QObject
     {
     public:
@@ -334,7 +336,8 @@ QWidget *scrollWhenShort(QWidget *window)
     protected:
         bool eventFilter(QObject *, QEvent *event) override
         {
-            if (event->type() == QEvent::Show)
+            const auto *window = static_cast<QWidget *>(parent());
+            if (event->type() == QEvent::Show && window->frameGeometry().height() > window->height())
                 m_fit();
             return false;
         }
