@@ -1,5 +1,7 @@
 // Saves pictures of the windows as a user sees them, for the README and for
-// looking at a change: tarvelo_screenshots <folder>.
+// looking at a change: tarvelo_screenshots <folder>. With --zoom <percent>
+// after the folder, only the planner, About, the further scales and the
+// incentives at that size, as they open on the screen the program runs on.
 
 #include "modal_answers.h"
 
@@ -166,6 +168,49 @@ static void saveStepTableOutput(Form1 &window, const QString &folder)
     messages::setResponder({});
 }
 
+// The planner (rank 5 step 3, 12 years of service, a promotion ticked in
+// the third year), About, the further scales and the incentives, opened at
+// `percent` from the main window.
+static int saveZoomed(Form1 &window, int percent, const QString &folder)
+{
+    const auto openedWindow = [](const QString &name) -> QWidget * {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == name && top->isVisible())
+                return QTest::qWaitForWindowExposed(top) ? top : nullptr;
+        return nullptr;
+    };
+    window.findChild<QListWidget *>(QStringLiteral("Combo2"))->setCurrentRow(4);
+    window.findChild<QListWidget *>(QStringLiteral("List3(0)"))->setCurrentRow(2);
+    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("ImagePlan")), Qt::LeftButton);
+    QWidget *planner = openedWindow(QStringLiteral("FormPlan"));
+    if (!planner)
+        return 1;
+    planner->findChild<ui::Field *>(QStringLiteral("PlanServiceYears"))->setValue(QStringLiteral("12"));
+    QAbstractItemModel *rows = planner->findChild<QTableView *>(QStringLiteral("PlanTable"))->model();
+    rows->setData(rows->index(2, rows->columnCount() - 1), Qt::Checked, Qt::CheckStateRole);
+    save(*planner, folder, QStringLiteral("planner-%1.png").arg(percent));
+    planner->close();
+    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Image4")), Qt::LeftButton);
+    QWidget *about = openedWindow(QStringLiteral("Form2"));
+    if (!about)
+        return 1;
+    save(*about, folder, QStringLiteral("about-%1.png").arg(percent));
+    about->close();
+    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Image8")), Qt::LeftButton);
+    QWidget *further = openedWindow(QStringLiteral("Form3"));
+    if (!further)
+        return 1;
+    save(*further, folder, QStringLiteral("further-scales-%1.png").arg(percent));
+    further->close();
+    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Label31")), Qt::LeftButton);
+    QWidget *incentives = openedWindow(QStringLiteral("Form4"));
+    if (!incentives)
+        return 1;
+    save(*incentives, folder, QStringLiteral("incentives-%1.png").arg(percent));
+    incentives->close();
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     QStandardPaths::setTestModeEnabled(true); // the pictures start as a first start does
@@ -175,10 +220,17 @@ int main(int argc, char *argv[])
     remembered::forgetAll();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
 
+    const QStringList arguments = app.arguments();
+    const qsizetype zoomAt = arguments.indexOf(QStringLiteral("--zoom"));
+    if (zoomAt > 0 && zoomAt + 1 < arguments.size())
+        ui::zoom::setPercent(arguments[zoomAt + 1].toInt());
+
     Form1 window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    if (zoomAt > 0)
+        return saveZoomed(window, ui::zoom::percent(), folder);
     save(window, folder, QStringLiteral("main-window.png"));
 
     // The social insurance law chosen, with its pension.

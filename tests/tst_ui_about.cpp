@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -382,7 +383,9 @@ void TestAboutWindow::hoverFrameFollowsThePictureButtons()
     const QPoint background(about->width() / 2, (control(about, QStringLiteral("Image7"))->geometry().bottom()
                                                  + control(about, QStringLiteral("Label8"))->geometry().top())
                                                     / 2);
-    QCOMPARE(about->childAt(background), nullptr);
+    // Nothing but the window's page, which its areas scroll on where the
+    // screen is short.
+    QCOMPARE(about->childAt(background), about->findChild<QScrollArea *>()->widget());
     QTest::mouseMove(about, background);
     QTRY_VERIFY(!frame->isVisible());
 }

@@ -25,6 +25,9 @@ namespace ui {
 
 namespace {
 
+// Set on a page that holds a window's controls.
+const char *const WindowPartsPage = "windowPartsPage";
+
 // Screen readers see a picture button as a button and a link label as a
 // link; both can be pressed through the accessibility interface as well.
 class PictureAccessible : public QAccessibleWidget
@@ -364,9 +367,12 @@ QAccessibleInterface *accessibleControl(const QString &className, QObject *objec
         const bool line = frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine;
         return new ContainerAccessible(frame, line ? QAccessible::Separator : QAccessible::Pane);
     }
-    // The program's windows, built on a plain QWidget.
+    // The program's windows, built on a plain QWidget, and the pages their
+    // controls scroll on.
     if (className == QLatin1String(QWidget::staticMetaObject.className()) && object->isWidgetType()) {
         auto *window = static_cast<QWidget *>(object);
+        if (window->property(WindowPartsPage).toBool())
+            return new ContainerAccessible(window, QAccessible::Client);
         if (window->windowType() == Qt::Window)
             return new ContainerAccessible(window, QAccessible::Window);
         if (window->windowType() == Qt::Dialog)
@@ -384,6 +390,11 @@ void installAccessibleControls()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void readAsWindowParts(QWidget *page)
+{
+    page->setProperty(WindowPartsPage, true);
 }
 
 void announceNameChange(QObject *control)

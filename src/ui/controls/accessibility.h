@@ -53,4 +53,8 @@ void installAccessibleControls();
 // Tells screen readers that follow the control that its name changed.
 void announceNameChange(QObject *control);
 
+// A page that holds a window's controls where they scroll: read as the
+// window's parts are, without a picture that only decorates.
+void readAsWindowParts(QWidget *page);
+
 } // namespace ui

@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -57,6 +59,15 @@ void fixSize(QWidget *widget, double width, double height)
     widget->setFixedSize(px(width), px(height));
 }
 
+void handOverFixedSize(QWidget *from, QWidget *to)
+{
+    to->setProperty(FixedTwips, from->property(FixedTwips));
+    to->setFixedSize(from->size());
+    from->setProperty(FixedTwips, QVariant());
+    from->setMinimumSize(0, 0);
+    from->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
 void fixWidth(QWidget *widget, double width)
 {
     widget->setProperty(FixedWidthTwips, width);
@@ -88,9 +99,15 @@ void centreOnFirstShow(QWidget *window)
         {
             if (watched == m_window && event->type() == QEvent::Show) {
                 if (const QScreen *screen = m_window->screen()) {
+                    // A window larger than the area keeps its title bar in
+                    // it, and its top right corner, where it starts reading.
                     const QRect area = screen->availableGeometry();
-                    m_window->move(area.x() + (area.width() - m_window->frameGeometry().width()) / 2,
-                                   area.y() + (area.height() - m_window->frameGeometry().height()) / 2);
+                    const QSize frame = m_window->frameGeometry().size();
+                    const int spareWidth = area.width() - frame.width();
+                    const int left = spareWidth >= 0 ? spareWidth / 2
+                                     : m_window->layoutDirection() == Qt::RightToLeft ? spareWidth
+                                                                                    : 0;
+                    m_window->move(area.x() + left, area.y() + std::max(0, (area.height() - frame.height()) / 2));
                 }
                 m_window->removeEventFilter(this);
                 deleteLater();

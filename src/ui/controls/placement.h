@@ -37,6 +37,11 @@ void setHeight(QWidget *widget, double height);
 // Fixes the size of a window (or of a control in a layout) in twips.
 void fixSize(QWidget *widget, double width, double height);
 
+// Gives `to` the size fixed for `from` (in twips where it was fixed in
+// them, for the zoom to size it again), and lets `from` be sized by
+// itself; for a window whose controls move to a page of their own.
+void handOverFixedSize(QWidget *from, QWidget *to);
+
 // Fixes the width of a control in a layout in twips.
 void fixWidth(QWidget *widget, double width);
 
@@ -46,6 +51,8 @@ void placeAgain(QWidget *widget);
 
 // Centres the window on the available area of its screen, frame included,
 // when it is first shown; later showings leave it where the user put it.
+// A window larger than the area keeps its title bar and the corner it
+// starts reading at (the top right of a right-to-left one) within it.
 void centreOnFirstShow(QWidget *window);
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/controls/zoom.h"
 
+#include "ui/controls/accessibility.h"
 #include "ui/controls/passing_note.h"
 #include "ui/controls/placement.h"
 #include "ui/controls/sound.h"
@@ -10,11 +11,14 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -24,6 +28,8 @@ namespace {
 const QString SavedKey = QStringLiteral("view/zoomPercent");
 
 const char *const DesignedPoints = "designedPoints";
+// Set on a window whose page scrolls where its screen is too small for it.
+const char *const ScrollsWhenShort = "scrollsWhenShort";
 
 int shown = 100;
 double shownFactor = 1.0;
@@ -35,6 +41,19 @@ int nearestStep(int percent)
     return *std::min_element(Steps.begin(), Steps.end(), [percent](int a, int b) {
         return std::abs(a - percent) < std::abs(b - percent);
     });
+}
+
+// The frame the window manager puts around a window: as it is once the
+// window has shown; before, when it is not known yet, as high as the
+// style's title bar, so that a window sized to the screen before it first
+// shows keeps its foot on the screen.
+QSize frameAround(const QWidget *window)
+{
+    const QSize known = window->frameGeometry().size() - window->size();
+    if (known.height() > 0 || window->testAttribute(Qt::WA_WState_Created)
+        || window->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return known;
+    return {known.width(), window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window)};
 }
 
 // The window's frame within the available area of its screen, as far as it
@@ -91,19 +110,31 @@ void takeSize(int percent)
     QApplication::setFont(font);
 }
 
-// Whether every window of a fixed size that is open would fit the available
-// area of its screen, frame included, at `percent`. A window the user may
-// size is made to fit instead.
+// Whether a window of a fixed size fits the available area of its screen,
+// frame included, when it grows by `growth`.
+bool fitsGrown(const QWidget *window, double growth)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return true;
+    const QSize frame = frameAround(window);
+    const QSize grown = (QSizeF(window->size()) * growth).toSize() + frame;
+    const QSize room = screen->availableGeometry().size();
+    return grown.width() <= room.width() && grown.height() <= room.height();
+}
+
+// Whether every window of a fixed size would fit the available area of its
+// screen, frame included, at `percent`: those open, and those hidden while
+// another stands for them (the main window behind About), which show again
+// at that size. A window the user may size is made to fit instead, and one
+// whose page scrolls where the screen is short needs no more room.
 bool fitsAt(int percent)
 {
     const double growth = percent / 100.0 / shownFactor;
     for (const QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || !isWindow(window) || !hasFixedSize(window) || !window->screen())
+        if (!isWindow(window) || !hasFixedSize(window) || window->property(ScrollsWhenShort).toBool())
             continue;
-        const QSize frame = window->frameGeometry().size() - window->size();
-        const QSize grown = (QSizeF(window->size()) * growth).toSize() + frame;
-        const QSize room = window->screen()->availableGeometry().size();
-        if (grown.width() > room.width() || grown.height() > room.height())
+        if (!fitsGrown(window, growth))
             return false;
     }
     return true;
@@ -231,23 +262,105 @@ void setPercent(int percent)
 void resizeWithin(QWidget *window, QSize size)
 {
     if (const QScreen *screen = window->screen()) {
-        const QSize frame = window->frameGeometry().size() - window->size();
+        const QSize frame = frameAround(window);
         size = size.boundedTo(screen->availableGeometry().size() - frame);
     }
     if (size != window->size())
         window->resize(size);
 }
 
+QWidget *scrollWhenShort(QWidget *window)
+{
+    window->setProperty(ScrollsWhenShort, true);
+    auto *area = new QScrollArea(window);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    auto *page = new QWidget;
+    readAsWindowParts(page);
+    page->setAutoFillBackground(window->autoFillBackground());
+    // A window that follows the pointer over its background still does.
+    page->setMouseTracking(window->hasMouseTracking());
+    area->setMouseTracking(window->hasMouseTracking());
+    area->viewport()->setMouseTracking(window->hasMouseTracking());
+    // The controls move to the page in the order they were made, the later
+    // in front, each shown or hidden as it was, and Tab goes through them
+    // in the order it went.
+    QList<QWidget *> tabChain;
+    for (QWidget *next = window->nextInFocusChain(); next && next != window; next = next->nextInFocusChain())
+        if (next->focusPolicy() & Qt::TabFocus)
+            tabChain << next;
+    const QObjectList children = window->children();
+    for (QObject *child : children) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!widget || widget == area || widget->isWindow())
+            continue;
+        const bool hidden = widget->isHidden();
+        widget->setParent(page);
+        widget->setVisible(!hidden);
+    }
+    for (qsizetype i = 1; i < tabChain.size(); ++i)
+        QWidget::setTabOrder(tabChain[i - 1], tabChain[i]);
+    // The page takes the window's designed size, and with it the twips
+    // the zoom sizes it from.
+    handOverFixedSize(window, page);
+    area->setWidget(page);
+
+    // The window holds the page, and the scroll bars it needs where the
+    // area is too small for it.
+    const auto fit = [window, area, page] {
+        QSize room = page->size();
+        if (const QScreen *screen = window->screen())
+            room = screen->availableGeometry().size() - frameAround(window);
+        const int scrollBar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+        QSize wanted = page->size();
+        if (wanted.height() > room.height())
+            wanted.rwidth() += scrollBar;
+        if (wanted.width() > room.width())
+            wanted.rheight() += scrollBar;
+        wanted = wanted.boundedTo(room);
+        window->setFixedSize(wanted);
+        area->setGeometry(QRect(QPoint(0, 0), wanted));
+    };
+    fit();
+    onChange(window, fit);
+    // Its screen is known for certain once shown, and the frame around it
+    // once the window manager has put it there.
+    class FitOnShow : public QObject
+    {
+    public:
+        FitOnShow(QWidget *window, std::function<void()> fit) : QObject(window), m_fit(std::move(fit))
+        {
+            window->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            const auto *window = static_cast<QWidget *>(parent());
+            if (event->type() == QEvent::Show && window->frameGeometry().height() > window->height())
+                m_fit();
+            return false;
+        }
+
+    private:
+        std::function<void()> m_fit;
+    };
+    new FitOnShow(window, fit);
+    return page;
+}
+
+bool shrinkToFit(QWidget &window)
+{
+    const int before = shown;
+    auto step = std::find(Steps.begin(), Steps.end(), shown);
+    while (step != Steps.end() && step != Steps.begin() && !fitsGrown(&window, 1.0))
+        showAt(*--step);
+    return shown != before;
+}
+
 void fitOnOpening(QWidget &window)
 {
-    const QScreen *screen = window.screen();
-    if (!screen)
-        return;
-    const QSize room = screen->availableGeometry().size();
-    auto step = std::find(Steps.begin(), Steps.end(), shown);
-    while (step != Steps.end() && step != Steps.begin()
-           && (window.width() > room.width() || window.height() > room.height()))
-        showAt(*--step);
+    shrinkToFit(window);
 }
 
 void restoreSaved()

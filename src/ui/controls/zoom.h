@@ -55,14 +55,28 @@ void setPointSize(QWidget *widget, double points);
 // beyond the screen, and what it shows scrolls instead.
 void resizeWithin(QWidget *window, QSize size);
 
+// A window designed at a fixed size, for a screen too small for it at a
+// large size: its controls go on a page of that size, which scrolls within
+// the window where the available area of the screen, frame included, is
+// smaller; the window is the page's size as far as the area allows, at
+// every size of the zoom. Called once the window's controls are made;
+// returns the page. Such a window never keeps a step from being taken.
+QWidget *scrollWhenShort(QWidget *window);
+
 // Shows every window anew at `percent` (one of Steps; other values are
 // taken to the nearest) and remembers it.
 void setPercent(int percent);
 
 // Before the main window first shows: the largest size, up to the one in
-// force, at which it fits the available area of its screen. What is
-// remembered stays, for a larger screen.
+// force, at which it fits the available area of its screen, frame
+// included. What is remembered stays, for a larger screen.
 void fitOnOpening(QWidget &window);
+
+// A window of a fixed size that grew by itself (the main window's full
+// view): the largest size, up to the one in force, at which it fits the
+// available area of its screen, frame included. True when the size
+// changed; what is remembered stays, as above.
+bool shrinkToFit(QWidget &window);
 
 // Before the first window: the size remembered from the last run.
 void restoreSaved();

@@ -183,6 +183,8 @@ Form2::Form2(QWidget *parent)
     createControls();
     connectHandlers();
     ui::zoom::onChange(this, [this] { placeSizedToText(); });
+    // A screen too short for the window at a large size scrolls its areas.
+    ui::zoom::scrollWhenShort(this);
 }
 
 // The window is laid out in twips: the text area with the logo at the top
@@ -311,7 +313,8 @@ void Form2::placeSizedToText()
     ui::moveTo(Label4, Across.left, std::min(BaseEditionTop, EditionsTop + editions + ParagraphGap));
 
     const int creditWidth = Label11->sizeHint().width() + 8;
-    Label11->setGeometry((width() - creditWidth) / 2, ui::px(CreditTop), creditWidth, ui::px(LinkHeight));
+    Label11->setGeometry((Label11->parentWidget()->width() - creditWidth) / 2, ui::px(CreditTop), creditWidth,
+                         ui::px(LinkHeight));
     const int linkWidth = Label8->sizeHint().width();
     Label8->setGeometry(ui::px(LinksRight) - linkWidth, ui::px(DownloadTop), linkWidth, ui::px(LinkHeight));
     const int dateWidth = Label5->sizeHint().width() + 24;

@@ -336,6 +336,8 @@ Form4::Form4(const editions::Edition &edition, QWidget *parent)
     }
 
     Shape6 = new ui::HoverFrame(this, QStringLiteral("Shape6"));
+    // The pages are wide at a large size; a narrower screen scrolls them.
+    ui::zoom::scrollWhenShort(this);
     connect(Image3, &ui::Picture::clicked, this, &QWidget::close);
     ui::escapeClicks(this, Image3);
     ui::tabOrder({tab_Image1[0], tab_Image1[1], Image3});

@@ -3,6 +3,8 @@
 
 #include "ui/further_scales/form3.h"
 
+#include "ui/controls/zoom.h"
+
 #include "ui/controls/controls.h"
 #include "ui/controls/entry_lists.h"
 #include "ui/controls/figures.h"
@@ -52,6 +54,9 @@ Form3::Form3(const QString &rateText, double costOfLivingRate, const editions::E
     setWindowTitle(QStringLiteral("مكافأة الأئمة والمؤذنين وخدم المساجد "));
     createControls();
     connectHandlers();
+    // A screen too small for the window at a large size (the main window's
+    // compact view takes sizes this one has no room for) scrolls it.
+    ui::zoom::scrollWhenShort(this);
     startUp();
 }
 

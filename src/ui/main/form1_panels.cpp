@@ -5,7 +5,9 @@
 #include "ui/main/form1.h"
 
 #include "core/catalogue/catalogue.h"
+#include "ui/controls/passing_note.h"
 #include "ui/controls/placement.h"
+#include "ui/controls/zoom.h"
 #include "ui/main/end_of_service_panel.h"
 #include "ui/main/scale_panel.h"
 
@@ -71,7 +73,13 @@ void Form1::setFullView(bool full)
 
 void Form1::command4Click()
 {
-    setFullView(static_cast<QPushButton *>(m_scale->Command4)->text() == QStringLiteral("<<"));
+    const bool full = static_cast<QPushButton *>(m_scale->Command4)->text() == QStringLiteral("<<");
+    setFullView(full);
+    // The compact view may be shown at a size the screen has no room for
+    // in the full one: the full view takes the largest that fits, and says
+    // so.
+    if (full && ui::zoom::shrinkToFit(*this))
+        ui::showNote({this}, QStringLiteral("التكبير %1%").arg(ui::zoom::percent()), ui::NotePlace::AtTop);
     centreHorizontally();
 }
 

@@ -16,6 +16,7 @@
 #include "ui/output/clipboard.h"
 #include "ui/output/table_actions.h"
 #include "ui/plan/compare_window.h"
+#include "ui/plan/plan_columns.h"
 #include "ui/plan/plan_dates.h"
 #include "ui/plan/plan_model.h"
 #include "ui/session/remembered.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSizeF>
@@ -52,8 +54,12 @@ const QString HireCalendarKey = QStringLiteral("plan/hireCalendar");
 // The position the ticked promotions were made for; another starts with none.
 const QString PromotedForKey = QStringLiteral("plan/promotedFor");
 
-// Room around a column's widest text, in twips.
-constexpr double CellPadding = 270;
+// Room around a column's widest text, in twips, and the least it narrows
+// to where the screen is short of room for every column.
+constexpr double CellPadding = 270, LeastCellPadding = 90;
+// The column of the grade's name, which cuts it short where even that is
+// not enough.
+constexpr int GradeColumn = 3;
 
 int clamped(const ui::Field *field, int from, int to)
 {
@@ -146,8 +152,9 @@ FormPlan::~FormPlan()
 
 void FormPlan::createControls()
 {
-    // The window's controls scroll as one where the screen is too narrow for
-    // their rows at a large size; otherwise only the table scrolls.
+    // The window's controls scroll as one where the screen is too small for
+    // them at a large size; otherwise only the table scrolls. The buttons
+    // stay under them, always in view.
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *area = new QScrollArea(this);
@@ -253,6 +260,9 @@ void FormPlan::createControls()
     ui::setUpFigureTable(PlanTable, QStringLiteral("جدول الخطة الوظيفية"));
     PlanTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     PlanTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A heading goes on two lines where the columns are short of room.
+    PlanTable->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    PlanTable->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     layout->addWidget(PlanTable, 1);
 
     // The summary under the table.
@@ -292,8 +302,10 @@ void FormPlan::createControls()
     PlanCopy = tableButtons.copy;
     PlanSave = tableButtons.save;
     PlanPrint = tableButtons.print;
-    layout->addLayout(buttons);
     area->setWidget(body);
+    const QMargins margins = layout->contentsMargins();
+    buttons->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
+    outer->addLayout(buttons);
 
     for (ui::Field *field : {PlanServiceYears, PlanServiceMonths, PlanYears})
         connect(field, &ui::Field::changed, this, [this] { replan(); });
@@ -455,7 +467,8 @@ void FormPlan::replan()
 
 // Each column as wide as its heading or the widest text it can hold, worked
 // out from the texts' widths rather than from every row's, once for each
-// category.
+// category; together no wider than the widest window the screen holds, so
+// that every column, the ticks of the promotions too, is seen whole.
 void FormPlan::fitColumns()
 {
     const std::tuple<const editions::Edition *, int, qint16> category{m_start.edition, m_start.groupCode,
@@ -464,7 +477,8 @@ void FormPlan::fitColumns()
         return; // the widths depend on the places the plan may name and the headings only
     m_fittedCategory = category;
     const QFontMetrics cells(PlanTable->font());
-    const QFontMetrics headings(PlanTable->horizontalHeader()->font());
+    QHeaderView *header = PlanTable->horizontalHeader();
+    const QFontMetrics headings(header->font());
     QString widestGrade;
     for (const QString &place : plan::placeNames(m_start))
         if (cells.horizontalAdvance(place) > cells.horizontalAdvance(widestGrade))
@@ -475,20 +489,34 @@ void FormPlan::fitColumns()
                              QStringLiteral("00000.00"),  QStringLiteral("000000.00")};
     const QStringList titles = plan::planHeadings(m_start);
     widest << QStringLiteral("00") + titles.last(); // the tick's box and its caption
-    for (int c = 0; c < widest.size(); ++c) {
-        const int width =
-            std::max(cells.horizontalAdvance(widest[c]), headings.horizontalAdvance(titles[c])) + ui::px(CellPadding);
-        if (PlanTable->columnWidth(c) != width)
-            PlanTable->setColumnWidth(c, width);
-    }
+
+    // What the window holds around the columns: the margins, the table's
+    // frame and its scroll bar; the room for them leaves out the scroll bar
+    // of the window's body too, which shows where the screen is short.
+    const QMargins margins = PlanTable->parentWidget()->layout()->contentsMargins();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, PlanTable);
+    const int around = margins.left() + margins.right() + 2 * PlanTable->frameWidth() + scrollBar;
+    const int widestWindow = screen() ? screen()->availableGeometry().width() - (frameGeometry().width() - width())
+                                      : width();
+    // The header's own least width of a column, as its font gives it, while
+    // every column fits at it.
+    header->setMinimumSectionSize(-1);
+    const int leastColumn = header->minimumSectionSize();
+    const planColumns::Widths fitted = planColumns::fit(
+        widest, titles, cells, headings,
+        {widestWindow - around - scrollBar, ui::px(CellPadding), ui::px(LeastCellPadding), leastColumn, GradeColumn});
+    const int narrowest = *std::min_element(fitted.columns.begin(), fitted.columns.end());
+    header->setMinimumSectionSize(std::min(leastColumn, narrowest));
+    for (int c = 0; c < int(fitted.columns.size()); ++c)
+        if (PlanTable->columnWidth(c) != fitted.columns[std::size_t(c)])
+            PlanTable->setColumnWidth(c, fitted.columns[std::size_t(c)]);
+    header->setMinimumHeight(fitted.headingsWrap ? header->sizeHint().height() + headings.lineSpacing() : 0);
 
     // The window widens to show every column (a teacher's rank and level
     // take a wide one), as far as the screen allows.
-    const QMargins margins = PlanTable->parentWidget()->layout()->contentsMargins();
-    int wanted = margins.left() + margins.right() + 2 * PlanTable->frameWidth()
-                 + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, PlanTable);
-    for (int c = 0; c < PlanModel::ColumnCount; ++c)
-        wanted += PlanTable->columnWidth(c);
+    int wanted = around;
+    for (int width : fitted.columns)
+        wanted += width;
     if (width() < wanted)
         ui::zoom::resizeWithin(this, QSize(wanted, height()));
 }
