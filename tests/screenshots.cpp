@@ -208,6 +208,13 @@ static int saveZoomed(Form1 &window, int percent, const QString &folder)
         return 1;
     save(*incentives, folder, QStringLiteral("incentives-%1.png").arg(percent));
     incentives->close();
+    // The social insurance law's deduction explained, its lines within the
+    // screen.
+    window.findChild<ui::DropList *>(QStringLiteral("ComboRegime"))->selectRow(1);
+    QTest::qWait(200);
+    saveToolTip(window.findChild<ui::Label *>(QStringLiteral("Label2(8)")), folder,
+                QStringLiteral("tooltip-social-insurance-%1.png").arg(percent));
+    window.findChild<ui::DropList *>(QStringLiteral("ComboRegime"))->selectRow(0);
     return 0;
 }
 
