@@ -7,6 +7,7 @@
 // open. Should a step's dialog never come, every open dialog is rejected
 // at the deadline, so the test fails instead of waiting for a person.
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -69,6 +70,16 @@ private:
     QElapsedTimer m_clock;
     int m_deadline;
 };
+
+// The print preview's answer: its "حفظ بصيغة PDF" pressed, which asks where
+// to save (answered by saveAs).
+inline ModalAnswers::Step savePdfFromPreview()
+{
+    return {QStringLiteral("PrintPreview"), [](QDialog *preview) {
+                if (auto *save = preview->findChild<QAction *>(QStringLiteral("SavePdf")))
+                    save->trigger();
+            }};
+}
 
 // A save dialog's answer: the file name it proposed, then `path` typed in
 // its place and Save pressed. `otherFilter` first moves the file type one

@@ -190,24 +190,19 @@ static int saveZoomed(Form1 &window, int percent, const QString &folder)
     rows->setData(rows->index(2, rows->columnCount() - 1), Qt::Checked, Qt::CheckStateRole);
     save(*planner, folder, QStringLiteral("planner-%1.png").arg(percent));
     planner->close();
-    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Image4")), Qt::LeftButton);
-    QWidget *about = openedWindow(QStringLiteral("Form2"));
-    if (!about)
-        return 1;
-    save(*about, folder, QStringLiteral("about-%1.png").arg(percent));
-    about->close();
-    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Image8")), Qt::LeftButton);
-    QWidget *further = openedWindow(QStringLiteral("Form3"));
-    if (!further)
-        return 1;
-    save(*further, folder, QStringLiteral("further-scales-%1.png").arg(percent));
-    further->close();
-    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Label31")), Qt::LeftButton);
-    QWidget *incentives = openedWindow(QStringLiteral("Form4"));
-    if (!incentives)
-        return 1;
-    save(*incentives, folder, QStringLiteral("incentives-%1.png").arg(percent));
-    incentives->close();
+    // About, the further scales and the incentives, each opened from its
+    // picture or link and closed again.
+    const struct {
+        const char *opener, *window, *picture;
+    } windows[] = {{"Image4", "Form2", "about"}, {"Image8", "Form3", "further-scales"}, {"Label31", "Form4", "incentives"}};
+    for (const auto &w : windows) {
+        QTest::mouseClick(window.findChild<QWidget *>(QString::fromLatin1(w.opener)), Qt::LeftButton);
+        QWidget *opened = openedWindow(QString::fromLatin1(w.window));
+        if (!opened)
+            return 1;
+        save(*opened, folder, QStringLiteral("%1-%2.png").arg(QString::fromLatin1(w.picture)).arg(percent));
+        opened->close();
+    }
     // The social insurance law's deduction explained, its lines within the
     // screen.
     window.findChild<ui::DropList *>(QStringLiteral("ComboRegime"))->selectRow(1);

@@ -506,11 +506,7 @@ void TestExport::aLongTablePrintsOnAsManyPagesAsItNeeds()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("plan.pdf"));
     QString proposed;
-    const ModalAnswers answers({{QStringLiteral("PrintPreview"),
-                                 [](QDialog *preview) {
-                                     if (auto *save = preview->findChild<QAction *>(QStringLiteral("SavePdf")))
-                                         save->trigger();
-                                 }},
+    const ModalAnswers answers({savePdfFromPreview(),
                                 saveAs(path, &proposed)});
     m_messages->answer = messages::Answer::Yes;
     QVERIFY(chooseFromMenu(table, QStringLiteral("PrintTable")));
@@ -562,11 +558,7 @@ void TestExport::aTableInColumnsPrintsAndSavesTheSamePages()
     const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
     const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
     {
-        const ModalAnswers answers({{QStringLiteral("PrintPreview"),
-                                     [](QDialog *preview) {
-                                         if (auto *save = preview->findChild<QAction *>(QStringLiteral("SavePdf")))
-                                             save->trigger();
-                                     }},
+        const ModalAnswers answers({savePdfFromPreview(),
                                     saveAs(printed, nullptr)});
         m_messages->answer = messages::Answer::Yes;
         QVERIFY(chooseFromMenu(table, QStringLiteral("PrintTable")));

@@ -427,11 +427,7 @@ void TestMainWindowOutput::withoutPrinterThePreviewSavesAPdf()
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("page.pdf"));
     QString proposed;
-    const ModalAnswers answers({{QStringLiteral("PrintPreview"),
-                                 [](QDialog *preview) {
-                                     if (auto *save = preview->findChild<QAction *>(QStringLiteral("SavePdf")))
-                                         save->trigger();
-                                 }},
+    const ModalAnswers answers({savePdfFromPreview(),
                                 saveAs(path, &proposed)});
     const auto page = print::scalePage(stepTable(Rank5Title, QStringLiteral("الصافي"), {QStringLiteral("01")},
                                                  {QStringLiteral("3670")}, {QStringLiteral("3739.70")}));
@@ -487,11 +483,7 @@ void TestMainWindowOutput::printedPageNamesTheLawUnderToday()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("page.pdf"));
-    const ModalAnswers answers({{QStringLiteral("PrintPreview"),
-                                 [](QDialog *preview) {
-                                     if (auto *save = preview->findChild<QAction *>(QStringLiteral("SavePdf")))
-                                         save->trigger();
-                                 }},
+    const ModalAnswers answers({savePdfFromPreview(),
                                 saveAs(path, nullptr)});
     m_messages->answer = messages::Answer::Yes;
     drive::click(find(QStringLiteral("Image5")));

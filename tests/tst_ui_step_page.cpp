@@ -121,11 +121,7 @@ void TestStepPage::printedAndSavedAreOnePage()
     const QString printed = dir.filePath(QStringLiteral("printed.pdf"));
     const QString saved = dir.filePath(QStringLiteral("saved.pdf"));
     {
-        const ModalAnswers answers({{QStringLiteral("PrintPreview"),
-                                     [](QDialog *preview) {
-                                         if (auto *save = preview->findChild<QAction *>(QStringLiteral("SavePdf")))
-                                             save->trigger();
-                                     }},
+        const ModalAnswers answers({savePdfFromPreview(),
                                     saveAs(printed, nullptr)});
         m_messages->answer = messages::Answer::Yes;
         if (printBy == u"Image5") {
