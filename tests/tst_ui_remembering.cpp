@@ -256,15 +256,17 @@ void TestRemembering::nothingIsWrittenAtStartOrClose()
     QCOMPARE(after.st_mtim.tv_sec, was.st_mtim.tv_sec);
 }
 
-// The action does not wait for the disk: the file changes after it. (The
-// window opened with no position remembered.)
+// The action does not wait for the disk: the file changes after it, from
+// whatever step an earlier start left in it.
 void TestRemembering::aChoiceIsWrittenShortlyAfterIt()
 {
     const auto window = drive::openMainWindow(drive::in1448());
     QVERIFY(remembered::writeNow());
-    QVERIFY(clickRowAt(window->findChild<ui::ListBox *>(QStringLiteral("List3(0)")), 3));
-    QCOMPARE(inFile(QStringLiteral("scales/step")), QString());
-    QTRY_COMPARE(inFile(QStringLiteral("scales/step")), QStringLiteral("3"));
+    const QString before = inFile(QStringLiteral("scales/step"));
+    const int row = before == QStringLiteral("3") ? 4 : 3;
+    QVERIFY(clickRowAt(window->findChild<ui::ListBox *>(QStringLiteral("List3(0)")), row));
+    QCOMPARE(inFile(QStringLiteral("scales/step")), before);
+    QTRY_COMPARE(inFile(QStringLiteral("scales/step")), QString::number(row));
 }
 
 // Rank 5 step 3 comes back at the next start; a tick made for it is there
