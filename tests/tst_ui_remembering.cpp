@@ -401,13 +401,20 @@ void TestRemembering::keysAreWrittenAsTheFileEncodesThem()
     // The file is the one QSettings itself would use.
     QCOMPARE(remembered::filePath(), QSettings().fileName());
     const QString odd = QStringLiteral("plan/a\n[view]b");
+    const auto viewKeys = [] {
+        QSettings file(remembered::filePath(), QSettings::IniFormat);
+        file.beginGroup(QStringLiteral("view"));
+        return file.childKeys();
+    };
+    const QStringList viewBefore = viewKeys();
     remembered::setText(odd, QStringLiteral("x"));
     remembered::setNumber(u"plan/zz", 7);
     QVERIFY(remembered::writeNow());
     const QSettings file(remembered::filePath(), QSettings::IniFormat);
     QCOMPARE(file.value(odd).toString(), QStringLiteral("x"));
     QCOMPARE(file.value(QStringLiteral("plan/zz")).toString(), QStringLiteral("7"));
-    QVERIFY(!file.childGroups().contains(QStringLiteral("view")));
+    // No key fell into a section the odd key's text names.
+    QCOMPARE(viewKeys(), viewBefore);
     remembered::forget(odd);
     remembered::forget(u"plan/zz");
     QVERIFY(remembered::writeNow());
