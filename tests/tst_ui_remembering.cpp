@@ -139,6 +139,7 @@ private slots:
     void outOfRangeSettingsAreHeldAndShownAsUsed();
     void typedNumbersBeyondAnIntAreHeld_data();
     void typedNumbersBeyondAnIntAreHeld();
+    void nothingIsWrittenAtStartOrClose_data();
     void nothingIsWrittenAtStartOrClose();
     void aChoiceIsWrittenShortlyAfterIt();
     void thePositionComesBackAndTheTicksBelongToIt();
@@ -230,8 +231,23 @@ void TestRemembering::typedNumbersBeyondAnIntAreHeld()
 
 // A start and a close with no choice made leave the file as it was: the
 // same bytes in the same file, not a copy written in its place.
+void TestRemembering::nothingIsWrittenAtStartOrClose_data()
+{
+    QTest::addColumn<bool>("plannerInputs");
+    QTest::newRow("no planner input remembered") << false;
+    QTest::newRow("the planner's inputs remembered") << true;
+}
+
 void TestRemembering::nothingIsWrittenAtStartOrClose()
 {
+    QFETCH(bool, plannerInputs);
+    // From settings the windows take as they are, whatever ran before.
+    forgetAllButTheEdition();
+    if (plannerInputs) {
+        remembered::setNumber(u"plan/serviceYears", 5);
+        remembered::setNumber(u"plan/serviceMonths", 2);
+        remembered::setNumber(u"plan/years", 20);
+    }
     QVERIFY(remembered::writeNow());
     const QString path = remembered::filePath();
     const QByteArray before = contentsOf(path);

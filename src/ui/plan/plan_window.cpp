@@ -142,6 +142,7 @@ FormPlan::FormPlan(const model::Selection &start, const QDateTime &now, QWidget 
     createControls();
     restoreInputs();
     follow(start);
+    m_opened = true;
 }
 
 FormPlan::~FormPlan()
@@ -376,16 +377,26 @@ void FormPlan::restoreInputs()
 // The inputs as the plan uses them, remembered as they change.
 void FormPlan::saveInputs() const
 {
-    remembered::setNumber(ServiceYearsKey, clamped(PlanServiceYears, 0, MaxServiceYears));
-    remembered::setNumber(ServiceMonthsKey, clamped(PlanServiceMonths, 0, MaxServiceMonths));
+    const auto kept = [this](const QString &key) { return m_opened || remembered::contains(key); };
+    const auto number = [&](const QString &key, int value) {
+        if (kept(key))
+            remembered::setNumber(key, value);
+    };
+    const auto text = [&](const QString &key, const QString &value) {
+        if (kept(key))
+            remembered::setText(key, value);
+    };
+    number(ServiceYearsKey, clamped(PlanServiceYears, 0, MaxServiceYears));
+    number(ServiceMonthsKey, clamped(PlanServiceMonths, 0, MaxServiceMonths));
     if (!PlanYears->value().isEmpty())
-        remembered::setNumber(YearsKey, clamped(PlanYears, plan::MinYears, plan::MaxYears));
-    remembered::setNumbers(PromotedYearsKey, m_promotedYears);
-    remembered::setText(PromotedForKey, positionKey(m_start));
-    remembered::setText(BirthDateKey, m_birth.text);
-    remembered::setNumber(BirthCalendarKey, int(m_birth.calendar));
-    remembered::setText(HireDateKey, m_hire.text);
-    remembered::setNumber(HireCalendarKey, int(m_hire.calendar));
+        number(YearsKey, clamped(PlanYears, plan::MinYears, plan::MaxYears));
+    if (kept(PromotedYearsKey))
+        remembered::setNumbers(PromotedYearsKey, m_promotedYears);
+    text(PromotedForKey, positionKey(m_start));
+    text(BirthDateKey, m_birth.text);
+    number(BirthCalendarKey, int(m_birth.calendar));
+    text(HireDateKey, m_hire.text);
+    number(HireCalendarKey, int(m_hire.calendar));
 }
 
 void FormPlan::follow(const model::Selection &start)

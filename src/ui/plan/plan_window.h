@@ -85,6 +85,9 @@ public:
 private:
     void createControls();
     void restoreInputs();
+    // At the opening only what was remembered is written again, held as
+    // the planner takes it: opening and closing the planner writes no
+    // input the user never gave.
     void saveInputs() const;
     void replan();
     void fitColumns();
@@ -116,6 +119,7 @@ private:
     hijri::Date m_today;
     TakenDate m_birth, m_hire;
     std::vector<int> m_promotedYears;
+    bool m_opened = false;
     plan::Plan m_plan;
     QPointer<FormCompare> m_compare;
     // The edition, group and category the columns fit.
