@@ -252,10 +252,9 @@ void ScalePanel::showChoice(const choice::View &view)
     ui::showEntries(Combo2, view.grades.entries, view.grades.chosen);
     ComboEdition->showRow(view.editionRow);
     ComboEdition->setToolTip(view.editionTip);
-    if (!view.note.isEmpty()) {
-        LabelEdition->setCaption(view.note);
-        LabelEdition->setToolTip(view.noteWhy);
-    }
+    // A hidden note keeps no text of a selection before.
+    LabelEdition->setCaption(view.note);
+    LabelEdition->setToolTip(view.noteWhy);
     LabelEdition->setVisible(!view.note.isEmpty());
 
     ui::showEntries(ComboRegime, view.laws.entries, view.laws.chosen);
