@@ -77,14 +77,25 @@ QString whatFieldTakes(QStringView allowedSet)
     return {};
 }
 
-QString normalisedNumber(QStringView text)
+namespace {
+
+// The text with Arabic-Indic and Persian digits as Latin ones, without
+// direction marks and outer blanks.
+QString latinDigitsTrimmed(QStringView text)
 {
     QString kept;
     kept.reserve(text.size());
     for (const QChar c : text)
         if (!isDirectionMark(c.unicode()))
             kept.append(QChar(latin(c.unicode())));
-    kept = kept.trimmed();
+    return kept.trimmed();
+}
+
+} // namespace
+
+QString normalisedNumber(QStringView text)
+{
+    const QString kept = latinDigitsTrimmed(text);
 
     // A separator counts as one between digits when a digit stands on both
     // sides of it, over any further separators ("1 ,000").
@@ -111,12 +122,7 @@ std::optional<QString> writtenNumber(QStringView allowedSet, QStringView text, b
 {
     if (allowedSet != WholeNumbers && allowedSet != DecimalNumbers)
         return std::nullopt;
-    QString kept;
-    kept.reserve(text.size());
-    for (const QChar c : text)
-        if (!isDirectionMark(c.unicode()))
-            kept.append(QChar(latin(c.unicode())));
-    kept = kept.trimmed();
+    const QString kept = latinDigitsTrimmed(text);
 
     const bool decimals = allowedSet.contains(u'.');
     const auto isComma = [](char16_t c) { return c == u',' || c == ArabicComma; };

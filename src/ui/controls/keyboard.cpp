@@ -46,67 +46,58 @@ private:
     std::function<bool()> m_goBack;
 };
 
-// The control with the focus, where the event is Shift with this key
-// pressed at it and no popup is open; null otherwise. The application sees
-// the key before the control does.
-QWidget *shiftKeyAtFocus(QObject *watched, QEvent *event, int shifted)
-{
-    if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget())
-        return nullptr;
-    const auto *key = static_cast<QKeyEvent *>(event);
-    QWidget *focused = QApplication::focusWidget();
-    if (key->key() != shifted || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier
-        || watched != focused)
-        return nullptr;
-    return focused;
-}
-
-// Shift+F10: the control is asked for its menu as the menu key asks, at
-// its cursor or chosen row, else at its middle.
-class MenuKeyWatcher : public QObject
+// Runs `act` on the control with the focus when Shift with this key is
+// pressed at it and no popup is open; the application sees the key before
+// the control does, and the key goes no further when `act` took it.
+class ShiftKeyWatcher : public QObject
 {
 public:
-    using QObject::QObject;
+    using Act = bool (*)(QWidget *focused, const QKeyEvent *key);
+    ShiftKeyWatcher(QObject *parent, int shifted, Act act) : QObject(parent), m_shifted(shifted), m_act(act) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        QWidget *focused = shiftKeyAtFocus(watched, event, Qt::Key_F10);
-        if (!focused)
+        if (event->type() != QEvent::KeyPress || QApplication::activePopupWidget())
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
-        const QRect cursor = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-        const QPoint at = cursor.isValid() ? cursor.center() : focused->rect().center();
-        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at), key->modifiers());
-        QApplication::sendEvent(focused, &menu);
-        return true;
+        QWidget *focused = QApplication::focusWidget();
+        if (key->key() != m_shifted || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ShiftModifier
+            || watched != focused)
+            return false;
+        return m_act(focused, key);
     }
+
+private:
+    int m_shifted;
+    Act m_act;
 };
+
+// Shift+F10: the control is asked for its menu as the menu key asks, at
+// its cursor or chosen row, else at its middle.
+bool openMenu(QWidget *focused, const QKeyEvent *key)
+{
+    const QRect cursor = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QPoint at = cursor.isValid() ? cursor.center() : focused->rect().center();
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at), key->modifiers());
+    QApplication::sendEvent(focused, &menu);
+    return true;
+}
 
 // Shift+F1, the desktop's "What's this?" key: the explanation of the figure
 // with the focus, as the pointer resting on it shows it; in a table or list
 // the chosen cell's or row's.
-class ExplanationKeyWatcher : public QObject
+bool showExplanation(QWidget *focused, const QKeyEvent *)
 {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        QWidget *focused = shiftKeyAtFocus(watched, event, Qt::Key_F1);
-        if (!focused)
-            return false;
-        QString how = focused->accessibleDescription();
-        QRect area = focused->rect();
-        if (auto *view = qobject_cast<QAbstractItemView *>(focused)) {
-            const QModelIndex current = view->currentIndex();
-            how = current.data(Qt::AccessibleDescriptionRole).toString();
-            area = view->visualRect(current).translated(view->viewport()->pos());
-        }
-        return showExplanationAt(focused, how, area);
+    QString how = focused->accessibleDescription();
+    QRect area = focused->rect();
+    if (auto *view = qobject_cast<QAbstractItemView *>(focused)) {
+        const QModelIndex current = view->currentIndex();
+        how = current.data(Qt::AccessibleDescriptionRole).toString();
+        area = view->visualRect(current).translated(view->viewport()->pos());
     }
-};
+    return showExplanationAt(focused, how, area);
+}
 
 } // namespace
 
@@ -149,12 +140,12 @@ void escapeCloses(QWidget *window)
 
 void watchExplanationKey(QApplication &app)
 {
-    app.installEventFilter(new ExplanationKeyWatcher(&app));
+    app.installEventFilter(new ShiftKeyWatcher(&app, Qt::Key_F1, showExplanation));
 }
 
 void watchMenuKeys(QApplication &app)
 {
-    app.installEventFilter(new MenuKeyWatcher(&app));
+    app.installEventFilter(new ShiftKeyWatcher(&app, Qt::Key_F10, openMenu));
 }
 
 } // namespace ui
