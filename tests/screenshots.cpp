@@ -171,21 +171,32 @@ static void saveStepTableOutput(Form1 &window, const QString &folder)
 // The planner (rank 5 step 3, 12 years of service, a promotion ticked in
 // the third year), About, the further scales and the incentives, opened at
 // `percent` from the main window.
-static int saveZoomed(Form1 &window, int percent, const QString &folder)
+// The top-level window of this name once shown, or null.
+static QWidget *openedWindow(const QString &name)
 {
-    const auto openedWindow = [](const QString &name) -> QWidget * {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->objectName() == name && top->isVisible())
-                return QTest::qWaitForWindowExposed(top) ? top : nullptr;
-        return nullptr;
-    };
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == name && top->isVisible())
+            return QTest::qWaitForWindowExposed(top) ? top : nullptr;
+    return nullptr;
+}
+
+// The career planner opened on rank 5 step 3 with 12 years of service.
+static QWidget *plannerOfRank5Step3(Form1 &window)
+{
     window.findChild<QListWidget *>(QStringLiteral("Combo2"))->setCurrentRow(4);
     window.findChild<QListWidget *>(QStringLiteral("List3(0)"))->setCurrentRow(2);
     QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("ImagePlan")), Qt::LeftButton);
     QWidget *planner = openedWindow(QStringLiteral("FormPlan"));
+    if (planner)
+        planner->findChild<ui::Field *>(QStringLiteral("PlanServiceYears"))->setValue(QStringLiteral("12"));
+    return planner;
+}
+
+static int saveZoomed(Form1 &window, int percent, const QString &folder)
+{
+    QWidget *planner = plannerOfRank5Step3(window);
     if (!planner)
         return 1;
-    planner->findChild<ui::Field *>(QStringLiteral("PlanServiceYears"))->setValue(QStringLiteral("12"));
     QAbstractItemModel *rows = planner->findChild<QTableView *>(QStringLiteral("PlanTable"))->model();
     rows->setData(rows->index(2, rows->columnCount() - 1), Qt::Checked, Qt::CheckStateRole);
     save(*planner, folder, QStringLiteral("planner-%1.png").arg(percent));
@@ -353,12 +364,6 @@ int main(int argc, char *argv[])
         return 1;
 
     // The about window, and the incentives window on each of its pages.
-    const auto openedWindow = [](const QString &name) -> QWidget * {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->objectName() == name && top->isVisible())
-                return QTest::qWaitForWindowExposed(top) ? top : nullptr;
-        return nullptr;
-    };
     QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("Image4")), Qt::LeftButton);
     QWidget *form2 = openedWindow(QStringLiteral("Form2"));
     if (!form2)
@@ -491,13 +496,9 @@ int main(int argc, char *argv[])
 
     // The career planner of rank 5 step 3 with 12 years of service, a
     // promotion planned in the third year; the comparison opened from it.
-    window.findChild<QListWidget *>(QStringLiteral("Combo2"))->setCurrentRow(4);
-    window.findChild<QListWidget *>(QStringLiteral("List3(0)"))->setCurrentRow(2);
-    QTest::mouseClick(window.findChild<QWidget *>(QStringLiteral("ImagePlan")), Qt::LeftButton);
-    QWidget *planner = openedWindow(QStringLiteral("FormPlan"));
+    QWidget *planner = plannerOfRank5Step3(window);
     if (!planner)
         return 1;
-    planner->findChild<ui::Field *>(QStringLiteral("PlanServiceYears"))->setValue(QStringLiteral("12"));
     auto *planTable = planner->findChild<QTableView *>(QStringLiteral("PlanTable"));
     QAbstractItemModel *rows = planTable->model();
     rows->setData(rows->index(2, rows->columnCount() - 1), Qt::Checked, Qt::CheckStateRole);
